@@ -1,0 +1,154 @@
+#include "calendar/year.h"
+
+#include <cmath>
+
+namespace calendar {
+
+PassoverStep passoverStepJulian(int civilYear) {
+    const int hebrew = civilYear + 3760;  // A: the Hebrew year whose Nisan falls in spring P
+    const float A = static_cast<float>(hebrew);
+    // a = (12A + 17) mod 19, taken from the fraction of the quotient.
+    const float quotient = (12.0f * A + 17.0f) / 19.0f;
+    const float fraction = quotient - std::floor(quotient);
+    const int a = static_cast<int>(std::floor(fraction * 19.0f + 0.5f));  // 0..18
+    const int b = hebrew % 4;                                               // 0..3
+    const float M = 32.0441f + 1.55424f * static_cast<float>(a) + 0.25f * static_cast<float>(b) -
+                    0.00317779f * A;  // about 14..61
+    int d = static_cast<int>(std::floor(M));
+    const float m = M - static_cast<float>(d);
+    int w = (d + 3 * hebrew + 5 * b + 5) % 7;  // 0..6, 0 = Sabbath
+    if (w == 2 || w == 4 || w == 6) {
+        d += 1;
+        w += 1;
+    } else if (w == 1 && a > 6 && m >= 0.6329f) {
+        d += 2;
+        w += 2;
+    } else if (w == 0 && a > 11 && m >= 0.8977f) {
+        d += 1;
+        w += 1;
+    }
+    return {d, w, a};
+}
+
+PassoverStep passoverStep(int civilYear, int gregorianShift) {
+    PassoverStep step = passoverStepJulian(civilYear);
+    step.day += gregorianShift;
+    if (step.weekday == 0) step.weekday = 7;
+    return step;
+}
+
+int lengthCodeOf(int distance, bool leap) {
+    switch (distance) {
+    case 0:
+    case 7: return 80;
+    case 6: return 70;
+    case 5: return leap ? 60 : 50;
+    case 4: return 40;
+    default: return 30;
+    }
+}
+
+int yearLengthOf(int lengthCode) {
+    switch (lengthCode) {
+    case 30: return 353;
+    case 40: return 354;
+    case 50: return 355;
+    case 60: return 383;
+    case 70: return 384;
+    default: return 385;
+    }
+}
+
+bool isLeapRemainder(int remainder) { return remainder >= 12; }
+
+int yearTypeOf(int yearTypeCode) {
+    for (std::size_t i = 0; i < YearTypeTable.size(); ++i)
+        if (YearTypeTable[i] == yearTypeCode) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+HebrewYear computeYear(int civilYear) {
+    HebrewYear y;
+    y.hebrewYear = civilYear + 3761;
+    const PassoverStep spring = passoverStep(civilYear);
+    y.passoverWeekday = spring.weekday;
+
+    // Rosh Hashana is 163 days after Passover.
+    int septemberDay = spring.day <= 31 ? spring.day - 21 : (spring.day - 31) + 10;  // 5..35
+    y.roshHashanaWeekday = spring.weekday + 2 > 7 ? spring.weekday + 2 - 7 : spring.weekday + 2;
+    if (septemberDay > 30) {
+        y.roshHashanaMonth = 10;
+        y.roshHashanaDay = septemberDay - 30;
+    } else {
+        y.roshHashanaMonth = 9;
+        y.roshHashanaDay = septemberDay;
+    }
+    y.roshHashanaCode = 100 * y.roshHashanaMonth + y.roshHashanaDay;
+
+    int first = 1 - (y.roshHashanaDay % 7) + y.roshHashanaWeekday;  // -5..8
+    if (first <= 0) first += 7;
+    if (first > 7) first -= 7;
+    y.firstWeekday = first;
+
+    const PassoverStep next = passoverStep(civilYear + 1);
+    y.nextPassoverWeekday = next.weekday;
+    y.cycleRemainder = next.remainder;
+    y.leap = isLeapRemainder(next.remainder);
+
+    int distance = y.nextPassoverWeekday - y.passoverWeekday;  // the year's length modulo 7
+    if (distance < 0) distance += 7;
+    y.lengthCode = lengthCodeOf(distance, y.leap);
+    y.yearLength = yearLengthOf(y.lengthCode);
+    y.monthCount = y.lengthCode >= 60 ? 13 : 12;
+    y.yearTypeCode = 100 * y.roshHashanaWeekday + y.lengthCode + y.nextPassoverWeekday;
+    y.yearType = yearTypeOf(y.yearTypeCode);
+    return y;
+}
+
+MonthTable buildMonthTable(bool leap, int yearLength) {
+    MonthTable t;
+    t.monthCount = leap ? 13 : 12;
+    // Positions in HebrewMonthNames: a common year skips ADAR 1 and ADAR 2,
+    // a leap year skips ADAR.
+    static constexpr std::array<int, 12> commonNames{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14};
+    static constexpr std::array<int, 13> leapNames{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
+    static constexpr std::array<int, 12> commonLengths{30, 29, 29, 29, 30, 29, 30, 29, 30, 29, 30, 29};
+    static constexpr std::array<int, 13> leapLengths{30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29};
+    for (int k = 1; k <= t.monthCount; ++k) {
+        t.nameIndex[k] = leap ? leapNames[k - 1] : commonNames[k - 1];
+        t.length[k] = leap ? leapLengths[k - 1] : commonLengths[k - 1];
+    }
+    const int daysOverShortest = yearLength - (leap ? 383 : 353);  // 0, 1 or 2
+    if (daysOverShortest >= 1) t.length[3] = 30;                   // Kislev
+    if (daysOverShortest == 2) t.length[2] = 30;                   // Cheshvan
+    return t;
+}
+
+bool isGregorianLeap(int civilYear) {
+    return (civilYear % 4 == 0 && civilYear % 100 != 0) || civilYear % 400 == 0;
+}
+
+int civilMonthLength(int civilYear, int month) {
+    static constexpr std::array<int, 13> lengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isGregorianLeap(civilYear) ? 29 : lengths[static_cast<std::size_t>(month)];
+}
+
+CivilYearList buildCivilYear(int requestedYear) {
+    CivilYearList list;
+    list.civilYear = requestedYear + 1;
+    int i = 0;
+    for (int m = 1; m <= 12; ++m) {
+        list.civilMonthLength[m] = civilMonthLength(list.civilYear, m);
+        for (int day = 1; day <= list.civilMonthLength[m]; ++day) list.civilDayCode[++i] = 100 * m + day;
+    }
+    list.daysInCivilYear = i;
+    return list;
+}
+
+int findRoshHashanaSlot(const CivilYearList& list, int roshHashanaCode) {
+    for (int i = 240; i <= list.daysInCivilYear; ++i)
+        if (list.civilDayCode[i] == roshHashanaCode) return i;
+    return 0;
+}
+
+}  // namespace calendar

@@ -1,0 +1,95 @@
+// The Hebrew year that begins at Rosh Hashana in the autumn of a civil year,
+// found from a closed formula for the date of Passover rather than from the
+// molad. Pure functions over plain values, in single precision as the
+// results depend on it; valid for the civil years 1901..2099 (and, with a
+// century shift, for the converters' wider range).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace calendar {
+
+// Weekdays: 1 = Sunday .. 6 = Friday, 7 = Sabbath.
+inline constexpr int sabbath = 7;
+
+// Passover (15 Nisan) of one civil year, Gregorian from March 1900 on.
+struct PassoverStep {
+    int day = 0;        // counted from the end of February: March day, or April day - 31 when above 31
+    int weekday = 0;    // 1, 3, 5 or 7
+    int remainder = 0;  // a = (12A + 17) mod 19, 0..18; 12..18 mark the leap years of the cycle
+};
+
+// Gregorian days to add to the Julian result: 13 from March 1900 to February 2100.
+inline constexpr int julianToGregorian = 13;
+
+// The formula for civil year P, before the Julian-to-Gregorian shift: day may
+// be 0 or more beyond March 31 in the same count, weekday 0..6 (0 = Sabbath).
+PassoverStep passoverStepJulian(int civilYear);
+// The same with the shift and the weekday as 1..7.
+PassoverStep passoverStep(int civilYear, int gregorianShift = julianToGregorian);
+
+struct HebrewYear {
+    int hebrewYear = 0;          // civil year + 3761
+    int roshHashanaMonth = 0;    // 9 or 10 of the civil year
+    int roshHashanaDay = 0;      // 1..30
+    int roshHashanaCode = 0;     // 100 * month + day
+    int roshHashanaWeekday = 0;  // 2, 3, 5 or 7
+    int firstWeekday = 0;        // weekday of day 1 of the civil month of Rosh Hashana
+    int passoverWeekday = 0;     // Passover in the spring of the civil year
+    int nextPassoverWeekday = 0; // Passover in the spring after, inside the Hebrew year
+    int cycleRemainder = 0;      // the remainder of that next Passover, 0..18
+    bool leap = false;
+    int lengthCode = 0;          // 30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385 days
+    int yearLength = 0;
+    int monthCount = 0;          // 12 or 13
+    int yearTypeCode = 0;        // 100 * roshHashanaWeekday + lengthCode + nextPassoverWeekday
+    int yearType = 0;            // 1..14
+};
+
+// The 14 year types, by code: Rosh Hashana weekday, length code, Passover weekday.
+inline constexpr std::array<int, 14> YearTypeTable{233, 731, 345, 547, 255, 551, 753,
+                                                   265, 561, 763, 377, 287, 583, 785};
+
+// The length code from the weekday distance of two Passovers (0..7) and the leap flag.
+int lengthCodeOf(int passoverDistance, bool leap);
+int yearLengthOf(int lengthCode);   // 353..385
+bool isLeapRemainder(int remainder);  // remainder >= 12
+int yearTypeOf(int yearTypeCode);   // 1..14, 0 when not in the table
+
+HebrewYear computeYear(int civilYear);
+
+// ---- Months of the Hebrew year, numbered from Tishri ----
+
+inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
+    "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR 1",
+    "ADAR 2", "NISAN", "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"};
+
+struct MonthTable {
+    int monthCount = 0;
+    std::array<int, 14> nameIndex{};  // 1-based position in HebrewMonthNames, for months 1..monthCount
+    std::array<int, 14> length{};     // days of months 1..monthCount (index 0 unused)
+    std::string_view name(int month) const { return HebrewMonthNames[static_cast<std::size_t>(nameIndex[month] - 1)]; }
+};
+
+MonthTable buildMonthTable(bool leap, int yearLength);
+
+// ---- The civil year over which the calendar is laid out ----
+
+struct CivilYearList {
+    int civilYear = 0;
+    std::array<int, 13> civilMonthLength{};  // months 1..12
+    int daysInCivilYear = 0;                 // 365 or 366
+    std::array<int, 367> civilDayCode{};     // 100 * month + day of day i, i = 1..daysInCivilYear
+    int roshHashanaSlot = 0;
+};
+
+bool isGregorianLeap(int civilYear);
+int civilMonthLength(int civilYear, int month);
+
+// The list of civil year + 1, the year after the one that was asked for.
+CivilYearList buildCivilYear(int requestedYear);
+// The index of Rosh Hashana in the list, searched from day 240 on.
+int findRoshHashanaSlot(const CivilYearList& list, int roshHashanaCode);
+
+}  // namespace calendar

@@ -1,0 +1,89 @@
+#include "console/code_page.h"
+
+#include <array>
+
+namespace console {
+
+namespace {
+// Glyphs of bytes 0x00..0x1F (0x00 shows as a blank).
+constexpr std::array<char32_t, 32> lowGlyphs{
+    U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
+
+// Glyphs of bytes 0x80..0xFF in code page 437.
+constexpr std::u32string_view highGlyphs437 =
+    U"\u00C7\u00FC\u00E9\u00E2\u00E4\u00E0\u00E5\u00E7\u00EA\u00EB\u00E8\u00EF\u00EE\u00EC\u00C4\u00C5"
+    U"\u00C9\u00E6\u00C6\u00F4\u00F6\u00F2\u00FB\u00F9\u00FF\u00D6\u00DC\u00A2\u00A3\u00A5\u20A7\u0192"
+    U"\u00E1\u00ED\u00F3\u00FA\u00F1\u00D1\u00AA\u00BA\u00BF\u2310\u00AC\u00BD\u00BC\u00A1\u00AB\u00BB"
+    U"\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255D\u255C\u255B\u2510"
+    U"\u2514\u2534\u252C\u251C\u2500\u253C\u255E\u255F\u255A\u2554\u2569\u2566\u2560\u2550\u256C\u2567"
+    U"\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256B\u256A\u2518\u250C\u2588\u2584\u258C\u2590\u2580"
+    U"\u03B1\u00DF\u0393\u03C0\u03A3\u03C3\u00B5\u03C4\u03A6\u0398\u03A9\u03B4\u221E\u03C6\u03B5\u2229"
+    U"\u2261\u00B1\u2265\u2264\u2320\u2321\u00F7\u2248\u00B0\u2219\u00B7\u221A\u207F\u00B2\u25A0\u00A0";
+static_assert(highGlyphs437.size() == 128);
+
+// Code page 862 puts the 27 Hebrew letters, alef to tav, at 0x80..0x9A.
+constexpr std::uint8_t firstHebrewByte = 0x80;
+constexpr std::uint8_t lastHebrewByte = 0x9A;
+constexpr char32_t alef = U'\u05D0';
+}  // namespace
+
+char32_t toUnicode(CodePage page, std::uint8_t byte) {
+    if (byte < 0x20) return lowGlyphs[byte];
+    if (byte == 0x7F) return U'\u2302';
+    if (byte < 0x80) return byte;
+    if (page == CodePage::pc862 && byte <= lastHebrewByte) return alef + (byte - firstHebrewByte);
+    return highGlyphs437[byte - 0x80];
+}
+
+std::optional<std::uint8_t> fromUnicode(CodePage page, char32_t codePoint) {
+    if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<std::uint8_t>(codePoint);
+    for (int byte = 1; byte < 256; ++byte)
+        if (toUnicode(page, static_cast<std::uint8_t>(byte)) == codePoint) return static_cast<std::uint8_t>(byte);
+    return std::nullopt;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string toUtf8(CodePage page, std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char b : bytes) appendUtf8(out, toUnicode(page, static_cast<std::uint8_t>(b)));
+    return out;
+}
+
+std::optional<char32_t> Utf8Decoder::feed(std::uint8_t byte) {
+    if (remaining_ > 0) {
+        if ((byte & 0xC0) == 0x80) {
+            pending_ = (pending_ << 6) | (byte & 0x3F);
+            if (--remaining_ == 0) return pending_;
+            return std::nullopt;
+        }
+        remaining_ = 0;  // a broken sequence: start again with this byte
+    }
+    if (byte < 0x80) return byte;
+    if ((byte & 0xE0) == 0xC0) { pending_ = byte & 0x1F; remaining_ = 1; return std::nullopt; }
+    if ((byte & 0xF0) == 0xE0) { pending_ = byte & 0x0F; remaining_ = 2; return std::nullopt; }
+    if ((byte & 0xF8) == 0xF0) { pending_ = byte & 0x07; remaining_ = 3; return std::nullopt; }
+    return U'\uFFFD';
+}
+
+}  // namespace console

@@ -1,0 +1,352 @@
+#include "console/console.h"
+
+#include <cmath>
+#include <map>
+
+namespace console {
+
+struct MachineMemory {
+    std::map<std::uint32_t, std::uint8_t> bytes;
+};
+
+namespace {
+constexpr std::uint8_t keyBell = 7;
+constexpr std::uint8_t keyBackspace = 8;
+constexpr std::uint8_t keyLineFeed = 10;
+constexpr std::uint8_t keyFormFeed = 12;
+constexpr std::uint8_t keyReturn = 13;
+constexpr std::uint8_t keyCursorRight = 28;
+constexpr std::uint8_t keyCursorLeft = 29;
+constexpr int printZoneWidth = 14;
+constexpr int lastScrollingRow = 24;
+}  // namespace
+
+// ---- Channel: the item rules of a print ----
+
+void Channel::fitOrEndLine(std::size_t length) {
+    if (column() != 1 && column() + static_cast<int>(length) - 1 > lineWidth) lineEnd();
+}
+
+Channel& Channel::text(std::string_view bytes) {
+    fitOrEndLine(bytes.size());
+    put(bytes);
+    return *this;
+}
+
+Channel& Channel::number(float value) {
+    const std::string item = numberText(value) + " ";
+    fitOrEndLine(item.size());
+    put(item);
+    return *this;
+}
+
+Channel& Channel::zone() {
+    const int c = column() - 1;
+    const int count = printZoneWidth - c % printZoneWidth;
+    if (column() + count > lineWidth) {
+        lineEnd();
+        return *this;
+    }
+    put(std::string(static_cast<std::size_t>(count), ' '));
+    return *this;
+}
+
+Channel& Channel::tab(int n) {
+    if (column() > n) {
+        lineEnd();
+        put(std::string(static_cast<std::size_t>(n - 1), ' '));
+    } else if (column() < n) {
+        put(std::string(static_cast<std::size_t>(n - column()), ' '));
+    }
+    return *this;
+}
+
+Channel& Channel::endLine() {
+    lineEnd();
+    return *this;
+}
+
+class ScreenChannel final : public Channel {
+public:
+    explicit ScreenChannel(Console& console) : console_(console) {}
+    int column() const override { return console_.cursorColumn(); }
+
+protected:
+    void put(std::string_view bytes) override { console_.putOnScreen(bytes); }
+    void lineEnd() override { console_.screenLineEnd(); }
+
+private:
+    Console& console_;
+};
+
+class PrinterChannel final : public Channel {
+public:
+    explicit PrinterChannel(Device& device) : device_(device) {}
+    int column() const override { return column_; }
+
+protected:
+    void put(std::string_view bytes) override {
+        std::string out;
+        for (char c : bytes) {
+            if (column_ > lineWidth) {
+                out += "\r\n";
+                column_ = 1;
+            }
+            out += c;
+            ++column_;
+        }
+        device_.printerWrite(out);
+    }
+    void lineEnd() override {
+        device_.printerWrite("\r\n");
+        column_ = 1;
+    }
+
+private:
+    Device& device_;
+    int column_ = 1;
+};
+
+// ---- Console ----
+
+Console::Console(std::unique_ptr<Device> device, CodePage codePage, std::filesystem::path folder)
+    : device_(std::move(device)),
+      codePage_(codePage),
+      folder_(std::move(folder)),
+      screenChannel_(std::make_unique<ScreenChannel>(*this)),
+      printerChannel_(std::make_unique<PrinterChannel>(*device_)),
+      memory_(std::make_unique<MachineMemory>()) {
+    if (device_->hasHebrewDisplay()) {
+        memory_->bytes[videoVectorSegmentAddress] = hebrewExtensionSegment & 0xFF;
+        memory_->bytes[videoVectorSegmentAddress + 1] = hebrewExtensionSegment >> 8;
+        const std::uint32_t base = absoluteAddress(hebrewExtensionSegment, 0);
+        memory_->bytes[base] = 'H';
+        memory_->bytes[base + 1] = 'E';
+        memory_->bytes[base + 2] = 'B';
+    }
+}
+
+Console::~Console() = default;
+
+Channel& Console::screen() { return *screenChannel_; }
+Channel& Console::printer() { return *printerChannel_; }
+
+const Cell& Console::cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+
+std::string Console::rowText(int row) const {
+    std::string text;
+    for (int c = 0; c < screenColumns; ++c) text += static_cast<char>(cells_[row - 1][c].byte);
+    return text;
+}
+
+void Console::clearScreen() {
+    for (auto& row : cells_)
+        for (auto& cell : row) cell = Cell{' ', foreground_, background_};
+    device_->cleared();
+    row_ = 1;
+    column_ = 1;
+}
+
+void Console::locate(int row, int column) {
+    if (row < 1 || row > screenRows || column < 1 || column > screenColumns)
+        fail(error::illegalFunctionCall, "cursor position");
+    device_->located(row, column);
+    row_ = row;
+    column_ = column;
+}
+
+void Console::setColours(int foreground, int background) {
+    foreground_ = static_cast<std::uint8_t>(foreground & 7);
+    background_ = static_cast<std::uint8_t>(background & 7);
+}
+
+void Console::beep() { device_->beeped(); }
+
+void Console::scrollUp() {
+    for (int r = 0; r < lastScrollingRow - 1; ++r)
+        for (int c = 0; c < screenColumns; ++c) cells_[r][c] = cells_[r + 1][c];
+    for (int c = 0; c < screenColumns; ++c) cells_[lastScrollingRow - 1][c] = Cell{' ', foreground_, background_};
+    device_->scrolled();
+}
+
+void Console::screenLineEnd() {
+    column_ = 1;
+    if (row_ < lastScrollingRow) {
+        ++row_;
+        device_->endedLine();
+    } else {
+        row_ = lastScrollingRow;
+        scrollUp();
+        device_->endedLine();
+    }
+}
+
+void Console::putOnScreen(std::string_view bytes) {
+    std::string run;
+    int runColumn = column_;
+    auto flush = [&] {
+        if (!run.empty()) device_->shownText(row_, runColumn, run, foreground_, background_);
+        run.clear();
+    };
+    for (char ch : bytes) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        switch (byte) {
+        case keyBell: flush(); beep(); continue;
+        case keyLineFeed:
+        case keyReturn: flush(); screenLineEnd(); continue;
+        case keyFormFeed: flush(); clearScreen(); continue;
+        case keyCursorRight:
+            flush();
+            if (column_ < screenColumns) locate(row_, column_ + 1);
+            continue;
+        case keyCursorLeft:
+            flush();
+            if (column_ > 1) locate(row_, std::min(column_ - 1, screenColumns));
+            continue;
+        default: break;
+        }
+        if (column_ > screenColumns) {
+            flush();
+            screenLineEnd();
+        }
+        if (run.empty()) runColumn = column_;
+        cells_[row_ - 1][column_ - 1] = Cell{byte, foreground_, background_};
+        run += ch;
+        ++column_;
+    }
+    flush();
+}
+
+void Console::formFeed() { device_->printerWrite("\f"); }
+
+std::uint8_t Console::readKey() { return device_->readKey(); }
+
+std::optional<std::uint8_t> Console::pollKey() { return device_->pollKey(); }
+
+void Console::waitForKey() {
+    while (!pollKey()) {
+    }
+}
+
+std::string Console::readEditedLine() {
+    std::string line;
+    for (;;) {
+        const std::uint8_t key = readKey();
+        if (key == keyReturn) break;
+        if (key == keyBackspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                // Step back over the echoed character and blank it.
+                if (column_ > 1) {
+                    locate(row_, std::min(column_ - 1, screenColumns));
+                    putOnScreen(" ");
+                    locate(row_, column_ - 1);
+                }
+            }
+            continue;
+        }
+        if (key < 0x20) continue;
+        line += static_cast<char>(key);
+        putOnScreen(std::string_view(reinterpret_cast<const char*>(&key), 1));
+    }
+    screenLineEnd();
+    return line;
+}
+
+namespace {
+// Splits a typed answer into items at commas; a quoted item may hold commas.
+// Empty when the quoting is broken.
+std::optional<std::vector<std::string>> answerItems(std::string_view answer, std::vector<bool>& quoted) {
+    std::vector<std::string> items;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < answer.size() && answer[i] == ' ') ++i;
+        std::string item;
+        bool isQuoted = false;
+        if (i < answer.size() && answer[i] == '"') {
+            isQuoted = true;
+            const auto close = answer.find('"', i + 1);
+            if (close == std::string_view::npos) {
+                item = std::string(answer.substr(i + 1));
+                i = answer.size();
+            } else {
+                item = std::string(answer.substr(i + 1, close - i - 1));
+                i = close + 1;
+                while (i < answer.size() && answer[i] == ' ') ++i;
+                if (i < answer.size() && answer[i] != ',') return std::nullopt;
+            }
+        } else {
+            while (i < answer.size() && answer[i] != ',') item += answer[i++];
+            while (!item.empty() && item.back() == ' ') item.pop_back();
+        }
+        items.push_back(item);
+        quoted.push_back(isQuoted);
+        if (i >= answer.size()) break;
+        ++i;  // the comma
+    }
+    return items;
+}
+}  // namespace
+
+float Console::inputNumber(std::string_view prompt) {
+    for (;;) {
+        screen().text(prompt).text("? ");
+        const std::string answer = readEditedLine();
+        std::vector<bool> quoted;
+        const auto items = answerItems(answer, quoted);
+        if (items && items->size() == 1 && !quoted[0]) {
+            if (const auto value = parseNumber((*items)[0])) {
+                if (std::isinf(*value)) {
+                    screen().text("Overflow").endLine();
+                    continue;
+                }
+                return *value;
+            }
+        }
+        screen().text("?Redo from start").endLine();
+    }
+}
+
+std::string Console::inputText(std::string_view prompt) {
+    for (;;) {
+        screen().text(prompt).text("? ");
+        const std::string answer = readEditedLine();
+        std::vector<bool> quoted;
+        const auto items = answerItems(answer, quoted);
+        if (items && items->size() == 1) return (*items)[0];
+        screen().text("?Redo from start").endLine();
+    }
+}
+
+std::uint8_t Console::peekAbsolute(std::uint32_t address) const {
+    const auto found = memory_->bytes.find(address);
+    return found == memory_->bytes.end() ? 0 : found->second;
+}
+
+void Console::pokeAbsolute(std::uint32_t address, std::uint8_t value) {
+    const std::uint8_t old = peekAbsolute(address);
+    memory_->bytes[address] = value;
+    if (address == keyboardStatusAddress && ((old ^ value) & numLockBit))
+        device_->numLockChanged(value & numLockBit);
+    const std::uint16_t videoSegment = static_cast<std::uint16_t>(peekAbsolute(videoVectorSegmentAddress) |
+                                                                  peekAbsolute(videoVectorSegmentAddress + 1) << 8);
+    if (address == absoluteAddress(videoSegment, hebrewSwitchOffset)) device_->hebrewSwitchChanged(value != 0);
+}
+
+std::uint8_t Console::peekByte(std::uint16_t segment, std::uint16_t offset) const {
+    return peekAbsolute(absoluteAddress(segment, offset));
+}
+
+void Console::pokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    pokeAbsolute(absoluteAddress(segment, offset), value);
+}
+
+void Console::setNumLock() {
+    pokeAbsolute(keyboardStatusAddress, peekAbsolute(keyboardStatusAddress) | numLockBit);
+}
+
+TextReader Console::openForReading(std::string_view name) const { return TextReader::open(folder_, name); }
+
+TextWriter Console::openForWriting(std::string_view name) const { return TextWriter::create(folder_, name); }
+
+}  // namespace console

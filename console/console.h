@@ -1,0 +1,170 @@
+// Console services shared by the four programs: an 80x25 text screen, the
+// keyboard, the printer channel, text files of the current folder, the number
+// forms and a few emulated machine bytes.
+//
+// Text is held as bytes of the PC character set (one byte, one screen cell):
+// code page 437 for the English programs, 862 for the Hebrew ones. The
+// realisations (terminal, stream, in-memory) differ only in their Device.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/code_page.h"
+#include "console/failure.h"
+#include "console/files.h"
+#include "console/number_form.h"
+#include "console/text.h"
+
+namespace console {
+
+// One screen cell: a byte of the code page and its colours (0 black .. 7 white).
+struct Cell {
+    std::uint8_t byte = ' ';
+    std::uint8_t foreground = 7;
+    std::uint8_t background = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+inline constexpr int screenRows = 25;
+inline constexpr int screenColumns = 80;
+inline constexpr int lineWidth = 80;
+
+// What a realisation does with the events of the screen model, the keys, the
+// printer bytes and the machine bytes.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // Screen events, after the cell model has changed.
+    virtual void shownText(int row, int column, std::string_view bytes, std::uint8_t fg, std::uint8_t bg) = 0;
+    virtual void endedLine() = 0;              // a line end (the cursor went down or the screen scrolled)
+    virtual void scrolled() = 0;               // rows 1..24 moved up by one
+    virtual void cleared() = 0;
+    virtual void located(int row, int column) = 0;
+    virtual void beeped() = 0;
+
+    // Keys, as bytes of the code page. Both block when the device has no key
+    // yet, except pollKey of an interactive device. Running out of keys where
+    // one is needed is error 62.
+    virtual std::uint8_t readKey() = 0;
+    virtual std::optional<std::uint8_t> pollKey() = 0;
+
+    virtual void printerWrite(std::string_view bytes) = 0;
+
+    // Machine bytes with a meaning for the realisation: the Num Lock bit of
+    // the keyboard status byte, and the switch byte of the Hebrew display.
+    virtual void numLockChanged(bool on) = 0;
+    virtual void hebrewSwitchChanged(bool on) = 0;
+    // Whether the device can show Hebrew; the console then puts the display
+    // extension's signature in its emulated memory.
+    virtual bool hasHebrewDisplay() const = 0;
+};
+
+class Console;
+
+// An output channel with the item rules of a print: texts, numbers, print
+// zones of 14 columns, tabs and line ends, on a line of 80 columns.
+class Channel {
+public:
+    virtual ~Channel() = default;
+    Channel& text(std::string_view bytes);
+    Channel& number(float value);  // number form and one blank after it
+    Channel& zone();               // to the next print zone
+    Channel& tab(int column);
+    Channel& endLine();
+    Channel& blankLine() { return endLine(); }
+    virtual int column() const = 0;
+
+protected:
+    virtual void put(std::string_view bytes) = 0;
+    virtual void lineEnd() = 0;
+
+private:
+    void fitOrEndLine(std::size_t length);
+};
+
+// The keyboard status byte of the machine (Num Lock is bit 0x20).
+inline constexpr std::uint32_t keyboardStatusAddress = 0x417;
+inline constexpr std::uint8_t numLockBit = 0x20;
+// The interrupt 0x10 vector's segment word in the interrupt table, and where
+// the emulated Hebrew display extension lives: "HEB" at offset 0, the switch
+// byte at offset 6.
+inline constexpr std::uint32_t videoVectorSegmentAddress = 0x42;
+inline constexpr std::uint16_t hebrewExtensionSegment = 0xC800;
+inline constexpr std::uint16_t hebrewSwitchOffset = 6;
+
+inline constexpr std::uint32_t absoluteAddress(std::uint16_t segment, std::uint16_t offset) {
+    return (static_cast<std::uint32_t>(segment) << 4) + offset;
+}
+
+class Console {
+public:
+    Console(std::unique_ptr<Device> device, CodePage codePage, std::filesystem::path folder);
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    CodePage codePage() const { return codePage_; }
+    Device& device() { return *device_; }
+
+    // Screen
+    void clearScreen();
+    void locate(int row, int column);
+    void setColours(int foreground, int background);
+    void beep();
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }
+    Channel& screen();
+    const Cell& cell(int row, int column) const;
+    std::string rowText(int row) const;  // the bytes of one row
+
+    // Printer
+    Channel& printer();
+    void formFeed();
+
+    // Keyboard
+    std::uint8_t readKey();
+    std::optional<std::uint8_t> pollKey();
+    void waitForKey();  // pollKey until a key comes; the key is discarded
+    float inputNumber(std::string_view prompt);
+    std::string inputText(std::string_view prompt);
+
+    // Machine bytes
+    std::uint8_t peekByte(std::uint16_t segment, std::uint16_t offset) const;
+    void pokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+    std::uint8_t peekAbsolute(std::uint32_t address) const;
+    void pokeAbsolute(std::uint32_t address, std::uint8_t value);
+    void setNumLock();
+
+    // Files of the program's folder
+    const std::filesystem::path& folder() const { return folder_; }
+    TextReader openForReading(std::string_view name) const;
+    TextWriter openForWriting(std::string_view name) const;
+
+private:
+    friend class ScreenChannel;
+    void putOnScreen(std::string_view bytes);
+    void screenLineEnd();
+    void scrollUp();
+    std::string readEditedLine();
+
+    std::unique_ptr<Device> device_;
+    CodePage codePage_;
+    std::filesystem::path folder_;
+    Cell cells_[screenRows][screenColumns];
+    int row_ = 1;
+    int column_ = 1;  // 81 after a text that ended in column 80
+    std::uint8_t foreground_ = 7;
+    std::uint8_t background_ = 0;
+    std::unique_ptr<Channel> screenChannel_;
+    std::unique_ptr<Channel> printerChannel_;
+    std::unique_ptr<struct MachineMemory> memory_;
+};
+
+}  // namespace console

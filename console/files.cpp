@@ -1,0 +1,241 @@
+#include "console/files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "console/failure.h"
+#include "console/number_form.h"
+
+namespace console {
+
+namespace {
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+int writeErrorNumber(int errnoValue) {
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT: return error::diskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return error::diskWriteProtect;
+    case EMFILE:
+    case ENFILE: return error::tooManyFiles;
+    default: return error::deviceIoError;
+    }
+}
+}  // namespace
+
+std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path exact = folder / std::string(name);
+    if (std::filesystem::is_regular_file(exact)) return exact;
+    std::error_code ec;
+    const std::string wanted = lowered(name);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && lowered(entry.path().filename().string()) == wanted) return entry.path();
+    return {};
+}
+
+TextReader::TextReader(std::string contents) : data_(std::move(contents)) {
+    const auto mark = data_.find(endOfFileMark);
+    if (mark != std::string::npos) data_.resize(mark);
+}
+
+TextReader TextReader::open(const std::filesystem::path& folder, std::string_view name) {
+    const auto path = findFile(folder, name);
+    if (path.empty()) fail(error::fileNotFound, std::string(name));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(error::deviceIoError, std::string(name));
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return TextReader(contents.str());
+}
+
+void TextReader::skipNul() {
+    while (at_ < data_.size() && data_[at_] == '\0') ++at_;
+}
+
+int TextReader::peek() const {
+    std::size_t i = at_;
+    while (i < data_.size() && data_[i] == '\0') ++i;
+    return i < data_.size() ? static_cast<unsigned char>(data_[i]) : -1;
+}
+
+bool TextReader::atEnd() const { return peek() < 0; }
+
+std::string TextReader::readLine() {
+    if (atEnd()) fail(error::inputPastEnd);
+    std::string line;
+    while (line.size() < longestLineRead) {
+        skipNul();
+        if (at_ >= data_.size()) break;
+        const char c = data_[at_];
+        if (c == '\r') {
+            ++at_;
+            skipNul();
+            if (at_ < data_.size() && data_[at_] == '\n') ++at_;
+            break;
+        }
+        line += c;
+        ++at_;
+    }
+    return line;
+}
+
+std::string TextReader::readTextItem() {
+    while (peek() == ' ') { skipNul(); ++at_; }
+    if (atEnd()) fail(error::inputPastEnd);
+    std::string item;
+    skipNul();
+    if (data_[at_] == '"') {
+        ++at_;
+        for (;;) {
+            skipNul();
+            if (at_ >= data_.size()) return item;
+            const char c = data_[at_++];
+            if (c == '"') break;
+            item += c;
+        }
+        // What follows the closing quote up to the comma or line end is passed over.
+        for (;;) {
+            const int c = peek();
+            if (c < 0 || c == '\r') break;
+            skipNul();
+            ++at_;
+            if (c == ',') return item;
+        }
+    } else {
+        for (;;) {
+            const int c = peek();
+            if (c < 0 || c == '\r') break;
+            skipNul();
+            ++at_;
+            if (c == ',') return item;
+            item += static_cast<char>(c);
+        }
+        while (!item.empty() && item.back() == ' ') item.pop_back();
+    }
+    // At a line end: CR and an LF directly after it.
+    if (peek() == '\r') {
+        skipNul();
+        ++at_;
+        if (peek() == '\n') { skipNul(); ++at_; }
+    }
+    return item;
+}
+
+float TextReader::readNumberItem() {
+    while (peek() == ' ') { skipNul(); ++at_; }
+    if (atEnd()) fail(error::inputPastEnd);
+    if (peek() == '"') return readTextItem(), 0.0f;
+    std::string item;
+    for (;;) {
+        const int c = peek();
+        if (c < 0 || c == ',' || c == ' ' || c == '\r') break;
+        skipNul();
+        item += static_cast<char>(c);
+        ++at_;
+    }
+    // Blanks after the number, then its comma or line end.
+    while (peek() == ' ') { skipNul(); ++at_; }
+    if (peek() == ',') { skipNul(); ++at_; }
+    else if (peek() == '\r') {
+        skipNul();
+        ++at_;
+        if (peek() == '\n') { skipNul(); ++at_; }
+    }
+    const auto value = parseNumber(item);
+    return value ? *value : 0.0f;
+}
+
+TextWriter::TextWriter(std::filesystem::path target, std::filesystem::path temporary, int descriptor)
+    : target_(std::move(target)), temporary_(std::move(temporary)), descriptor_(descriptor) {}
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      descriptor_(other.descriptor_),
+      written_(other.written_) {
+    other.descriptor_ = -1;
+}
+
+TextWriter::~TextWriter() {
+    if (descriptor_ >= 0) {
+        // Never closed: the old file stays as it was.
+        ::close(descriptor_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_view name) {
+    std::filesystem::path target = findFile(folder, name);
+    if (target.empty()) target = folder / std::string(name);
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) fail(writeErrorNumber(errno), std::string(name));
+    return TextWriter(target, pattern, descriptor);
+}
+
+void TextWriter::writeBytes(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(descriptor_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(writeErrorNumber(errno), target_.filename().string());
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        written_ += static_cast<std::size_t>(n);
+    }
+}
+
+std::string TextWriter::recordText(const std::vector<RecordItem>& items) {
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) line += ',';
+        if (const auto* text = std::get_if<FileText>(&items[i]))
+            line += '"' + text->text + '"';
+        else
+            line += fileNumberText(std::get<float>(items[i]));
+    }
+    return line;
+}
+
+void TextWriter::writeRecord(const std::vector<RecordItem>& items) { writeLine(recordText(items)); }
+
+void TextWriter::writeLine(std::string_view bytes) {
+    std::string line(bytes);
+    line += "\r\n";
+    writeBytes(line);
+}
+
+void TextWriter::close() {
+    if (descriptor_ < 0) return;
+    std::string tail(1, endOfFileMark);
+    const std::size_t length = written_ + 1;
+    tail.append((blockSize - length % blockSize) % blockSize, '\0');
+    writeBytes(tail);
+    if (::fsync(descriptor_) != 0) fail(writeErrorNumber(errno), target_.filename().string());
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0) {
+        ::unlink(temporary_.c_str());
+        fail(writeErrorNumber(errno), target_.filename().string());
+    }
+    ::chmod(temporary_.c_str(), 0644);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temporary_.c_str());
+        fail(writeErrorNumber(saved), target_.filename().string());
+    }
+}
+
+}  // namespace console

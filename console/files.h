@@ -1,0 +1,71 @@
+// Text files of the program's folder, read and written as the programs'
+// stored files are: CR LF lines, an end mark 0x1A, 128-byte blocks.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace console {
+
+inline constexpr char endOfFileMark = 0x1A;
+inline constexpr std::size_t blockSize = 128;
+inline constexpr std::size_t longestLineRead = 255;
+
+// The file of that name in the folder, the name matched without regard to
+// case; empty when there is none.
+std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name);
+
+class TextReader {
+public:
+    // The stored bytes of a file; reading stops at the end mark, NUL bytes are skipped.
+    explicit TextReader(std::string contents);
+    static TextReader open(const std::filesystem::path& folder, std::string_view name);  // missing: error 53
+
+    bool atEnd() const;
+    std::string readLine();          // up to CR, at most 255 characters a call
+    std::string readTextItem();      // the next comma-separated item
+    float readNumberItem();          // a text where a number is expected reads as 0
+    void close() {}
+
+private:
+    int peek() const;
+    void skipNul();
+    std::string data_;
+    std::size_t at_ = 0;
+};
+
+struct FileText {
+    std::string text;
+};
+using RecordItem = std::variant<FileText, float>;
+
+class TextWriter {
+public:
+    // Writes a new file of that name (or of the existing file's spelling);
+    // the old file is replaced only when close() succeeds.
+    static TextWriter create(const std::filesystem::path& folder, std::string_view name);
+    TextWriter(TextWriter&&) noexcept;
+    ~TextWriter();
+
+    // Texts in double quotes, numbers in the number form without the leading blank.
+    void writeRecord(const std::vector<RecordItem>& items);
+    void writeLine(std::string_view bytes);
+    // The end mark, the last block filled, and the file put in place.
+    void close();
+
+    // A record line as writeRecord writes it, without the CR LF.
+    static std::string recordText(const std::vector<RecordItem>& items);
+
+private:
+    TextWriter(std::filesystem::path target, std::filesystem::path temporary, int descriptor);
+    void writeBytes(std::string_view bytes);
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+    std::size_t written_ = 0;
+};
+
+}  // namespace console

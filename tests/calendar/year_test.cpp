@@ -1,0 +1,126 @@
+#include "calendar/year.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace calendar;
+
+namespace {
+struct WorkedYear {
+    int civil, hebrew, weekday, month, day, length, typeCode, type;
+};
+constexpr WorkedYear workedYears[] = {
+    {1901, 5662, 7, 9, 14, 383, 763, 10}, {1932, 5693, 7, 10, 1, 355, 753, 7},
+    {1948, 5709, 2, 10, 4, 355, 255, 5},  {2013, 5774, 5, 9, 5, 385, 583, 13},
+    {2024, 5785, 5, 10, 3, 355, 551, 6},  {2032, 5793, 2, 9, 6, 383, 265, 8},
+    {2062, 5823, 5, 10, 5, 354, 547, 4},  {2099, 5860, 3, 9, 15, 384, 377, 11},
+};
+}  // namespace
+
+TEST(ComputeYear, WorkedYears) {
+    for (const auto& w : workedYears) {
+        SCOPED_TRACE(w.civil);
+        const HebrewYear y = computeYear(w.civil);
+        EXPECT_EQ(y.hebrewYear, w.hebrew);
+        EXPECT_EQ(y.roshHashanaWeekday, w.weekday);
+        EXPECT_EQ(y.roshHashanaMonth, w.month);
+        EXPECT_EQ(y.roshHashanaDay, w.day);
+        EXPECT_EQ(y.roshHashanaCode, 100 * w.month + w.day);
+        EXPECT_EQ(y.yearLength, w.length);
+        EXPECT_EQ(y.yearTypeCode, w.typeCode);
+        EXPECT_EQ(y.yearType, w.type);
+    }
+}
+
+TEST(PassoverStep, Of2024And2025) {
+    const PassoverStep p2024 = passoverStep(2024);
+    EXPECT_EQ(p2024.day, 54);  // April 23
+    EXPECT_EQ(p2024.weekday, 3);
+    EXPECT_EQ(passoverStep(2025).weekday, 1);
+}
+
+TEST(ComputeYear, RemainderTwelveYearsAreLeap) {
+    for (int civil : {1918, 1937, 1956, 1975, 1994, 2013, 2032, 2051, 2070, 2089}) {
+        SCOPED_TRACE(civil);
+        const HebrewYear y = computeYear(civil);
+        EXPECT_EQ(y.cycleRemainder, 12);
+        EXPECT_TRUE(y.leap);
+        EXPECT_EQ(y.monthCount, 13);
+    }
+    for (int civil : {1918, 2032, 2051, 2070}) EXPECT_EQ(computeYear(civil).yearLength, 383) << civil;
+}
+
+TEST(ComputeYear, OctoberFirstRoshHashana) {
+    for (int civil : {1932, 1951, 1970, 2046, 2065}) {
+        const HebrewYear y = computeYear(civil);
+        EXPECT_EQ(y.roshHashanaCode, 1001) << civil;
+        EXPECT_EQ(y.firstWeekday, y.roshHashanaWeekday) << civil;
+    }
+}
+
+TEST(ComputeYear, SweepGivesAllFourteenTypesAndConsistentDates) {
+    std::set<int> types;
+    int earliest = 9999, latest = 0;
+    for (int civil = 1901; civil <= 2099; ++civil) {
+        SCOPED_TRACE(civil);
+        const HebrewYear y = computeYear(civil);
+        ASSERT_GE(y.yearType, 1);
+        types.insert(y.yearType);
+        earliest = std::min(earliest, y.roshHashanaCode);
+        latest = std::max(latest, y.roshHashanaCode);
+        EXPECT_EQ((y.firstWeekday - 1 + y.roshHashanaDay - 1) % 7 + 1, y.roshHashanaWeekday);
+        if (civil == 2099) continue;  // the shift of 13 days ends in February 2100
+        // The next Rosh Hashana lies yearLength days later.
+        const HebrewYear next = computeYear(civil + 1);
+        EXPECT_EQ((y.roshHashanaWeekday - 1 + y.yearLength) % 7 + 1, next.roshHashanaWeekday);
+        // A Hebrew year's length equals the civil days between its two Rosh Hashanas.
+        const auto dayOfYear = [](int year, int code) {
+            int n = code % 100;
+            for (int m = 1; m < code / 100; ++m) n += civilMonthLength(year, m);
+            return n;
+        };
+        const int nextDay = dayOfYear(civil + 1, next.roshHashanaCode);
+        const int thisDay = dayOfYear(civil, y.roshHashanaCode) - (isGregorianLeap(civil) ? 366 : 365);
+        EXPECT_EQ(nextDay - thisDay, y.yearLength);
+    }
+    EXPECT_EQ(types.size(), 14u);
+    EXPECT_EQ(earliest, 905);
+    EXPECT_EQ(latest, 1005);
+}
+
+TEST(MonthTable, CommonAndLeapColumns) {
+    const MonthTable common = buildMonthTable(false, 354);
+    EXPECT_EQ(common.monthCount, 12);
+    EXPECT_EQ(common.name(6), "ADAR");
+    EXPECT_EQ(common.name(7), "NISAN");
+    EXPECT_EQ(common.length[2], 29);
+    EXPECT_EQ(common.length[3], 30);
+    const MonthTable leap = buildMonthTable(true, 385);
+    EXPECT_EQ(leap.name(6), "ADAR 1");
+    EXPECT_EQ(leap.length[6], 30);
+    EXPECT_EQ(leap.name(7), "ADAR 2");
+    EXPECT_EQ(leap.name(13), "ELUL");
+    EXPECT_EQ(leap.length[2], 30);
+    EXPECT_EQ(leap.length[3], 30);
+    for (int length : {353, 354, 355, 383, 384, 385}) {
+        const MonthTable t = buildMonthTable(length > 360, length);
+        int total = 0;
+        for (int k = 1; k <= t.monthCount; ++k) total += t.length[k];
+        EXPECT_EQ(total, length);
+    }
+}
+
+TEST(CivilYearList, LeapAndCommonYears) {
+    const CivilYearList of2025 = buildCivilYear(2024);
+    EXPECT_EQ(of2025.daysInCivilYear, 365);
+    EXPECT_EQ(of2025.civilDayCode[1], 101);
+    EXPECT_EQ(of2025.civilDayCode[365], 1231);
+    EXPECT_EQ(findRoshHashanaSlot(of2025, 1003), 276);
+    const CivilYearList of2100 = buildCivilYear(2099);
+    EXPECT_EQ(of2100.daysInCivilYear, 365);
+    EXPECT_EQ(of2100.civilMonthLength[2], 28);
+    const CivilYearList of2000 = buildCivilYear(1999);
+    EXPECT_EQ(of2000.daysInCivilYear, 366);
+    EXPECT_EQ(of2000.civilDayCode[60], 229);
+}
