@@ -1,0 +1,24 @@
+// Running one of the programs: the command line (--help, --version), the
+// choice of realisation (terminal when stdin and stdout are terminals, else the
+// stream), and the failure report with the terminal restored.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace console {
+
+struct ProgramInfo {
+    std::string_view name;     // "almanac"
+    std::string_view purpose;  // what the program does, for --help
+    std::string_view files;    // which files of the current folder it reads and writes, for --help
+    CodePage codePage = CodePage::pc437;
+};
+
+// Runs body on a console of the right realisation and returns the exit status:
+// 0 at a normal end, 1 after a failure report, 2 for a wrong argument.
+int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body);
+
+}  // namespace console
