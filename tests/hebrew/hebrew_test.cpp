@@ -1,0 +1,159 @@
+#include "hebrew/hebrew.h"
+
+#include <gtest/gtest.h>
+
+#include "console/memory_console.h"
+
+namespace {
+
+using namespace hebrew::literals;
+using console::CodePage;
+using console::MemoryConsole;
+
+// Texts compared as UTF-8, so that a failure shows the letters.
+std::string utf8(std::string_view bytes) { return console::toUtf8(CodePage::pc862, bytes); }
+
+TEST(Cp862Literal, ConvertsLettersMarksAndFrames) {
+    EXPECT_EQ("כ"_cp862, "\x8B");
+    EXPECT_EQ("א"_cp862, "\x80");
+    EXPECT_EQ("ת"_cp862, "\x9A");
+    EXPECT_EQ("ך"_cp862, "\x8A");  // a final form stands just before its ordinary form
+    EXPECT_EQ("(ל/כ)  "_cp862, "(\x8C/\x8B)  ");
+    EXPECT_EQ("╔═║"_cp862, "\xC9\xCD\xBA");
+    EXPECT_EQ("\u2190"_cp862, "\x1B");
+    EXPECT_EQ(""_cp862.size(), 0u);
+    // One byte, one cell.
+    EXPECT_EQ("'א םוי"_cp862.size(), 6u);
+}
+
+TEST(HebrewTables, ReadAsTheirLetters) {
+    EXPECT_EQ(utf8(hebrew::DayLetters[11]), "אי");
+    EXPECT_EQ(utf8(hebrew::DayLetters[15]), "וט");
+    EXPECT_EQ(utf8(hebrew::DayLetters[30]), "ל");
+    EXPECT_EQ(utf8(hebrew::TensLetters[9]), "צ");
+    EXPECT_TRUE(hebrew::TensLetters[0].empty());
+    EXPECT_EQ(utf8(hebrew::HebrewWeekdayNames[1]), "'א םוי");
+    EXPECT_EQ(utf8(hebrew::HebrewWeekdayNames[7]), "תבש");
+}
+
+struct NumeralCase {
+    int value;
+    const char* expected;  // UTF-8, visual order
+};
+
+TEST(HebrewDayNumeral, EdgeCases) {
+    const NumeralCase cases[] = {
+        {1, " 'א"},  {5, " 'ה"},  {9, " 'ט"},  {10, " 'י"}, {20, " 'כ"}, {30, " 'ל"}, {11, "א~י"},
+        {14, "ד~י"}, {15, "ו~ט"}, {16, "ז~ט"}, {19, "ט~י"}, {21, "א~כ"}, {23, "ג~כ"}, {29, "ט~כ"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8(hebrew::hebrewDayNumeral(c.value)), c.expected) << c.value;
+}
+
+TEST(HebrewDayNumeral, AlwaysThreeCells) {
+    for (int day = 1; day <= 30; ++day) EXPECT_EQ(hebrew::hebrewDayNumeral(day).size(), 3u) << day;
+}
+
+TEST(HebrewYearNumeral, EdgeCases) {
+    const NumeralCase cases[] = {
+        {5661, "א~סרת"}, {5662, "ב~סרת"}, {5700, "'שת"},  {5703, "ג~שת"}, {5710, "י~שת"},
+        {5714, "ד~ישת"}, {5715, "ו~טשת"}, {5716, "ז~טשת"}, {5750, "נ~שת"}, {5753, "ג~נשת"},
+        {5749, "ט~משת"}, {5799, "ט~צשת"}, {5800, "'תת"},  {5860, "ס~תת"}, {5861, "א~סתת"},
+        {5615, "ו~טרת"}, {5899, "ט~צתת"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8(hebrew::hebrewYearNumeral(c.value)), c.expected) << c.value;
+}
+
+TEST(HebrewYearNumeral, TwoToFiveCellsOverTheWholeRange) {
+    for (int year = 5600; year <= 5899; ++year) {
+        const auto length = hebrew::hebrewYearNumeral(year).size();
+        EXPECT_GE(length, 2u) << year;
+        EXPECT_LE(length, 5u) << year;
+    }
+}
+
+TEST(HebrewKeys, LatinKeysOfTheIsraeliLayout) {
+    const std::pair<char, std::string_view> cases[] = {
+        {'f', "כ"_cp862}, {'F', "כ"_cp862}, {'t', "א"_cp862}, {'g', "ע"_cp862},
+        {'l', "ך"_cp862}, {',', "ת"_cp862}, {'e', "ק"_cp862}, {'m', "צ"_cp862},
+    };
+    for (const auto& [latin, letter] : cases)
+        EXPECT_EQ(hebrew::hebrewKeyFor(static_cast<std::uint8_t>(latin)), static_cast<std::uint8_t>(letter[0])) << latin;
+    for (char unchanged : {'1', '2', '\r', ' ', 'q', 'w', '/'})
+        EXPECT_EQ(hebrew::hebrewKeyFor(static_cast<std::uint8_t>(unchanged)), static_cast<std::uint8_t>(unchanged));
+    EXPECT_EQ(hebrew::hebrewKeyFor(0x8B), 0x8B);
+}
+
+TEST(HebrewKeys, RemappedOnlyWhileTheSwitchIsOn) {
+    MemoryConsole memory(CodePage::pc862);
+    memory.type("ff");
+    auto& console = memory.console();
+    EXPECT_EQ(hebrew::readAnswerKey(console), 'f');
+    ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
+    EXPECT_EQ(hebrew::readAnswerKey(console), 0x8B);
+}
+
+// ---- Display support ----
+
+void writeSignature(console::Console& console, std::string_view signature) {
+    for (std::size_t i = 0; i < signature.size(); ++i)
+        console.pokeByte(console::hebrewExtensionSegment, static_cast<std::uint16_t>(i),
+                         static_cast<std::uint8_t>(signature[i]));
+}
+
+TEST(HebrewSupport, EngageWithTheSignatureSetsTheSwitch) {
+    MemoryConsole memory(CodePage::pc862);
+    auto& console = memory.console();
+    ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
+    EXPECT_EQ(console.peekByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset), 1);
+    hebrew::hebrewSupportRelease(console);
+    EXPECT_EQ(console.peekByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset), 0);
+    EXPECT_EQ(memory.device().hebrewSwitch, (std::vector<bool>{true, false}));
+    EXPECT_EQ(memory.device().beeps, 0);
+    EXPECT_EQ(memory.device().transcript, "");
+}
+
+TEST(HebrewSupport, AnySwitchValueIsAccepted) {
+    MemoryConsole memory(CodePage::pc862);
+    auto& console = memory.console();
+    console.pokeByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset, 0xFF);
+    EXPECT_TRUE(hebrew::hebrewSupportEngage(console));
+    EXPECT_EQ(console.peekByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset), 1);
+}
+
+TEST(HebrewSupport, TheSegmentIsReadFromTheInterruptTable) {
+    MemoryConsole memory(CodePage::pc862, false);
+    auto& console = memory.console();
+    constexpr std::uint16_t elsewhere = 0x9000;
+    console.pokeByte(0, 0x42, elsewhere & 0xFF);
+    console.pokeByte(0, 0x43, elsewhere >> 8);
+    console.pokeByte(elsewhere, 0, 'H');
+    console.pokeByte(elsewhere, 1, 'E');
+    console.pokeByte(elsewhere, 2, 'B');
+    ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
+    EXPECT_EQ(console.peekByte(elsewhere, 6), 1);
+}
+
+void expectRefused(MemoryConsole& memory) {
+    EXPECT_FALSE(hebrew::hebrewSupportEngage(memory.console()));
+    EXPECT_EQ(memory.device().beeps, 1);
+    EXPECT_EQ(memory.device().clears, 1);
+    EXPECT_EQ(memory.screenRow(1), "");
+    EXPECT_EQ(memory.screenRow(2), "Load hebrew support from DOS and run again. This program requires Hebrew");
+    EXPECT_TRUE(memory.device().hebrewSwitch.empty());
+}
+
+TEST(HebrewSupport, RefusedWithoutTheSignature) {
+    MemoryConsole memory(CodePage::pc862, false);
+    expectRefused(memory);
+}
+
+TEST(HebrewSupport, RefusedWithAWrongSignature) {
+    for (std::string_view signature : {"Heb", "heb", "HEb", "HEA", "XEB"}) {
+        SCOPED_TRACE(signature);
+        MemoryConsole memory(CodePage::pc862);
+        writeSignature(memory.console(), signature);
+        expectRefused(memory);
+    }
+}
+
+}  // namespace
