@@ -124,6 +124,7 @@ Console::Console(std::unique_ptr<Device> device, CodePage codePage, std::filesys
         memory_->bytes[base + 1] = 'E';
         memory_->bytes[base + 2] = 'B';
     }
+    device_->attach(*this);
 }
 
 Console::~Console() = default;
@@ -219,9 +220,15 @@ void Console::putOnScreen(std::string_view bytes) {
 
 void Console::formFeed() { device_->printerWrite("\f"); }
 
-std::uint8_t Console::readKey() { return device_->readKey(); }
+std::uint8_t Console::readKey() {
+    device_->waitingForKey(row_, std::min(column_, screenColumns));
+    return device_->readKey();
+}
 
-std::optional<std::uint8_t> Console::pollKey() { return device_->pollKey(); }
+std::optional<std::uint8_t> Console::pollKey() {
+    device_->waitingForKey(row_, std::min(column_, screenColumns));
+    return device_->pollKey();
+}
 
 void Console::waitForKey() {
     while (!pollKey()) {

@@ -49,6 +49,11 @@ public:
     virtual void located(int row, int column) = 0;
     virtual void beeped() = 0;
 
+    // The console this device shows; called once, when the console is made.
+    virtual void attach(const class Console&) {}
+    // Before each key wait: where the cursor stands.
+    virtual void waitingForKey(int /*row*/, int /*column*/) {}
+
     // Keys, as bytes of the code page. Both block when the device has no key
     // yet, except pollKey of an interactive device. Running out of keys where
     // one is needed is error 62.

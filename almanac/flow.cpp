@@ -1,0 +1,108 @@
+#include "almanac/flow.h"
+
+#include "almanac/pagers.h"
+#include "calendar/year.h"
+
+namespace almanac {
+
+namespace {
+// Asks one question until one of the two keys comes; true for the first.
+bool askOneOrTwo(console::Console& console, std::string_view question) {
+    for (;;) {
+        console.beep();
+        console.screen().endLine().tab(10).text(question);
+        const std::uint8_t key = console.readKey();
+        if (key == '1') return true;
+        if (key == '2') return false;
+    }
+}
+}  // namespace
+
+void showTitleScreen(console::Console& console) {
+    console.clearScreen();
+    console.locate(4, 30);
+    console.screen().text("Experimental version       ");
+    console.setColours(0, 7);
+    console.screen().text("NUMPAD ON").endLine();
+    console.setColours(7, 0);
+    console::Channel& out = console.screen();
+    out.endLine();
+    out.tab(20).text("THE KALMORA / LUACH PROGRAM :").endLine();
+    out.endLine();
+    out.tab(12).text("(Well not quite 200 ! The range is from 1901 to 2099)").endLine();
+    out.endLine();
+    out.tab(9).text("Enter the year ( four digits ) for which you want the LUACH.").endLine();
+    out.endLine().endLine();
+    out.tab(5).text("THIS PROGRAM WILL PRINT THE JEWISH CALENDAR FOR THE YEAR YOU NOW ENTER").endLine();
+    out.endLine();
+    out.tab(7).text("FROM THE HIGH-HOLIDAYS THAT YEAR UNTIL THE FOLLOWING ROSH HASHANA.").endLine();
+}
+
+int askForYear(console::Console& console) {
+    console::Channel& out = console.screen();
+    for (;;) {
+        out.endLine().endLine().tab(16);
+        const float typed = console.inputNumber("Which year do you want (1901 to 2099)");
+        if (typed < static_cast<float>(firstYear) || typed > static_cast<float>(lastYear)) {
+            console.beep();
+            out.endLine().number(typed).text(" is out of range").endLine();
+            continue;
+        }
+        const int year = console::toWhole(typed);
+        console.beep();
+        out.endLine().endLine().tab(22).text("CONFIRM ").number(static_cast<float>(year)).text(" PLEASE  (Y/N)").endLine();
+        const std::uint8_t key = console.readKey();
+        if (key == 'y' || key == 'Y') return year;
+    }
+}
+
+void offerExplanations(console::Console& console) {
+    console.screen().endLine();
+    console.beep();
+    console.screen().tab(24).text("Want explanations? Y/N");
+    const std::uint8_t key = console.readKey();
+    if (key != 'N' && key != 'n') showExplanations(console);
+}
+
+bool askWithCandles(console::Console& console) {
+    return askOneOrTwo(console, "Luach with candlelighting times(1)  without(2)");
+}
+
+bool askScreenOnly(console::Console& console) {
+    return askOneOrTwo(console, "LUACH on screen only(1)  Print(2)");
+}
+
+void promptForPrinter(console::Console& console) {
+    console.beep();
+    console.locate(5, 20);
+    console.screen().text("Set printer to top of page.").endLine();
+    console.locate(8, 20);
+    console.screen().text(pauseText).endLine();
+    console.readKey();
+}
+
+void runAlmanac(console::Console& console) {
+    console.setNumLock();
+    showOpeningText(console);
+    showTitleScreen(console);
+
+    RunOptions options;
+    options.requestedYear = askForYear(console);
+    const calendar::HebrewYear year = calendar::computeYear(options.requestedYear);
+
+    offerExplanations(console);
+
+    const calendar::CivilYearList civilYear = calendar::buildCivilYear(options.requestedYear);
+    const calendar::MonthTable months = calendar::buildMonthTable(year.leap, year.yearLength);
+
+    options.withCandles = askWithCandles(console);
+    options.screenOnly = askScreenOnly(console);
+    (void)civilYear;
+    (void)months;
+
+    // Calendar output.
+    console.clearScreen();
+    if (!options.screenOnly) promptForPrinter(console);
+}
+
+}  // namespace almanac

@@ -1,0 +1,34 @@
+// The almanac's main line: start-up, the year prompt and its confirmation,
+// the explanations, the two questions and the calendar output.
+#pragma once
+
+#include "console/console.h"
+
+namespace almanac {
+
+// The answers of one run.
+struct RunOptions {
+    int requestedYear = 0;  // the confirmed civil year, 1901..2099
+    bool withCandles = false;
+    bool screenOnly = true;
+};
+
+inline constexpr int firstYear = 1901;
+inline constexpr int lastYear = 2099;
+
+void showTitleScreen(console::Console& console);
+// Asks until a year in range is confirmed with Y. A year typed with a
+// fraction is rounded to the nearest whole year before it is confirmed.
+int askForYear(console::Console& console);
+// "Want explanations? Y/N": any key but N or n shows them.
+void offerExplanations(console::Console& console);
+// The two 1/2 questions.
+bool askWithCandles(console::Console& console);
+bool askScreenOnly(console::Console& console);
+// With the printer: "Set printer to top of page." and a key.
+void promptForPrinter(console::Console& console);
+
+// One whole run, from Num Lock to the last month.
+void runAlmanac(console::Console& console);
+
+}  // namespace almanac

@@ -1,0 +1,35 @@
+#include "almanac/pagers.h"
+
+namespace almanac {
+
+void pauseForKey(console::Console& console) {
+    console.screen().endLine().text(pauseText).endLine();
+    console.waitForKey();
+}
+
+void showOpeningText(console::Console& console) {
+    console.clearScreen();
+    auto file = console.openForReading(openingTextFile);
+    while (!file.atEnd()) console.screen().text(file.readLine()).endLine();
+    file.close();
+    pauseForKey(console);
+    console.clearScreen();
+}
+
+void showExplanations(console::Console& console) {
+    int linesOnPage = 0;
+    console.clearScreen();
+    auto file = console.openForReading(explanationsFile);
+    while (!file.atEnd()) {
+        console.screen().text(file.readLine()).endLine();
+        if (++linesOnPage == explanationPageLines) {
+            linesOnPage = 0;
+            pauseForKey(console);
+        }
+    }
+    file.close();
+    pauseForKey(console);
+    console.clearScreen();
+}
+
+}  // namespace almanac

@@ -1,0 +1,82 @@
+#include "console/program.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "console/stream_device.h"
+#include "console/terminal_device.h"
+
+namespace console {
+
+namespace {
+void printHelp(const ProgramInfo& info) {
+    std::cout << "Usage: " << info.name << " [--help | --version]\n\n"
+              << info.purpose << "\n\n"
+              << "Files of the current folder:\n"
+              << info.files << "\n\n"
+              << "Printed pages are appended to " << printerFileName
+              << " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
+              << "print it with: lp " << printerFileName << "\n\n"
+              << "In a terminal of at least 80x25 the program is interactive. When standard input\n"
+              << "or output is not a terminal, standard input is read as the keystrokes and a plain\n"
+              << "transcript of the screen is written to standard output.\n";
+}
+
+void reportFailure(Console& console, const Failure& failure) {
+    Channel& screen = console.screen();
+    if (screen.column() != 1) screen.endLine();
+    screen.text(failureReport(failure)).endLine();
+}
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body) {
+    if (argc > 1) {
+        const std::string argument = argv[1];
+        if (argc == 2 && argument == "--help") {
+            printHelp(info);
+            return 0;
+        }
+        if (argc == 2 && argument == "--version") {
+            std::cout << info.name << " " << LUACH_VERSION << "\n";
+            return 0;
+        }
+        std::cerr << "Usage: " << info.name << " [--help | --version]\n";
+        return 2;
+    }
+
+    const std::filesystem::path folder = std::filesystem::current_path();
+    if (TerminalDevice::available()) {
+        if (const std::string problem = TerminalDevice::sizeProblem(); !problem.empty()) {
+            std::cerr << info.name << ": " << problem << "\n";
+            return 1;
+        }
+        auto device = std::make_unique<TerminalDevice>(info.codePage, folder);
+        TerminalDevice& terminal = *device;
+        Console console(std::move(device), info.codePage, folder);
+        int status = 0;
+        try {
+            body(console);
+        } catch (const Failure& failure) {
+            reportFailure(console, failure);
+            status = 1;
+        }
+        terminal.finish(console.cursorRow());
+        return status;
+    }
+
+    Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, folder);
+    int status = 0;
+    try {
+        body(console);
+    } catch (const Failure& failure) {
+        reportFailure(console, failure);
+        std::cerr << info.name << ": " << failureReport(failure) << "\n";
+        status = 1;
+    }
+    // The transcript ends with a whole line.
+    if (console.cursorColumn() != 1) console.screen().endLine();
+    return status;
+}
+
+}  // namespace console

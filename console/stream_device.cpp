@@ -1,0 +1,66 @@
+#include "console/stream_device.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace console {
+
+StreamDevice::StreamDevice(CodePage page, std::filesystem::path folder, int input, int output)
+    : page_(page), input_(input), output_(output), transcript_(page), printer_(page, std::move(folder)) {}
+
+void StreamDevice::emit(const std::string& text) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(output_, rest.data(), rest.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;  // a closed transcript is no reason to stop the program
+        }
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void StreamDevice::shownText(int, int, std::string_view bytes, std::uint8_t, std::uint8_t) {
+    emit(transcript_.text(bytes));
+}
+
+int StreamDevice::nextByte() {
+    if (pushedBack_ >= 0) {
+        const int byte = pushedBack_;
+        pushedBack_ = -1;
+        return byte;
+    }
+    unsigned char byte;
+    for (;;) {
+        const ssize_t n = ::read(input_, &byte, 1);
+        if (n == 1) return byte;
+        if (n < 0 && errno == EINTR) continue;
+        return -1;
+    }
+}
+
+std::uint8_t StreamDevice::readKey() {
+    Utf8Decoder decoder;
+    for (;;) {
+        const int byte = nextByte();
+        if (byte < 0) fail(error::inputPastEnd, "no more keystrokes on standard input");
+        const auto codePoint = decoder.feed(static_cast<std::uint8_t>(byte));
+        if (!codePoint) continue;
+        switch (*codePoint) {
+        case U'\r': {
+            // CR LF is one line end.
+            const int next = nextByte();
+            if (next >= 0 && next != '\n') pushedBack_ = next;
+            return 13;
+        }
+        case U'\n': return 13;
+        case 0x7F: return 8;
+        default: break;
+        }
+        if (*codePoint < 0x20) return static_cast<std::uint8_t>(*codePoint);
+        if (const auto key = fromUnicode(page_, *codePoint)) return *key;
+        // A character the code page lacks is passed over.
+    }
+}
+
+}  // namespace console
