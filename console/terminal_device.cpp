@@ -21,7 +21,8 @@ volatile sig_atomic_t resumed = 0;
 volatile sig_atomic_t bidiEngaged = 0;
 termios rawTermios;
 
-constexpr char restoreSequence[] = "\x1b[0m\x1b[r\x1b[?25h";
+// Resetting the scroll region homes the cursor, so the cursor is saved around it.
+constexpr char restoreSequence[] = "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h";
 constexpr char bidiRestoreSequence[] = "\x1b[8h\x1b[0 k";
 
 void writeAll(const char* text, std::size_t length) {
@@ -122,7 +123,15 @@ TerminalDevice::~TerminalDevice() {
 }
 
 void TerminalDevice::finish(int cursorRow) {
-    moveTo(cursorRow, 1);
+    // Below whatever the screen shows, so that nothing shown is overwritten.
+    int lastRow = cursorRow;
+    if (console_)
+        for (int row = screenRows; row > lastRow; --row)
+            if (console_->rowText(row).find_first_not_of(' ') != std::string::npos) {
+                lastRow = row;
+                break;
+            }
+    moveTo(lastRow, 1);
     write("\x1b[0m\r\n");
     flush();
     restoreTerminal();
