@@ -114,15 +114,20 @@ std::string TextReader::readTextItem() {
             if (c == ',') return item;
         }
     } else {
+        bool endedByComma = false;
         for (;;) {
             const int c = peek();
             if (c < 0 || c == '\r') break;
             skipNul();
             ++at_;
-            if (c == ',') return item;
+            if (c == ',') {
+                endedByComma = true;
+                break;
+            }
             item += static_cast<char>(c);
         }
         while (!item.empty() && item.back() == ' ') item.pop_back();
+        if (endedByComma) return item;
     }
     // At a line end: CR and an LF directly after it.
     if (peek() == '\r') {

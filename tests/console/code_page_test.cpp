@@ -1,0 +1,33 @@
+#include "console/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include "console/transcript.h"
+
+using namespace console;
+
+TEST(CodePage, GlyphsNotControlCodes) {
+    EXPECT_EQ(toUtf8(CodePage::pc437, "\x1b\x01\x7f"), "\u2190\u263A\u2302");
+    EXPECT_EQ(toUtf8(CodePage::pc437, "\xC4\xB3\xDA\xA1\x9D"), "\u2500\u2502\u250C\u00ED\u00A5");
+    EXPECT_EQ(toUtf8(CodePage::pc862, "\x80\x8B\x9A\x9D"), "\u05D0\u05DB\u05EA\u00A5");
+    EXPECT_EQ(toUtf8(CodePage::pc437, "\x80"), "\u00C7");
+}
+
+TEST(CodePage, RoundTripOfEveryByte) {
+    for (auto page : {CodePage::pc437, CodePage::pc862})
+        for (int b = 0x20; b < 256; ++b) EXPECT_EQ(fromUnicode(page, toUnicode(page, static_cast<std::uint8_t>(b))), b);
+    EXPECT_FALSE(fromUnicode(CodePage::pc437, U'\u05D0'));
+}
+
+TEST(CodePage, Utf8Decoding) {
+    Utf8Decoder d;
+    std::u32string out;
+    for (unsigned char c : std::string("a\u05DB\u2500")) {
+        if (auto cp = d.feed(c)) out += *cp;
+    }
+    EXPECT_EQ(out, U"a\u05DB\u2500");
+}
+
+TEST(CodePage, PrinterKeepsLineEndsAndFormFeeds) {
+    EXPECT_EQ(printerTextUtf8(CodePage::pc437, "\xC4\r\n\f"), "\u2500\r\n\f");
+}

@@ -1,0 +1,82 @@
+#include "console/number_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "console/failure.h"
+
+using namespace console;
+
+TEST(NumberForm, Texts) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1900, " 1900"}, {-3, "-3"},        {0.5f, " .5"},     {12, " 12"},     {-12, "-12"},
+        {0, " 0"},       {49.9f, " 49.9"},  {-17, "-17"},      {0.01f, " .01"}, {0.0001f, " 1E-04"},
+        {-0.0001f, "-1E-04"}, {0.005f, " 5E-03"}, {1234567, " 1234567"}, {12345678, " 1.234568E+07"},
+        {10000000, " 1E+07"}, {0.1234567f, " .1234567"}, {60.01f, " 60.01"}, {-50.5f, "-50.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    EXPECT_EQ(fileNumberText(49.9f), "49.9");
+    EXPECT_EQ(fileNumberText(0.0001f), "1E-04");
+    EXPECT_EQ(fileNumberText(-17), "-17");
+}
+
+TEST(NumberForm, FormatNumber) {
+    EXPECT_EQ(formatNumber("  ##.#", 49.92f), "  49.9");
+    EXPECT_EQ(formatNumber("  ##.#", 0.0001f), "   0.0");
+    EXPECT_EQ(formatNumber("  ##.#", 21.1f), "  21.1");
+    EXPECT_EQ(formatNumber("  ##.#", 5), "   5.0");
+    EXPECT_EQ(formatNumber(" ###", -17), " -17");
+    EXPECT_EQ(formatNumber(" ###", 999), " 999");
+    EXPECT_EQ(formatNumber(" ###", -99), " -99");
+    EXPECT_EQ(formatNumber(" ###", 1234), " %1234");
+    EXPECT_EQ(formatNumber(" ###", -100), " %-100");
+}
+
+TEST(NumberForm, WholeNumbers) {
+    EXPECT_EQ(toWhole(2.5f), 3);
+    EXPECT_EQ(toWhole(-2.5f), -3);
+    EXPECT_EQ(toWhole(9.6f), 10);
+    EXPECT_EQ(toWhole(32767), 32767);
+    EXPECT_THROW(toWhole(32768), Failure);
+    EXPECT_EQ(wholePart(-1.5f), -2);
+    EXPECT_EQ(wholePart(1.5f), 1);
+    EXPECT_EQ(remainder16(-7, 3), -1);
+    EXPECT_EQ(remainder16(7, -3), 1);
+    try {
+        remainder16(1, 0);
+        FAIL();
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), error::divisionByZero);
+    }
+}
+
+TEST(NumberForm, Parsing) {
+    EXPECT_EQ(parseNumber("2024"), 2024.0f);
+    EXPECT_EQ(parseNumber(" -3 "), -3.0f);
+    EXPECT_EQ(parseNumber(".5"), 0.5f);
+    EXPECT_EQ(parseNumber("1E-04"), 0.0001f);
+    EXPECT_EQ(parseNumber("1d2"), 100.0f);
+    EXPECT_FALSE(parseNumber("abc"));
+    EXPECT_FALSE(parseNumber(""));
+    EXPECT_FALSE(parseNumber("12x"));
+    EXPECT_FALSE(parseNumber("."));
+    EXPECT_TRUE(std::isinf(*parseNumber("1E40")));
+}
+
+TEST(Failure, ReportNamesMessageAddressAndDetail) {
+    try {
+        fail(error::fileNotFound, "lu1");
+    } catch (const Failure& f) {
+        const std::string report = failureReport(f);
+        EXPECT_EQ(report.rfind("File not found at address ", 0), 0u) << report;
+        EXPECT_NE(report.find("(lu1)"), std::string::npos);
+        EXPECT_EQ(f.address().size(), 9u);
+        EXPECT_EQ(f.address()[4], ':');
+    }
+    EXPECT_EQ(errorMessage(error::inputPastEnd), "Input past end");
+}
