@@ -1,0 +1,26 @@
+// Everything the month grid reads about one year of the almanac.
+#pragma once
+
+#include "almanac/day_table.h"
+#include "almanac/edition.h"
+#include "almanac/portions.h"
+#include "calendar/year.h"
+
+namespace almanac {
+
+struct AlmanacYear {
+    const Edition* edition = nullptr;
+    int requestedYear = 0;           // the civil year asked for; the calendar starts in its autumn
+    calendar::HebrewYear year;       // the Hebrew year beginning at that Rosh Hashana
+    calendar::MonthTable months;
+    calendar::CivilYearList civil;   // the civil year after, with roshHashanaSlot found
+    DayTable days;
+    PortionList portions;           // counter at the first entry
+};
+
+// computeYear, loadPortionRow, buildCivilYear, buildMonthTable, placeEvents
+// and findRoshHashanaSlot for one civil year (1901..2099). The sun-table
+// day numbers of the day table are left at 0 for the candle-time code.
+AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition);
+
+}  // namespace almanac

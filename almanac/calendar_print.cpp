@@ -1,0 +1,34 @@
+#include "almanac/calendar_print.h"
+
+namespace almanac {
+
+AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition) {
+    AlmanacYear a;
+    a.edition = &edition;
+    a.requestedYear = requestedYear;
+    a.year = calendar::computeYear(requestedYear);
+    a.portions = loadPortionRow(a.year.yearType, edition);
+    a.civil = calendar::buildCivilYear(requestedYear);
+    a.months = calendar::buildMonthTable(a.year.leap, a.year.yearLength);
+    a.days = placeEvents(a.year, a.months, requestedYear, edition);
+    a.civil.roshHashanaSlot = calendar::findRoshHashanaSlot(a.civil, a.year.roshHashanaCode);
+    return a;
+}
+
+void printCalendar(console::Console& console, const AlmanacYear& year, bool screenOnly, const TimeTexts& times) {
+    if (screenOnly) {
+        renderCalendar(year, Output::screen, times, [&](std::string_view line) {
+            console.screen().text(line).endLine();
+        });
+        return;
+    }
+    renderCalendar(year, Output::printer, times, [&](std::string_view line) {
+        if (line == formFeedLine)
+            console.formFeed();
+        else
+            console.printer().text(line);
+        console.printer().endLine();
+    });
+}
+
+}  // namespace almanac

@@ -1,0 +1,58 @@
+// The day table of a Hebrew year: one slot per day from 1 Tishri (slot 1) to
+// the last day of Elul, each with its Hebrew date and the code of what the
+// month grid shows on it.
+//
+// An event code is 0 for an ordinary day, 1..99 for one name, 100..9999 for
+// two names (code / 100 over code % 100), and 10000 more for a Sabbath.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "almanac/edition.h"
+#include "calendar/year.h"
+
+namespace almanac {
+
+inline constexpr std::int16_t sabbathFlag = 10000;
+inline constexpr std::int16_t roshChodeshCode = 12;
+inline constexpr std::int16_t chanukahCode = 13;
+inline constexpr std::int16_t chanukahEveCode = 113;
+inline constexpr std::int16_t chanukahDayAdd = 1300;  // Rosh Chodesh inside Chanukah: 1312
+inline constexpr int chanukahDays = 8;
+
+inline constexpr bool isSabbathCode(int code) { return code >= sabbathFlag; }
+inline constexpr bool isTwoNameCode(int code) { return code >= 100; }
+// The first (or only) name of a code without the Sabbath flag.
+inline constexpr int firstNameOf(int code) { return code >= 100 ? code / 100 : code; }
+
+inline constexpr int maxYearLength = 385;
+
+struct DaySlot {
+    std::int16_t hebrewDate = 0;       // 100 * month + day, months from Tishri
+    std::int16_t eventCode = 0;
+    std::int16_t sunsetDayNumber = 0;  // sun-table day number, filled by the candle-time code
+    friend bool operator==(const DaySlot&, const DaySlot&) = default;
+};
+
+struct DayTable {
+    int yearLength = 0;
+    // Slots 1..yearLength; slot 0 and the one after the last stay empty.
+    std::array<DaySlot, maxYearLength + 2> slots{};
+
+    DaySlot& operator[](int slot) { return slots[static_cast<std::size_t>(slot)]; }
+    const DaySlot& operator[](int slot) const { return slots[static_cast<std::size_t>(slot)]; }
+    friend bool operator==(const DayTable&, const DayTable&) = default;
+};
+
+// The stored row (1..13) that month k of the month table takes.
+int eventRowOf(int month, bool leap);
+
+// Places the festivals of the edition's rows on the days of the Hebrew year
+// that begins in the autumn of requestedYear, with the edition's moves off
+// the Sabbath and other weekdays, the eight days of Chanukah and the Sabbath
+// flag.
+DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTable& months, int requestedYear,
+                     const Edition& edition);
+
+}  // namespace almanac

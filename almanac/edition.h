@@ -1,0 +1,131 @@
+// An edition of the almanac: everything in which the English (diaspora) and
+// the Israel calendars differ. The placement of the festivals, the portion
+// walk and the month grid are written once and read their names, rows and the
+// few rule differences from an Edition. All texts are bytes of the edition's
+// code page (437 for English, 862 with visual-order Hebrew for Israel).
+//
+// To add an edition: fill one constexpr Edition with its own tables (see
+// english_edition.h for a complete example) and pass it to prepareAlmanacYear.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace almanac {
+
+// One stored month row of festival codes: entry j is day j of the month
+// (index 0 unused). Days not listed are 0.
+using EventRow = std::array<std::int16_t, 31>;
+
+struct DayEntry {
+    int day;
+    std::int16_t code;
+};
+
+// Builds a row from its non-zero entries: eventRow({{1, 12}, {15, 15}}).
+template <std::size_t N>
+constexpr EventRow eventRow(const DayEntry (&entries)[N]) {
+    EventRow row{};
+    for (const DayEntry& entry : entries) row[static_cast<std::size_t>(entry.day)] = entry.code;
+    return row;
+}
+constexpr EventRow emptyEventRow() { return EventRow{}; }
+
+// A code that is not shown before a civil year (a national day before its
+// first year).
+struct FirstShown {
+    std::int16_t code;
+    int firstCivilYear;
+};
+
+// A move of a day off its weekday. When the day's own code is `code`, it falls
+// on `weekday` and the Hebrew year is at least `firstHebrewYear`, each store
+// writes a code relative to the day: offset 0 is the day itself, -1 the day
+// before (already placed and now overwritten), and +1 the next day, which is
+// then taken at once with that code (its own row entry is dropped).
+struct SlotStore {
+    int offset;
+    std::int16_t code;
+};
+struct DayMove {
+    std::int16_t code;
+    int weekday;
+    int firstHebrewYear;
+    std::array<SlotStore, 4> stores;
+    int storeCount;
+};
+
+// The time marks a festival day requests (candle lighting before, havdala or
+// Yom-Tov candles after). An edition without times leaves all lists empty.
+struct TimeMarkRules {
+    std::span<const std::int16_t> candleLightingCodes;       // one-name codes that are eves
+    std::span<const std::int16_t> havdalaCodes;              // one-name codes that are festival days
+    std::int16_t intermediateDayCode = 0;                    // Hol Hamoed: an eve when the next day is...
+    std::int16_t lastFestivalDayCode = 0;                    // ...this code on a weekday
+    std::span<const std::int16_t> candleLightingFirstNames;  // first names of two-name eves
+    std::span<const std::int16_t> noCandleLightingCodes;     // two-name eves without candles
+    std::span<const std::int16_t> havdalaFirstNames;         // first names of two-name festival days
+    bool sabbathTimes = false;  // every Friday and the eve of Rosh Hashana light candles, every Sabbath has havdala
+};
+
+// How a portion read together with the next one is written.
+enum class JoinedPortions {
+    ampersandTwoLines,  // "TAZRIA &" then "METZORA"
+    dashOneLine,        // one text: the next name, "-", the name (visual order)
+};
+
+// Which part of a split event text comes first on the cell's lines.
+enum class SplitOrder {
+    beforeBlankFirst,  // "ROSH" then " HASHANA"
+    fromBlankFirst,    // the part from the blank on, then the part before it
+};
+
+// A text of the eve of Rosh Hashana, placed at column 11 * weekday + offset.
+struct EveText {
+    int textLine;
+    int columnOffset;
+    std::string_view text;
+};
+
+struct Edition {
+    // Names, indexed as the codes count them (index 0 is the empty text).
+    std::span<const std::string_view> eventNames;
+    std::span<const std::string_view> portionNames;
+    std::span<const std::string_view> specialSabbathNames;
+    // The 14 Hebrew month names in the order of calendar::HebrewMonthNames.
+    std::span<const std::string_view> hebrewMonthNames;
+    std::span<const std::string_view> civilMonthNames;  // 12, January first
+
+    // Rows 1..13 of festival codes (index 0 holds row 1).
+    std::span<const EventRow> eventRows;
+    // One portion row per year type 1..14 (index 0 unused).
+    std::span<const std::span<const std::int16_t>> portionRows;
+
+    // Placement rules.
+    std::span<const FirstShown> firstShown;
+    std::span<const DayMove> dayMoves;
+
+    // A Sabbath whose code has one of these first names is a festival Sabbath:
+    // its portion entry is skipped and the festival shown instead.
+    std::span<const std::int16_t> festivalFirstNames;
+    JoinedPortions joinedPortions;
+    std::string_view specialSabbathOpen;
+    std::string_view specialSabbathClose;
+
+    SplitOrder splitOrder;
+    TimeMarkRules timeMarks;
+
+    // The grid.
+    std::string_view dayNamesLine;  // 79 characters, Sunday at the left
+    int headingGap;                 // blanks between the civil year and the month names
+    bool nextHebrewMonthFirst;      // heading order "next - current" instead of "current - next"
+    std::span<const EveText> eveOfRoshHashana;
+    std::string (*hebrewDayText)(int day);                  // three characters
+    std::string (*yearPairText)(int earlier, int later);    // heading text spanning two years
+    std::string (*singleYearText)(int year);                // heading text of one year
+};
+
+}  // namespace almanac

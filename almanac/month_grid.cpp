@@ -1,0 +1,347 @@
+#include "almanac/month_grid.h"
+
+#include <algorithm>
+
+#include "console/number_form.h"
+
+namespace almanac {
+
+namespace {
+
+constexpr char boxHorizontal = '\xC4';
+constexpr char boxVertical = '\xB3';
+constexpr int cellWidth = 10;       // Sunday to Friday
+constexpr int sabbathColumn = 7;
+constexpr int sabbathHebrewDayColumn = 76;
+
+std::string ruleLine(char left, char cross, char right) {
+    std::string line(1, left);
+    for (int d = 1; d <= 6; ++d) {
+        line.append(cellWidth, boxHorizontal);
+        line += cross;
+    }
+    line.append(cellWidth + 1, boxHorizontal);
+    line += right;
+    return line;
+}
+
+// Writes text into a line from a 1-based column; the line keeps its length.
+void writeAt(std::string& line, int column, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int at = column + static_cast<int>(i);
+        if (at >= 1 && at <= static_cast<int>(line.size())) line[static_cast<std::size_t>(at - 1)] = text[i];
+    }
+}
+
+int floorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
+
+bool contains(std::span<const std::int16_t> codes, int code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The two last characters of the number form: " 5" or "17".
+std::string civilDayText(int day) {
+    const std::string text = console::numberText(static_cast<float>(day));
+    return text.substr(text.size() - 2);
+}
+
+}  // namespace
+
+FrameLines buildFrameLines(std::string_view dayNamesLine) {
+    FrameLines frame;
+    frame.topBorder = std::string(1, '\xDA') + std::string(gridWidth - 2, boxHorizontal) + '\xBF';
+    frame.dayNamesLine = std::string(dayNamesLine);
+    frame.headerRule = ruleLine('\xC3', '\xC2', '\xB4');
+    frame.rowRule = ruleLine('\xC3', '\xC5', '\xB4');
+    frame.bottomBorder = ruleLine('\xC0', '\xC1', '\xD9');
+    frame.emptyRow = ruleLine(boxVertical, boxVertical, boxVertical);
+    for (char& c : frame.emptyRow)
+        if (c == boxHorizontal) c = ' ';
+    return frame;
+}
+
+MonthGrid::MonthGrid(const AlmanacYear& year, Output output, const TimeTexts& times, LineSink sink)
+    : year_(year),
+      edition_(*year.edition),
+      output_(output),
+      times_(times),
+      sink_(std::move(sink)),
+      frame_(buildFrameLines(edition_.dayNamesLine)),
+      portions_(year.portions) {
+    startWeekRow();
+}
+
+void MonthGrid::startWeekRow() {
+    dateLine_ = frame_.emptyRow;
+    spacerLine_ = frame_.emptyRow;
+    for (std::string& line : textLines_) line = frame_.emptyRow;
+    timeLine_ = frame_.emptyRow;
+    rowTextLines_ = 1;
+}
+
+void MonthGrid::startCell(int weekday, int hebrewDay) {
+    column_ = weekday;
+    cellNextLine_ = 1;
+    cellHebrewDay_ = hebrewDay;
+}
+
+// ---- Cell texts ----
+
+void MonthGrid::placeText(std::string_view text, int width) {
+    if (cellNextLine_ > cellTextLines) {
+        ++droppedTexts_;
+        return;
+    }
+    const int length = static_cast<int>(text.size());
+    const int column = 11 * (column_ - 1) + 2 + floorHalf(width - length);
+    writeAt(textLines_[static_cast<std::size_t>(cellNextLine_ - 1)], column, text);
+    rowTextLines_ = std::max(rowTextLines_, cellNextLine_);
+    ++cellNextLine_;
+}
+
+void MonthGrid::putCellText(std::string_view text, int width) {
+    const std::size_t blank = text.find(' ');
+    if (width != eventTextWidth || text.size() <= static_cast<std::size_t>(eventTextWidth) ||
+        blank == std::string_view::npos) {
+        placeText(text, width);
+        return;
+    }
+    // The part from the blank keeps its blank: "ROSH" and " HASHANA".
+    const std::string_view beforeBlank = text.substr(0, blank);
+    const std::string_view fromBlank = text.substr(blank);
+    if (edition_.splitOrder == SplitOrder::beforeBlankFirst) {
+        placeText(beforeBlank, width);
+        placeText(fromBlank, width);
+    } else {
+        placeText(fromBlank, width);
+        placeText(beforeBlank, width);
+    }
+}
+
+void MonthGrid::addRoshChodeshLabel(int slot) {
+    if (cellNextLine_ <= cellTextLines && roshChodeshMonth_ <= year_.months.monthCount) {
+        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(roshChodeshMonth_)];
+        putCellText(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)], eventTextWidth);
+    }
+    if (year_.days[slot].hebrewDate % 100 == 1) ++roshChodeshMonth_;
+}
+
+// ---- Time marks ----
+
+void MonthGrid::requestCandleLighting(int slot, int weekday) {
+    if (weekday != sabbathColumn) times_.candleLightingText(slot, weekday, timeLine_);
+}
+
+void MonthGrid::requestHavdala(int slot, int weekday) {
+    if (weekday != 6) times_.havdalaText(slot, weekday, timeLine_);
+}
+
+// ---- Events and Sabbaths ----
+
+void MonthGrid::showEvent(int code, int weekday, int slot) {
+    const TimeMarkRules& marks = edition_.timeMarks;
+    const auto name = [&](int index) { return edition_.eventNames[static_cast<std::size_t>(index)]; };
+    if (!isTwoNameCode(code)) {
+        const bool eveOfLastDays = code == marks.intermediateDayCode && marks.intermediateDayCode != 0 &&
+                                   slot < year_.days.yearLength &&
+                                   year_.days[slot + 1].eventCode == marks.lastFestivalDayCode && weekday != sabbathColumn;
+        if (contains(marks.candleLightingCodes, code) || eveOfLastDays)
+            requestCandleLighting(slot, weekday);
+        else if (contains(marks.havdalaCodes, code))
+            requestHavdala(slot, weekday);
+        putCellText(name(code), eventTextWidth);
+        if (code == roshChodeshCode) addRoshChodeshLabel(slot);
+        return;
+    }
+    const int first = code / 100;
+    const int second = code % 100;
+    if (contains(marks.candleLightingFirstNames, first) && !contains(marks.noCandleLightingCodes, code))
+        requestCandleLighting(slot, weekday);
+    else if (contains(marks.havdalaFirstNames, first))
+        requestHavdala(slot, weekday);
+    putCellText(name(first), eventTextWidth);
+    if (first == roshChodeshCode) addRoshChodeshLabel(slot);
+    putCellText(name(second), eventTextWidth);
+    if (second == roshChodeshCode) addRoshChodeshLabel(slot);
+}
+
+void MonthGrid::showPortion() {
+    int code = portions_.take();
+    const auto name = [&](int index) { return edition_.portionNames[static_cast<std::size_t>(index)]; };
+    if (code <= 100) {
+        putCellText(name(code), portionTextWidth);
+        return;
+    }
+    const int portion = portionOf(code);
+    if (joinedWithNext(code)) {
+        if (edition_.joinedPortions == JoinedPortions::ampersandTwoLines) {
+            putCellText(std::string(name(portion)) + " &", portionTextWidth);
+            putCellText(name(portion + 1), portionTextWidth);
+        } else {
+            putCellText(std::string(name(portion + 1)) + "-" + std::string(name(portion)), portionTextWidth);
+        }
+        code -= 1000;
+    } else {
+        putCellText(name(portion), portionTextWidth);
+    }
+    if (code >= 100) {
+        const std::string special = std::string(edition_.specialSabbathOpen) +
+                                    std::string(edition_.specialSabbathNames[static_cast<std::size_t>(code / 100)]) +
+                                    std::string(edition_.specialSabbathClose);
+        putCellText(special, portionTextWidth);
+    }
+}
+
+void MonthGrid::showSabbath(int code, int weekday, int slot) {
+    if (edition_.timeMarks.sabbathTimes) requestHavdala(slot, weekday);
+    const int own = code - sabbathFlag;
+    if (own == 0) {
+        showPortion();
+        return;
+    }
+    if (contains(edition_.festivalFirstNames, firstNameOf(own))) {
+        portions_.skip();
+    } else {
+        showPortion();
+    }
+    showEvent(own, weekday, slot);
+}
+
+// ---- The walk ----
+
+void MonthGrid::printHeading() {
+    const auto monthName = [&](int month) {
+        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(month)];
+        return std::string(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]);
+    };
+    std::string heading = " " + console::numberText(static_cast<float>(civilYear_)) +
+                          std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
+                          std::string(edition_.civilMonthNames[static_cast<std::size_t>(civilMonth_ - 1)]) + " / ";
+    heading += edition_.nextHebrewMonthFirst ? monthName(nextMonth_) + " - " + monthName(currentMonth_)
+                                             : monthName(currentMonth_) + " - " + monthName(nextMonth_);
+    heading.resize(std::max<std::size_t>(heading.size(), gridWidth), ' ');
+    const std::size_t keep = 77 - std::min<std::size_t>(yearText_.size(), 77);
+    heading = heading.substr(0, keep) + yearText_;
+    emit("");
+    emit(heading);
+    emit(frame_.topBorder);
+    emit(frame_.dayNamesLine);
+    emit(frame_.headerRule);
+}
+
+void MonthGrid::printWeekRow(bool monthEnds) {
+    emit(dateLine_);
+    if (output_ == Output::screen) {
+        for (int line = 1; line <= 3 && line <= rowTextLines_; ++line) emit(textLine(line));
+        if (times_.active()) emit(timeLine_);
+    } else {
+        emit(spacerLine_);
+        for (const std::string& line : textLines_) emit(line);
+        emit(timeLine_);
+    }
+    if (!monthEnds) {
+        emit(frame_.rowRule);
+        return;
+    }
+    emit(frame_.bottomBorder);
+    emit("");
+    emit("");
+    if (output_ == Output::printer) {
+        if (times_.active())
+            for (const std::string& line : times_.legendLines(civilMonth_)) emit(line);
+        emit(formFeedLine);
+    }
+}
+
+GridSummary MonthGrid::printCalendar() {
+    const calendar::HebrewYear& y = year_.year;
+    const int hebrewYear = y.hebrewYear;
+    int hebrewDay = 0;
+    int currentLength = 0;
+    bool started = false;
+    if (y.roshHashanaCode == 1001) {
+        hebrewDay = 1;
+        currentMonth_ = 1;
+        nextMonth_ = 2;
+        currentLength = year_.months.length[1];
+        started = true;
+    } else {
+        hebrewDay = 31 - y.roshHashanaDay;  // the Elul day of the month's first day
+        currentMonth_ = y.monthCount;
+        nextMonth_ = 1;
+        currentLength = year_.months.length[static_cast<std::size_t>(y.monthCount)];
+    }
+    int slot = 0;
+    bool ended = false;
+    int civilDay = 1;
+    int startColumn = y.firstWeekday;
+    civilMonth_ = y.roshHashanaMonth;
+    civilYear_ = year_.requestedYear;
+    yearText_ = edition_.yearPairText(hebrewYear - 1, hebrewYear);
+    printHeading();
+
+    for (;;) {
+        startWeekRow();
+        bool monthEnds = false;
+        for (int d = startColumn; d <= sabbathColumn && !monthEnds; ++d) {
+            startCell(d, hebrewDay);
+            writeAt(dateLine_, 11 * d - 9, civilDayText(civilDay));
+            if (!ended) {
+                if (started && d == 6 && edition_.timeMarks.sabbathTimes) requestCandleLighting(slot + 1, d);
+                writeAt(dateLine_, d == sabbathColumn ? sabbathHebrewDayColumn : 11 * d - 2,
+                        edition_.hebrewDayText(hebrewDay));
+                bool dayTaken = true;
+                if (!started) {
+                    if (hebrewDay == 29) {
+                        for (const EveText& eve : edition_.eveOfRoshHashana) {
+                            writeAt(textLines_[static_cast<std::size_t>(eve.textLine - 1)], 11 * d + eve.columnOffset,
+                                    eve.text);
+                            rowTextLines_ = std::max(rowTextLines_, eve.textLine);
+                        }
+                        if (edition_.timeMarks.sabbathTimes) requestCandleLighting(0, d);
+                        started = true;
+                    }
+                } else if (++slot > year_.days.yearLength) {
+                    ended = true;
+                    dayTaken = false;
+                } else {
+                    const int code = year_.days[slot].eventCode;
+                    if (isSabbathCode(code))
+                        showSabbath(code, d, slot);
+                    else if (code != 0)
+                        showEvent(code, d, slot);
+                }
+                if (dayTaken && ++hebrewDay > currentLength) {
+                    hebrewDay = 1;
+                    currentLength = year_.months.length[static_cast<std::size_t>(nextMonth_)];
+                    currentMonth_ = nextMonth_;
+                    nextMonth_ = nextMonth_ == y.monthCount ? 1 : nextMonth_ + 1;
+                }
+            }
+            if (++civilDay > year_.civil.civilMonthLength[static_cast<std::size_t>(civilMonth_)]) {
+                monthEnds = true;
+                civilDay = 1;
+                startColumn = d == sabbathColumn ? 1 : d + 1;
+            }
+        }
+        if (!monthEnds) startColumn = 1;
+        printWeekRow(monthEnds);
+        if (!monthEnds) continue;
+        if (ended) break;
+        if (++civilMonth_ > 12) {
+            civilMonth_ = 1;
+            ++civilYear_;
+        }
+        yearText_ = currentMonth_ == y.monthCount ? edition_.yearPairText(hebrewYear, hebrewYear + 1)
+                                                  : edition_.singleYearText(hebrewYear);
+        printHeading();
+    }
+    return GridSummary{portions_.counter, portions_.count(), droppedTexts_};
+}
+
+GridSummary renderCalendar(const AlmanacYear& year, Output output, const TimeTexts& times, const LineSink& sink) {
+    MonthGrid grid(year, output, times, sink);
+    return grid.printCalendar();
+}
+
+}  // namespace almanac
