@@ -1,0 +1,48 @@
+// The new-entry dialog for one location slot: city and enterer names, the
+// latitude, and the calibration of the time differential against the user's
+// sunset table for September 23, checked on three more dates with remedies
+// until the user accepts.
+#pragma once
+
+#include "almanac/location_records.h"
+#include "almanac/sun_times.h"
+#include "console/console.h"
+
+namespace almanac {
+
+enum class EntryOutcome {
+    Accepted,            // the slot is stored, "lupar" rewritten, the active location filled
+    LatitudeOutOfRange,  // back to "Use this entry (1)  overwrite (2)" for the same slot
+    NeverMind,           // the user ends the program; nothing is written
+};
+
+enum class EntryStart {
+    Name,      // the whole dialog
+    Latitude,  // keeps the slot's names and asks from the latitude on
+};
+
+// Latitudes the dialog accepts, in degrees.
+inline constexpr float northmostLatitude = 60.0f;
+inline constexpr float southmostLatitude = -50.0f;
+// An entered latitude of 0 is kept as this, as the sunset formula divides by
+// a value that vanishes at 0.
+inline constexpr float equatorLatitude = 0.0001f;
+
+EntryOutcome enterLocation(console::Console& console, const SunTables& tables, LocationTable& table, int slot,
+                           ActiveLocation& active, EntryStart start = EntryStart::Name);
+
+enum class CalibrationOutcome { Accepted, ReenterLatitude, NeverMind };
+
+// The September 23 reference, the check dates, the remedies and the one-minute
+// steps, for the active location's latitude. On acceptance the active
+// location's differential holds the calibrated value, unrounded.
+CalibrationOutcome calibrateDifferential(console::Console& console, const SunTables& tables, ActiveLocation& active);
+
+// Minutes after 12:00 of a sunset typed as hours and minutes without the
+// colon: 632 gives 392. Digits past 59 are taken as they come (675 gives 435).
+float typedSunsetMinutes(float typed);
+
+// Whether a differential can be stored as a 16-bit whole number of minutes.
+bool fitsDifferential(float differential);
+
+}  // namespace almanac

@@ -1,0 +1,146 @@
+#include "almanac/location_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "almanac/calibration_dialog.h"
+#include "almanac/sun_times.h"
+#include "console/number_form.h"
+
+namespace almanac {
+
+namespace {
+
+constexpr std::string_view listHeader = "     LOCATION          ENTERER          LATITUDE      DIFFERENTIAL";
+constexpr std::size_t longestName = 15;
+
+std::string withoutDoubleQuotes(std::string_view text) {
+    std::string out(text);
+    std::replace(out.begin(), out.end(), '"', '\'');
+    return out;
+}
+
+// Latitude and differential from column 40, as the list and the slot show them.
+void printPosition(console::Channel& screen, const LocationRecord& record) {
+    screen.tab(40)
+        .text(console::formatNumber("  ##.#", std::fabs(record.latitude)))
+        .text(record.latitude > 0.0f ? " N." : " S.")
+        .tab(55)
+        .text(console::formatNumber(" ###", record.differential))
+        .endLine();
+}
+
+void showSlot(console::Console& console, const LocationRecord& record) {
+    auto& screen = console.screen();
+    screen.endLine().endLine().endLine();
+    screen.text(listHeader).endLine();
+    screen.endLine();
+    screen.text(record.location).tab(20).text(record.enterer);
+    printPosition(screen, record);
+    screen.endLine();
+}
+
+int askSlot(console::Console& console) {
+    for (;;) {
+        const float answer = console.inputNumber("Choose # city & data to use or overwrite ");
+        if (answer >= 1.0f && answer <= 10.0f) return console::toWhole(answer);
+        console.locate(22, 1);
+        console.screen().text("Choose (1 to 10 only!)").endLine();
+    }
+}
+
+// "1" or "2".
+char useOrOverwrite(console::Console& console) {
+    for (;;) {
+        console.screen().text("Use this entry (1)  overwrite (2)").endLine();
+        const auto key = console.readKey();
+        if (key == '1' || key == '2') return static_cast<char>(key);
+    }
+}
+
+}  // namespace
+
+LocationTable readLocations(console::TextReader& reader) {
+    LocationTable table;
+    for (auto& record : table.slots) {
+        record.location = reader.readTextItem();
+        record.enterer = reader.readTextItem();
+        record.latitude = reader.readNumberItem();
+        record.differential = console::toWhole(reader.readNumberItem());
+    }
+    return table;
+}
+
+LocationTable loadLocations(const console::Console& console) {
+    auto reader = console.openForReading(locationsFileName);
+    LocationTable table = readLocations(reader);
+    reader.close();
+    return table;
+}
+
+std::string locationLine(const LocationRecord& record) {
+    return console::TextWriter::recordText({console::FileText{withoutDoubleQuotes(record.location)},
+                                            console::FileText{withoutDoubleQuotes(record.enterer)}, record.latitude,
+                                            static_cast<float>(record.differential)});
+}
+
+void saveLocations(const console::Console& console, const LocationTable& table) {
+    auto writer = console.openForWriting(locationsFileName);
+    for (const auto& record : table.slots) writer.writeLine(locationLine(record));
+    writer.close();
+}
+
+void listLocations(console::Console& console, const LocationTable& table) {
+    auto& screen = console.screen();
+    screen.text(listHeader).endLine();
+    screen.endLine();
+    for (int number = 1; number <= locationSlots; ++number) {
+        const LocationRecord& record = table.slot(number);
+        screen.number(static_cast<float>(number)).text("  ");
+        if (record.location.empty()) {
+            screen.text("No entry").endLine();
+            continue;
+        }
+        screen.tab(6).text(record.location).tab(23).text(record.enterer);
+        printPosition(screen, record);
+        screen.endLine();
+    }
+}
+
+std::string enteredName(std::string_view typed) { return withoutDoubleQuotes(typed.substr(0, longestName)); }
+
+std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear) {
+    console.clearScreen();
+    const SunTables tables = loadSunTables(daysInCivilYear);
+    LocationTable table = loadLocations(console);
+    listLocations(console, table);
+    const int slot = askSlot(console);
+    console.clearScreen();
+
+    LocationRecord& record = table.slot(slot);
+    ActiveLocation active;
+    // A slot that was never calibrated goes straight to the dialog; any other
+    // is shown and offered first.
+    bool offered = record.latitude != 0.0f;
+    if (offered) showSlot(console, record);
+    auto start = EntryStart::Name;
+    for (;;) {
+        if (offered) {
+            start = EntryStart::Name;
+            if (useOrOverwrite(console) == '1') {
+                if (record.latitude != 0.0f)
+                    return ActiveLocation{record.location, record.enterer, record.latitude,
+                                          static_cast<float>(record.differential)};
+                // A free slot whose entry was refused for its latitude has no
+                // position to use: ask for the latitude again, keeping the names.
+                start = EntryStart::Latitude;
+            }
+        }
+        const auto outcome = enterLocation(console, tables, table, slot, active, start);
+        if (outcome == EntryOutcome::Accepted) return active;
+        if (outcome == EntryOutcome::NeverMind) return std::nullopt;
+        offered = true;  // a refused latitude returns to the question for the same slot
+    }
+}
+
+}  // namespace almanac

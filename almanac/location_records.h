@@ -1,0 +1,70 @@
+// The ten stored locations of the file "lupar", their listing, the choice of
+// one for the run, and the rewrite of the file after a new entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/files.h"
+
+namespace almanac {
+
+struct LocationRecord {
+    std::string location;  // empty: the slot is free
+    std::string enterer;
+    float latitude = 0.0f;  // degrees, + north, - south; 0 means "never calibrated"
+    std::int16_t differential = 0;  // minutes added to every computed sunset
+    friend bool operator==(const LocationRecord&, const LocationRecord&) = default;
+};
+
+inline constexpr int locationSlots = 10;
+
+// Slots 1 to 10.
+struct LocationTable {
+    std::array<LocationRecord, locationSlots> slots;
+    LocationRecord& slot(int number) { return slots.at(static_cast<std::size_t>(number - 1)); }
+    const LocationRecord& slot(int number) const { return slots.at(static_cast<std::size_t>(number - 1)); }
+    friend bool operator==(const LocationTable&, const LocationTable&) = default;
+};
+
+// The location of the run's candle times.
+struct ActiveLocation {
+    std::string location;
+    std::string enterer;
+    float latitude = 0.0f;
+    float differential = 0.0f;  // minutes; kept unrounded after a calibration
+};
+
+inline constexpr std::string_view locationsFileName = "lupar";
+
+// Reads ten records of four items each (location, enterer, latitude,
+// differential). A short file is error 62, a differential outside 16 bits
+// error 6.
+LocationTable readLocations(console::TextReader& reader);
+LocationTable loadLocations(const console::Console& console);  // "lupar"; missing: error 53
+
+// The ten lines of the file, without their CR LF. A double quote inside a
+// text (possible only in a hand-edited file) becomes an apostrophe, so that
+// every line reads back as it was written.
+std::string locationLine(const LocationRecord& record);
+// Rewrites "lupar" as a whole: a new file is written beside the old one and
+// put in its place only when complete, so the old file survives any failure.
+void saveLocations(const console::Console& console, const LocationTable& table);
+
+// The list header and the ten rows.
+void listLocations(console::Console& console, const LocationTable& table);
+
+// A typed location or enterer name as it is kept: its first 15 characters,
+// double quotes replaced by apostrophes (the file has no escape for them).
+std::string enteredName(std::string_view typed);
+
+// The whole selection step: lists the stored locations, reads the slot
+// number, and either uses the stored record or runs the new-entry dialog for
+// it. Empty when the user ends the program from the dialog ("Never mind").
+std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear);
+
+}  // namespace almanac

@@ -1,0 +1,59 @@
+// What the month grid and the program flow need for candle-lighting times.
+//
+// The flow, once per run:
+//   std::optional<ActiveLocation> chosen = chooseLocation(console, list.daysInCivilYear);   // location_records.h
+//       (empty: the user ended the program from the entry dialog)
+//   std::vector<int> dayNumbers = buildSunsetDayNumbers(list.roshHashanaSlot, year.yearLength,
+//                                                       list.daysInCivilYear);             // sun_times.h
+//   CandleTimes times(*chosen, list.daysInCivilYear, dayNumbers);  // or CandleTimes{} without times
+//
+// The grid, for each week row:
+//   times.candleLightingText(slot, weekday, timeLine);  // Fridays, festival eves, slot 0 = eve of Rosh Hashana
+//   times.havdalaText(slot, weekday, timeLine);         // Sabbaths and festivals
+// and under each printed month, when times.active():
+//   for (const auto& line : times.legendLines(civilMonth)) printer.text(line).endLine();
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "almanac/location_records.h"
+#include "almanac/sun_times.h"
+
+namespace almanac {
+
+class CandleTimes {
+public:
+    // A run without candle-lighting times: the text calls do nothing and
+    // there are no legend lines.
+    CandleTimes() = default;
+    CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers);
+
+    bool active() const { return withTimes_; }
+    const ActiveLocation& location() const { return location_; }
+
+    // Sunset less 18 minutes for the day of the slot (slot 0: the day before
+    // slot 1), written as "\xA1\xA1 h:mm" under the weekday. Nothing on a
+    // Sabbath: candles are never lit on the Sabbath itself.
+    void candleLightingText(int slot, int weekday, std::string& timeLine) const;
+    // The havdala or Yom-Tov candle time of the slot's day, written as
+    // "\x9D h:mm" under the weekday. Nothing on a Friday.
+    void havdalaText(int slot, int weekday, std::string& timeLine) const;
+
+    // The lines under a printed month, daylight-saving line first when it
+    // applies to that civil month (1..12).
+    std::vector<std::string> legendLines(int civilMonth) const;
+
+private:
+    bool withTimes_ = false;
+    ActiveLocation location_;
+    SunTables tables_;
+    std::vector<int> sunsetDayNumbers_;
+};
+
+// The legend lines for a location and a civil month: the daylight-saving
+// line when it applies, the two marker explanations, an empty line and the
+// line naming the location and the enterer.
+std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth);
+
+}  // namespace almanac

@@ -1,0 +1,134 @@
+#include "almanac/sun_times.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "almanac/sun_tables.h"
+#include "console/number_form.h"
+#include "console/text.h"
+
+namespace almanac {
+
+namespace {
+
+constexpr float pi = 3.141593f;
+constexpr float degreesInPi = 180.0f;
+constexpr float sunsetAltitude = 0.85f;   // degrees, for the sunset correction
+constexpr float havdalaAltitude = 7.085f;  // degrees, for the havdala time
+constexpr float minutesPerDegree = 4.0f;
+constexpr float sunsetRounding = 0.5f;
+constexpr float havdalaRounding = 1.5f;    // rounding plus one minute
+constexpr int februaryLastCommonDay = 59;  // February 28 in a 365-day year
+
+float radiansOf(float degrees) { return pi * degrees / degreesInPi; }
+
+// The arc-cosine in degrees, 0 to 180, as atan(sqrt(1 - x^2) / x) with 180
+// added to a negative result. x is held to -1..1, where the sun stays above
+// or below the altitude in question all day; x = 0 gives 90.
+float arcCosineDegrees(float x) {
+    if (x > 1.0f) x = 1.0f;
+    if (x < -1.0f) x = -1.0f;
+    if (x == 0.0f) return 90.0f;
+    float angle = std::atan(std::sqrt(1.0f - x * x) / x) * degreesInPi / pi;
+    if (angle < 0.0f) angle += degreesInPi;
+    return angle;
+}
+
+// The floor as whole minutes; values beyond any clock time are held to the
+// 16-bit range, a value that is not a number gives 0.
+int wholeMinutes(float minutes) {
+    if (std::isnan(minutes)) return 0;
+    const float whole = std::floor(minutes);
+    if (whole < -32768.0f) return -32768;
+    if (whole > 32767.0f) return 32767;
+    return static_cast<int>(whole);
+}
+
+// Hours and minutes as one number: 392 minutes give 632. The remainder keeps
+// the sign of the minutes.
+int hoursAndMinutes(int minutes) {
+    const float hours = std::floor(static_cast<float>(minutes) / 60.0f);
+    return static_cast<int>(hours) * 100 + minutes % 60;
+}
+
+}  // namespace
+
+SunTables loadSunTables(int daysInCivilYear) {
+    if (daysInCivilYear != 365 && daysInCivilYear != 366)
+        throw std::invalid_argument("a civil year has 365 or 366 days");
+    SunTables tables;
+    tables.days = daysInCivilYear;
+    for (int day = 1; day <= daysInCivilYear; ++day) {
+        int stored = day;
+        if (daysInCivilYear == 366 && day > februaryLastCommonDay) stored = day - 1;
+        const auto index = static_cast<std::size_t>(stored - 1);
+        tables.declination[static_cast<std::size_t>(day)] = static_cast<float>(storedDeclination[index]) / 10000.0f;
+        tables.equationOfTime[static_cast<std::size_t>(day)] = storedEquationOfTime[index];
+    }
+    return tables;
+}
+
+int dayNumberOf(const SunTables& tables, int month, int day) {
+    static constexpr std::array<int, 13> daysBefore{0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    int number = daysBefore[static_cast<std::size_t>(month)] + day;
+    if (tables.days == 366 && month > 2) ++number;
+    return number;
+}
+
+std::vector<int> buildSunsetDayNumbers(int roshHashanaSlot, int yearLength, int daysInCivilYear) {
+    std::vector<int> numbers(static_cast<std::size_t>(yearLength) + 1);
+    numbers[0] = roshHashanaSlot - 1;
+    int dayNumber = roshHashanaSlot;
+    for (int slot = 1; slot <= yearLength; ++slot) {
+        numbers[static_cast<std::size_t>(slot)] = dayNumber;
+        dayNumber = dayNumber == daysInCivilYear ? 1 : dayNumber + 1;
+    }
+    return numbers;
+}
+
+int sunsetMinutes(const SunTables& tables, float latitude, float differential, int dayNumber, SunsetKind kind) {
+    if (dayNumber < 1 || dayNumber > tables.days) throw std::out_of_range("day number outside the sun tables");
+    const float declination = tables.declination[static_cast<std::size_t>(dayNumber)];
+    const float equationOfTime = tables.equationOfTime[static_cast<std::size_t>(dayNumber)];
+    const float phi = radiansOf(latitude);
+
+    const float t = -std::tan(phi) * std::tan(declination);
+    const float h0 = arcCosineDegrees(t);
+    const float halfDay = std::floor(minutesPerDegree * h0 + 0.5f);
+    const float w = std::cos(phi) * std::cos(declination);
+    const float u = -std::sin(radiansOf(sunsetAltitude)) / w - t;
+    const float h1 = arcCosineDegrees(-u);
+    const float k1 = (h0 - h1) * minutesPerDegree;
+
+    if (kind == SunsetKind::Sunset) return wholeMinutes(halfDay - equationOfTime + k1 + differential + sunsetRounding);
+
+    const float v = -std::sin(radiansOf(havdalaAltitude)) / w - t;
+    const float h2 = arcCosineDegrees(-v);
+    const float k2 = (h0 - h2) * minutesPerDegree;
+    return wholeMinutes(halfDay - equationOfTime + k1 + differential + k2 + havdalaRounding);
+}
+
+std::string formatClockTime(int minutes) {
+    const std::string digits = console::numberText(static_cast<float>(hoursAndMinutes(minutes))).substr(1);
+    const int hourDigits = hoursAndMinutes(minutes) < 1000 ? 1 : 2;
+    return console::substring(digits, 1, hourDigits) + ":" + console::substring(digits, hourDigits + 1, 2);
+}
+
+std::string timeText(std::string_view marker, int minutes) {
+    std::string text = std::string(marker) + console::numberText(static_cast<float>(hoursAndMinutes(minutes)));
+    text.insert(text.size() - 2, ":");
+    return text;
+}
+
+void placeInTimeLine(std::string& timeLine, int weekday, std::string_view text) {
+    const std::size_t start = static_cast<std::size_t>(11 * weekday - 7 - 1);
+    for (std::size_t i = 0; i < text.size() && start + i < timeLine.size(); ++i) timeLine[start + i] = text[i];
+}
+
+bool daylightSavingMonth(float latitude, int civilMonth) {
+    if (latitude > 0.0f) return civilMonth >= 5 && civilMonth <= 10;
+    if (latitude < 0.0f) return civilMonth <= 4 || civilMonth >= 11;
+    return false;
+}
+
+}  // namespace almanac
