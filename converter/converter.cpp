@@ -1,0 +1,246 @@
+#include "converter/converter.h"
+
+#include <cmath>
+#include <optional>
+
+namespace converter {
+
+namespace {
+constexpr int titleRow = 5;
+constexpr int blackOnWhite[2] = {0, 7};
+constexpr int whiteOnBlack[2] = {7, 0};
+
+bool isOneOf(std::uint8_t key, std::string_view keys) {
+    return keys.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+// An entry as a whole number within the range; entries with a fraction are
+// refused like those out of range.
+std::optional<int> wholeInRange(float value, int low, int high) {
+    if (!(value >= static_cast<float>(low) && value <= static_cast<float>(high))) return std::nullopt;
+    if (value != std::floor(value)) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+template <typename Writer, typename... Args>
+void write(Writer writer, console::Channel& channel, Args&&... args) {
+    if (writer) writer(channel, std::forward<Args>(args)...);
+}
+
+std::string_view weekdayName(const ConverterTexts& texts, int weekday) {
+    return texts.weekdayNames[static_cast<std::size_t>(weekday - 1)];
+}
+std::string_view civilMonthName(const ConverterTexts& texts, int month) {
+    return texts.civilMonthNames[static_cast<std::size_t>(month - 1)];
+}
+std::string_view hebrewMonthName(const ConverterTexts& texts, int nameIndex) {
+    return texts.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)];
+}
+}  // namespace
+
+void showConverterBanner(console::Console& console, const ConverterTexts& texts) {
+    console::Channel& screen = console.screen();
+    console.clearScreen();
+    console.locate(titleRow, texts.titleColumn);
+    console.setColours(blackOnWhite[0], blackOnWhite[1]);
+    screen.text(texts.title);
+    console.setColours(whiteOnBlack[0], whiteOnBlack[1]);
+    screen.endLine();
+    for (const BannerLine& line : texts.bannerLines) {
+        if (line.column > 0) screen.tab(line.column).text(line.text);
+        screen.endLine();
+    }
+}
+
+void showInstructions(console::Console& console, const ConverterTexts& texts) {
+    console::Channel& screen = console.screen();
+    console.clearScreen();
+    int linesOnPage = 0;
+    console::TextReader file = console.openForReading(texts.instructionsFile);
+    auto pageEnd = [&] {
+        screen.endLine();
+        write(texts.pagePrompt, screen);
+        console.waitForKey();
+    };
+    while (!file.atEnd()) {
+        screen.text(file.readLine()).endLine();
+        if (++linesOnPage == linesPerPage) {
+            linesOnPage = 0;
+            pageEnd();
+        }
+    }
+    file.close();
+    pageEnd();
+}
+
+void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
+    console::Channel& screen = console.screen();
+    int year = 0;
+    for (;;) {
+        screen.endLine().endLine();
+        write(texts.civilYearQuestion, screen);
+        const float entry = console.inputNumber(texts.civilYearEntry);
+        if (const auto whole = wholeInRange(entry, firstCivilYear, lastCivilYear)) {
+            year = *whole;
+            break;
+        }
+        console.beep();
+        screen.endLine();
+        write(texts.civilYearOutOfRange, screen, entry);
+    }
+
+    const CivilMonths civil = fillCivilMonths(year);
+    console.clearScreen();
+    screen.endLine().endLine();
+    write(texts.civilYearLine, screen, year, civil.civilYearLength == 366);
+
+    for (;;) {
+        screen.endLine();
+        for (int m = 1; m <= 12; ++m) write(texts.civilMonthLine, screen, m, civilMonthName(texts, m));
+
+        screen.endLine();
+        int month = 0;
+        for (;;) {
+            write(texts.civilMonthQuestion, screen);
+            if (const auto whole = wholeInRange(console.inputNumber(texts.civilMonthEntry), 1, 12)) {
+                month = *whole;
+                break;
+            }
+            console.beep();
+        }
+        const std::string_view monthName = civilMonthName(texts, month);
+        const int monthLength = civil.length[static_cast<std::size_t>(month)];
+
+        int day = 0;
+        for (;;) {
+            screen.endLine();
+            write(texts.civilDayQuestion, screen, monthName);
+            const float entry = console.inputNumber(texts.civilDayEntry);
+            if (texts.emptyLineAfterCivilDay) screen.endLine();
+            if (const auto whole = wholeInRange(entry, 1, monthLength)) {
+                day = *whole;
+                break;
+            }
+            write(texts.civilDayInvalid, screen, entry, monthName, monthLength);
+        }
+
+        write(texts.civilConfirm, screen, year, day, monthName);
+        if (!isOneOf(console.readKey(), texts.yesKeys)) continue;
+
+        const HebrewDate date = civilToHebrew(year, month, day);
+        write(texts.civilResult, screen, date, hebrewMonthName(texts, date.nameIndex),
+              weekdayName(texts, date.weekday));
+        return;
+    }
+}
+
+void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
+    console::Channel& screen = console.screen();
+    int hebrewYear = 0;
+    for (;;) {
+        screen.endLine().endLine();
+        write(texts.hebrewYearQuestion, screen);
+        const float entry = console.inputNumber(texts.hebrewYearEntry);
+        if (const auto whole = wholeInRange(entry, firstHebrewYear, lastHebrewYear)) {
+            hebrewYear = *whole;
+            break;
+        }
+        write(texts.hebrewYearOutOfRange, screen, entry);
+        console.beep();
+    }
+
+    const HebrewYearFacts facts = hebrewYearFacts(hebrewYear);
+    const YearMonths& months = facts.months;
+    screen.endLine();
+    write(texts.hebrewYearFacts, screen,
+          YearFactsView{facts.hebrewYear, facts.civilYear, weekdayName(texts, facts.roshHashana.weekday),
+                        weekdayName(texts, facts.pesachWeekday), facts.yearLength});
+    screen.endLine();
+
+    for (;;) {
+        for (int position = 1; position <= months.monthCount; ++position)
+            write(texts.hebrewMonthLine, screen, position, hebrewMonthName(texts, months.nameIndex[position]),
+                  months.length[position]);
+
+        screen.endLine();
+        write(texts.hebrewMonthQuestion, screen, months.monthCount);
+        const auto month = wholeInRange(console.inputNumber(texts.hebrewMonthEntry), 1, months.monthCount);
+        if (!month) {
+            console.beep();
+            continue;
+        }
+        const std::string_view monthName = hebrewMonthName(texts, months.nameIndex[*month]);
+        const int monthLength = months.length[*month];
+
+        int day = 0;
+        for (;;) {
+            screen.endLine();
+            write(texts.hebrewDayQuestion, screen, monthName);
+            const float entry = console.inputNumber(texts.hebrewDayEntry);
+            screen.endLine();
+            if (const auto whole = wholeInRange(entry, 1, monthLength)) {
+                day = *whole;
+                break;
+            }
+            write(texts.hebrewDayInvalid, screen, entry, monthName, hebrewYear, monthLength);
+        }
+
+        write(texts.hebrewConfirm, screen, hebrewYear, day, monthName);
+        if (!isOneOf(console.readKey(), texts.yesKeys)) {
+            if (texts.endLineAfterHebrewRefusal) screen.endLine();
+            continue;
+        }
+
+        const CivilDate date = hebrewToCivil(facts, *month, day);
+        write(texts.hebrewResult, screen, date, civilMonthName(texts, date.month), weekdayName(texts, date.weekday));
+        return;
+    }
+}
+
+void runConverter(console::Console& console, const ConverterTexts& texts) {
+    console::Channel& screen = console.screen();
+    console.setNumLock();
+    bool instructionsOffered = false;
+    for (;;) {
+        showConverterBanner(console, texts);
+
+        if (!instructionsOffered) {
+            if (texts.engageSupport) texts.engageSupport(console);
+            console.beep();
+            screen.endLine();
+            write(texts.instructionsQuestion, screen);
+            if (isOneOf(console.readKey(), texts.yesKeys)) showInstructions(console, texts);
+            instructionsOffered = true;
+        }
+
+        for (;;) {
+            if (texts.engageSupport) texts.engageSupport(console);
+            screen.endLine().endLine();
+            write(texts.directionQuestion, screen);
+            const std::uint8_t key = console.readKey();
+            if (isOneOf(key, texts.hebrewSourceKeys)) {
+                runHebrewToCivil(console, texts);
+                break;
+            }
+            if (isOneOf(key, texts.civilSourceKeys)) {
+                runCivilToHebrew(console, texts);
+                break;
+            }
+            console.beep();
+        }
+
+        for (;;) {
+            screen.endLine();
+            write(texts.closingQuestion, screen);
+            const std::uint8_t key = console.readKey();
+            if (isOneOf(key, texts.moreKeys)) break;
+            if (texts.exitKeys.empty() || isOneOf(key, texts.exitKeys)) {
+                if (texts.releaseSupport) texts.releaseSupport(console);
+                return;
+            }
+            console.beep();
+        }
+    }
+}
+
+}  // namespace converter

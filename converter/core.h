@@ -1,0 +1,132 @@
+// The converter's calendar core: civil month tables, the Pesach of a civil
+// year over 1583..2100, Rosh Hashana, the length of a Hebrew year and its
+// months, and the day-by-day walks between the two calendars from a nearby
+// anchor (15 Nisan on the civil date of Pesach, or 1 Tishri on the civil date
+// of Rosh Hashana). Pure functions over plain values, no I/O.
+#pragma once
+
+#include <array>
+
+namespace converter {
+
+// Weekdays: 1 = Sunday .. 7 = Shabbat.
+inline constexpr int daysInWeek = 7;
+
+// The validity range of the dialogs.
+inline constexpr int firstCivilYear = 1584;
+inline constexpr int lastCivilYear = 2099;
+inline constexpr int firstHebrewYear = 5344;
+inline constexpr int lastHebrewYear = 5860;
+// Hebrew year H begins in the autumn of civil year H - 3761.
+inline constexpr int hebrewYearOffset = 3761;
+
+// The month lengths of one civil year (months 1..12; index 0 unused).
+struct CivilMonths {
+    int civilYear = 0;
+    std::array<int, 13> length{};
+    int civilYearLength = 0;  // 365 or 366
+};
+
+CivilMonths fillCivilMonths(int civilYear);
+// The day plus the lengths of the months before that month.
+int dayOfYear(const CivilMonths& months, int month, int day);
+
+// Pesach (15 Nisan) of a civil year, Gregorian.
+struct PesachFacts {
+    int pesachDay = 0;       // March day, or April day + 31 when above 31
+    int pesachWeekday = 0;   // 1, 3, 5 or 7
+    int cycleRemainder = 0;  // (12A + 17) mod 19 for A = civil year + 3760; 12..18 mark leap years
+};
+
+// Julian-to-Gregorian days for the Pesach of a civil year: 10 up to 1699,
+// 11, 12 and 13 for the 1700s, 1800s and from 1900 on.
+int gregorianShiftOf(int civilYear);
+PesachFacts pesachOf(int civilYear);
+
+// A day of a civil year with its weekday.
+struct CivilDay {
+    int month = 0;
+    int day = 0;
+    int weekday = 0;
+};
+
+// 1 Tishri that follows a Pesach in the same civil year (September or October).
+CivilDay roshHashanaOf(const PesachFacts& pesach);
+
+// The length code (30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385
+// days) of the Hebrew year that holds the Pesach `inside`, from the weekday
+// of the Pesach a year earlier.
+int classifyYear(const PesachFacts& inside, int earlierPesachWeekday);
+int yearLengthOf(int lengthCode);
+bool isLeapCode(int lengthCode);
+
+// Names of Hebrew months by their index, 1..14: TISHRI, CHESHVAN, KISLEV,
+// TEVET, SHVAT, ADAR, ADAR I, ADAR II, NISAN, IYAR, SIVAN, TAMMUZ, AV, ELUL.
+inline constexpr int hebrewMonthNameCount = 14;
+
+// The months of one Hebrew year from Tishri, positions 1..monthCount.
+struct YearMonths {
+    int lengthCode = 0;
+    int monthCount = 0;              // 12 or 13
+    std::array<int, 14> nameIndex{};  // 1..14, positions 1..monthCount (index 0 unused)
+    std::array<int, 14> length{};     // days, positions 1..monthCount
+};
+
+YearMonths buildYearMonths(int lengthCode);
+
+struct HebrewDate {
+    int year = 0;
+    int month = 0;      // position in the year's own month list (Nisan is 8 in a leap year)
+    int nameIndex = 0;  // 1..14
+    int day = 0;
+    int weekday = 0;
+    friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
+};
+
+struct CivilDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int weekday = 0;
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// A place in a Hebrew year during a walk: month position, day, and a running
+// weekday count that is reduced to 1..7 at the end.
+struct HebrewWalk {
+    int month = 0;
+    int day = 0;
+    int weekdayCount = 0;
+};
+
+// Walks forward day by day; past the last month the month position runs on
+// beyond monthCount with day 1 (the next year's Tishri).
+HebrewWalk walkHebrew(const YearMonths& months, HebrewWalk start, int days);
+
+// The weekday of a running count: the remainder by 7, 0 meaning 7.
+int weekdayOfCount(int count);
+
+// Converts a civil date of 1583-09-17 .. 2100-02-28 (weekday ignored).
+HebrewDate civilToHebrew(int civilYear, int month, int day);
+
+// The facts of Hebrew year H that its dialog shows and its conversion needs.
+struct HebrewYearFacts {
+    int hebrewYear = 0;
+    int civilYear = 0;  // Y = H - 3761, in whose autumn H begins
+    CivilDay roshHashana;
+    int pesachWeekday = 0;  // the Pesach inside H
+    int lengthCode = 0;
+    int yearLength = 0;
+    YearMonths months;
+};
+
+HebrewYearFacts hebrewYearFacts(int hebrewYear);
+
+// Day number of a date within its Hebrew year, 1 for 1 Tishri.
+int dayOfHebrewYear(const YearMonths& months, int month, int day);
+
+// Converts a day of Hebrew year H (month position, day) to the civil date,
+// walking from 1 Tishri.
+CivilDate hebrewToCivil(const HebrewYearFacts& facts, int month, int day);
+
+}  // namespace converter
