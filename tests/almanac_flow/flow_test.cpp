@@ -50,7 +50,8 @@ TEST(YearPrompt, RangeAndConfirmation) {
         {"year\r2024\ry", 2024, "?Redo from start"},
         // A fraction is rounded before it is confirmed; the range check is on the number as typed.
         {"2024.5\ry", 2025, "CONFIRM  2025  PLEASE  (Y/N)"},
-        {"1900.6\r2099.4\ry", 2099, " 1900.6  is out of range"},
+        {"1900.6\r2098.6\ry", 2099, " 1900.6  is out of range"},
+        {"2099.4\r1901.4\ry", 1901, " 2099.4  is out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -131,12 +132,12 @@ TEST(OpeningText, MissingFileIsError53) {
 
 TEST(Questions, RepeatUntilOneOrTwo) {
     MemoryConsole mc;
-    mc.type("x31");
+    mc.type("x32");
     EXPECT_FALSE(almanac::askWithCandles(mc.console()));
-    EXPECT_EQ(mc.device().beeps, 2);
+    EXPECT_EQ(mc.device().beeps, 3);
     mc.type("1");
     EXPECT_TRUE(almanac::askScreenOnly(mc.console()));
-    EXPECT_EQ(countOf(mc.device().transcript, "Luach with candlelighting times(1)  without(2)"), 2);
+    EXPECT_EQ(countOf(mc.device().transcript, "Luach with candlelighting times(1)  without(2)"), 3);
 }
 
 TEST(Run, WholeDialogueToThePrinterPrompt) {

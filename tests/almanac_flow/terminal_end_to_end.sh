@@ -18,7 +18,7 @@ wait_for() {
 failed=0
 wait_for "Press any key to continue......" || failed=1
 tmux send-keys -t "$session" ' '
-wait_for "Which year do you want (1901 to 2099)? " || failed=1
+wait_for "Which year do you want (1901 to 2099)?" || failed=1
 screen=$(tmux capture-pane -t "$session" -p)
 row4=$(sed -n 4p <<<"$screen")
 [ "$row4" = "                             Experimental version       NUMPAD ON" ] || { echo "row 4: '$row4'"; failed=1; }
