@@ -195,14 +195,11 @@ void MonthGrid::showPortion() {
 void MonthGrid::showSabbath(int code, int weekday, int slot) {
     if (edition_.timeMarks.sabbathTimes) requestHavdala(slot, weekday);
     const int own = code - sabbathFlag;
-    if (own == 0) {
-        showPortion();
-        return;
-    }
-    if (contains(edition_.festivalFirstNames, firstNameOf(own))) {
+    if (!showsWeeklyPortion(code, edition_)) {
         portions_.skip();
     } else {
         showPortion();
+        if (own == 0) return;
     }
     showEvent(own, weekday, slot);
 }

@@ -29,6 +29,10 @@ struct PortionList {
 
 PortionList loadPortionRow(int yearType, const Edition& edition);
 
+// Whether a Sabbath with this day-table code shows its weekly portion. Every
+// Sabbath takes one entry of the row; a festival Sabbath takes it unseen.
+bool showsWeeklyPortion(int sabbathCode, const Edition& edition);
+
 inline constexpr int portionOf(int portionCode) { return portionCode % 100; }
 inline constexpr int specialSabbathOf(int portionCode) { return portionCode % 1000 / 100; }
 inline constexpr bool joinedWithNext(int portionCode) { return portionCode > 1000; }

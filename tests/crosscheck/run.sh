@@ -1,0 +1,15 @@
+#!/bin/bash
+# Compares the almanac's festival days and Sabbath portions of 1901..2099
+# with @hebcal/core. Skips (exit 77) when node or npm is missing.
+# Usage: run.sh path/to/almanac_grid_dump
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+dump="$1"
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    echo "node or npm not found: cross-check skipped"
+    exit 77
+fi
+if [ ! -d "$here/node_modules/@hebcal/core" ]; then
+    (cd "$here" && npm ci --no-audit --no-fund --silent) || { echo "npm ci failed: cross-check skipped"; exit 77; }
+fi
+"$dump" days 1901 2099 | node "$here/compare.js"
