@@ -1,0 +1,47 @@
+// Converting every day of the converter's range in both directions.
+#include <benchmark/benchmark.h>
+
+#include "converter/core.h"
+
+namespace {
+
+// Every civil day from 1 January 1584 to 28 February 2100, to its Hebrew date.
+void civilToHebrewRange(benchmark::State& state) {
+    int converted = 0;
+    for (auto _ : state) {
+        converted = 0;
+        for (int year = converter::firstCivilYear; year <= converter::lastCivilYear + 1; ++year) {
+            const converter::CivilMonths months = converter::fillCivilMonths(year);
+            const int lastMonth = year > converter::lastCivilYear ? 2 : 12;
+            for (int month = 1; month <= lastMonth; ++month)
+                for (int day = 1; day <= months.length[static_cast<std::size_t>(month)]; ++day) {
+                    benchmark::DoNotOptimize(converter::civilToHebrew(year, month, day));
+                    ++converted;
+                }
+        }
+    }
+    state.counters["dates"] = converted;
+}
+BENCHMARK(civilToHebrewRange)->Unit(benchmark::kMillisecond);
+
+// Every day of the Hebrew years 5344 to 5860, to its civil date.
+void hebrewToCivilRange(benchmark::State& state) {
+    int converted = 0;
+    for (auto _ : state) {
+        converted = 0;
+        for (int year = converter::firstHebrewYear; year <= converter::lastHebrewYear; ++year) {
+            const converter::HebrewYearFacts facts = converter::hebrewYearFacts(year);
+            for (int month = 1; month <= facts.months.monthCount; ++month)
+                for (int day = 1; day <= facts.months.length[static_cast<std::size_t>(month)]; ++day) {
+                    benchmark::DoNotOptimize(converter::hebrewToCivil(facts, month, day));
+                    ++converted;
+                }
+        }
+    }
+    state.counters["dates"] = converted;
+}
+BENCHMARK(hebrewToCivilRange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
