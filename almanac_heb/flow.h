@@ -1,0 +1,42 @@
+// The main line of the Hebrew (Israel) almanac: the display-support test, the
+// opening text, the title screen, the year prompt (civil or Hebrew year) with
+// its confirmation in Hebrew letters, the facts of the year, the output
+// question and the calendar.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace almanac_heb {
+
+inline constexpr std::string_view openingTextFile = "HLU";
+inline constexpr int firstCivilYear = 1901;
+inline constexpr int lastCivilYear = 2099;
+// A typed number above this is a Hebrew year.
+inline constexpr int hebrewYearThreshold = 5000;
+inline constexpr int hebrewYearOffset = 3761;  // Hebrew year = civil year of its autumn + 3761
+// The opening text pauses before every 19th line it counts.
+inline constexpr int openingTextPageLines = 19;
+
+// 30 blanks and "press a letter to continue......".
+std::string_view pageContinuePrompt();
+
+// "HLU" page by page (18 lines on the first page, 19 on each later one),
+// then the prompt, a key and a cleared screen.
+void showOpeningText(console::Console& console);
+void showTitleScreen(console::Console& console);
+
+// Asks until a year in range is confirmed with the letter kaf. Returns the
+// civil year, or nothing when the display support went missing at the engage
+// after the confirmation line (the refusal message is then on the screen).
+std::optional<int> askForYear(console::Console& console);
+
+// "calendar on the screen (1), printed (2)": true for the screen.
+bool askScreenOnly(console::Console& console);
+
+// One whole run.
+void runAlmanacHeb(console::Console& console);
+
+}  // namespace almanac_heb

@@ -1,0 +1,101 @@
+#include "almanac_heb/israel_edition.h"
+
+#include "almanac/day_table.h"
+#include "almanac/english_edition.h"
+
+namespace almanac_heb {
+
+namespace {
+
+using almanac::DayMove;
+using almanac::FirstShown;
+using almanac::SlotStore;
+
+constexpr int friday = 6;
+constexpr int sunday = 1;
+constexpr int monday = 2;
+constexpr std::int16_t sabbathOnly = almanac::sabbathFlag;
+constexpr std::int16_t sabbathWithNightOfEicha = almanac::sabbathFlag + code::nightOfEicha;
+
+// Independence Day is first shown in the calendar of 1948 (its first
+// anniversary), Memorial Day and Holocaust Day from 1949, Jerusalem Day from 1967.
+constexpr std::array<FirstShown, 4> firstShown{{
+    {code::independenceDay, 1948},
+    {code::memorialDay, 1949},
+    {code::holocaustDay, 1949},
+    {code::jerusalemDay, 1967},
+}};
+
+// The law moved Memorial Day and Independence Day off a Sunday evening start
+// from 5764, and Holocaust Day off the Sunday from 5757.
+constexpr int mondayIndependenceLawYear = 5764;
+constexpr int sundayHolocaustLawYear = 5757;
+
+constexpr std::array<DayMove, 10> dayMoves{{
+    // Off the Friday: the national days a day earlier, the Friday empty.
+    {code::independenceDay, friday, 0, {{{-1, code::independenceDay}, {-2, code::memorialDay}, {0, 0}}}, 3},
+    {code::holocaustDay, friday, 0, {{{-1, code::holocaustDay}, {0, 0}}}, 2},
+    // Off the Sabbath: to Thursday, the Friday before emptied of Memorial Day.
+    {code::fastOfEsther, calendar::sabbath, 0, {{{-2, code::fastOfEsther}, {0, sabbathOnly}}}, 2},
+    {code::independenceDay, calendar::sabbath, 0,
+     {{{-2, code::independenceDay}, {-3, code::memorialDay}, {-1, 0}, {0, sabbathOnly}}}, 4},
+    // The fasts of the Sabbath are kept on the Sunday after.
+    {code::fastOfGedaliah, calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code::fastOfGedaliah}}}, 2},
+    {code::tenthOfTevet, calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code::tenthOfTevet}}}, 2},
+    {code::seventeenthOfTammuz, calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code::seventeenthOfTammuz}}}, 2},
+    {code::ninthOfAv, calendar::sabbath, 0, {{{0, sabbathWithNightOfEicha}, {-1, 0}, {1, code::ninthOfAv}}}, 3},
+    // 5 Iyar on a Monday: Memorial Day on the Monday, Independence Day on
+    // Tuesday 6 Iyar, Sunday 4 Iyar empty.
+    {code::independenceDay, monday, mondayIndependenceLawYear,
+     {{{-1, 0}, {0, code::memorialDay}, {1, code::independenceDay}}}, 3},
+    // 27 Nisan on a Sunday: Holocaust Day on Monday 28 Nisan.
+    {code::holocaustDay, sunday, sundayHolocaustLawYear, {{{0, 0}, {1, code::holocaustDay}}}, 2},
+}};
+
+// The festivals whose Sabbath shows the festival instead of the portion:
+// Rosh Hashana, Yom Kippur, Sukkot, Chol HaMoed, Shemini Atzeret, Simchat
+// Torah, Pesach, Shavuot and the seventh day of Pesach.
+constexpr std::array<std::int16_t, 9> festivalFirstNames{2, 6, 7, 8, 10, 11, 19, 21, code::seventhDayOfPesach};
+
+constexpr std::array<almanac::EveText, 2> eveOfRoshHashana{{
+    {1, -6, "ברע"_cp862},
+    {2, -8, "הנשה שאר"_cp862},
+}};
+
+constexpr std::string_view dayNamesLine =
+    "│  ןושאר       ינש       ישילש      יעיבר      ישימח        ישש       תבש     │"_cp862;
+static_assert(dayNamesLine.size() == 79);
+
+// The heading of months that span two years reads the earlier year first from the right.
+std::string yearPair(int earlier, int later) {
+    return hebrew::hebrewYearNumeral(later) + " / " + hebrew::hebrewYearNumeral(earlier);
+}
+
+}  // namespace
+
+const almanac::Edition israelEdition{
+    .eventNames = EventNames,
+    .portionNames = PortionNames,
+    .specialSabbathNames = SpecialSabbathNames,
+    .hebrewMonthNames = HebrewMonthNames,
+    .civilMonthNames = almanac::english::CivilMonthNames,
+    .eventRows = EventRows,
+    .portionRows = PortionRows,
+    .firstShown = firstShown,
+    .dayMoves = dayMoves,
+    .festivalFirstNames = festivalFirstNames,
+    .joinedPortions = almanac::JoinedPortions::dashOneLine,
+    .specialSabbathOpen = "<",
+    .specialSabbathClose = ">",
+    .splitOrder = almanac::SplitOrder::fromBlankFirst,
+    .timeMarks = {},
+    .dayNamesLine = dayNamesLine,
+    .headingGap = 21,
+    .nextHebrewMonthFirst = true,
+    .eveOfRoshHashana = eveOfRoshHashana,
+    .hebrewDayText = hebrew::hebrewDayNumeral,
+    .yearPairText = yearPair,
+    .singleYearText = hebrew::hebrewYearNumeral,
+};
+
+}  // namespace almanac_heb

@@ -1,0 +1,15 @@
+// almanac-heb: the Hebrew calendar of one year for Israel, on the screen or
+// the printer.
+#include "almanac_heb/flow.h"
+#include "console/program.h"
+
+int main(int argc, char** argv) {
+    const console::ProgramInfo info{
+        .name = "almanac-heb",
+        .purpose = "Prints a Hebrew calendar of one year for Israel, from Rosh Hashana to the next "
+                   "Rosh Hashana, in Hebrew, on the screen or to the printer file.",
+        .files = "Reads the opening text HLU from the current folder.",
+        .codePage = console::CodePage::pc862,
+    };
+    return console::runProgram(argc, argv, info, almanac_heb::runAlmanacHeb);
+}
