@@ -1,1 +1,266 @@
+// The file "lupar": reading, listing, choosing a slot, rewriting.
+#include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "almanac/location_records.h"
+#include "console/memory_console.h"
+#include "location_files.h"
+
+namespace almanac {
+namespace {
+
+using console::MemoryConsole;
+using testfiles::lupar;
+using testfiles::freeLine;
+
+std::vector<std::string> transcriptLines(const MemoryConsole& mc) {
+    std::vector<std::string> lines;
+    std::istringstream in(const_cast<MemoryConsole&>(mc).device().transcript);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Texts at 1-based columns, blanks between.
+std::string atColumns(std::initializer_list<std::pair<int, std::string>> parts) {
+    std::string line;
+    for (const auto& [column, text] : parts) {
+        line.resize(static_cast<std::size_t>(column - 1), ' ');
+        line += text;
+    }
+    return line;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
+    console::TextReader reader(lupar({
+        "\"Winnipeg, Man.\",\"\",49.9,-17",
+        "  Toronto ,  Sam  ,  43.65 , 10 ",
+        "\"A\",\"B\",\"north\",5",
+        "\"Q\",\"R\",1E-04,0",
+        freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+    }));
+    const LocationTable table = readLocations(reader);
+    EXPECT_EQ(table.slot(1), (LocationRecord{"Winnipeg, Man.", "", 49.9f, -17}));
+    EXPECT_EQ(table.slot(2), (LocationRecord{"Toronto", "Sam", 43.65f, 10}));
+    EXPECT_EQ(table.slot(3), (LocationRecord{"A", "B", 0.0f, 5}));
+    EXPECT_EQ(table.slot(4), (LocationRecord{"Q", "R", 0.0001f, 0}));
+    EXPECT_EQ(table.slot(10), LocationRecord{});
+}
+
+TEST(LocationFile, ShortFileIsInputPastEndAndMissingFileNotFound) {
+    MemoryConsole mc;
+    try {
+        loadLocations(mc.console());
+        FAIL() << "no file";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.number(), console::error::fileNotFound);
+    }
+    mc.writeFile("lupar", lupar(std::vector<std::string>(9, freeLine)));
+    try {
+        loadLocations(mc.console());
+        FAIL() << "nine records";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.number(), console::error::inputPastEnd);
+        EXPECT_EQ(console::errorMessage(failure.number()), "Input past end");
+    }
+}
+
+TEST(LocationFile, WrittenInLineFormatWithEndMarkAndWholeBlocks) {
+    MemoryConsole mc;
+    LocationTable table;
+    table.slot(1) = {"Winnipeg, Man.", "", 49.9f, -17};
+    table.slot(2) = {"Quito", "Me", 0.0001f, 0};
+    table.slot(3) = {"Cape Town", "Me", -33.92f, 1000};
+    saveLocations(mc.console(), table);
+    std::vector<std::string> lines{"\"Winnipeg, Man.\",\"\",49.9,-17", "\"Quito\",\"Me\",1E-04,0",
+                                   "\"Cape Town\",\"Me\",-33.92,1000"};
+    lines.resize(10, freeLine);
+    const std::string written = mc.readFile("lupar");
+    EXPECT_EQ(written.size() % 128, 0u);
+    EXPECT_EQ(written.substr(0, written.find('\x1A') + 1), lupar(lines));
+    // Nothing else is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mc.folder()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(LocationFile, DoubleQuoteInsideATextIsWrittenAsApostrophe) {
+    // Only a hand-edited file can hold one: an unquoted item runs to the comma.
+    console::TextReader reader(lupar({"Joe\"s Town,\"x\",40,3", freeLine, freeLine, freeLine, freeLine, freeLine,
+                                      freeLine, freeLine, freeLine, freeLine}));
+    const LocationTable table = readLocations(reader);
+    EXPECT_EQ(table.slot(1).location, "Joe\"s Town");
+    EXPECT_EQ(locationLine(table.slot(1)), "\"Joe's Town\",\"x\",40,3");
+
+    MemoryConsole mc;
+    saveLocations(mc.console(), table);
+    auto again = console::TextReader(mc.readFile("lupar"));
+    const LocationTable reread = readLocations(again);
+    EXPECT_EQ(reread.slot(1), (LocationRecord{"Joe's Town", "x", 40.0f, 3}));
+    EXPECT_EQ(reread.slot(2), LocationRecord{});
+}
+
+TEST(LocationFile, TypedNamesAreCutTo15AndLoseDoubleQuotes) {
+    EXPECT_EQ(enteredName("Winnipeg, Manitoba"), "Winnipeg, Manit");
+    EXPECT_EQ(enteredName("Joe\"s"), "Joe's");
+    EXPECT_EQ(enteredName(""), "");
+}
+
+TEST(LocationList, Rows) {
+    MemoryConsole mc;
+    LocationTable table;
+    table.slot(1) = {"Winnipeg, Man.", "", 49.9f, -17};
+    table.slot(3) = {"Quito", "Me", 0.0001f, 0};
+    table.slot(4) = {"Harare", "Me", -21.1f, 999};
+    table.slot(5) = {"Far", "Off", 40.0f, -100};
+    table.slot(6) = {"", "Nobody", 30.0f, 4};  // listed as free
+    table.slot(10) = {"Tenth", "Ten", 31.78f, 1000};
+    listLocations(mc.console(), table);
+
+    const std::vector<std::string> expected{
+        "     LOCATION          ENTERER          LATITUDE      DIFFERENTIAL",
+        "",
+        atColumns({{1, " 1   Winnipeg, Man."}, {40, "  49.9 N."}, {55, " -17"}}),
+        "",
+        " 2   No entry",
+        atColumns({{1, " 3   Quito"}, {23, "Me"}, {40, "   0.0 N."}, {55, "   0"}}),
+        "",
+        atColumns({{1, " 4   Harare"}, {23, "Me"}, {40, "  21.1 S."}, {55, " 999"}}),
+        "",
+        atColumns({{1, " 5   Far"}, {23, "Off"}, {40, "  40.0 N."}, {55, " %-100"}}),
+        "",
+        " 6   No entry",
+        " 7   No entry",
+        " 8   No entry",
+        " 9   No entry",
+        " 10   ",
+        atColumns({{6, "Tenth"}, {23, "Ten"}, {40, "  31.8 N."}, {55, " %1000"}}),
+        "",
+    };
+    EXPECT_EQ(transcriptLines(mc), expected);
+}
+
+TEST(LocationList, TenFreeSlots) {
+    MemoryConsole mc;
+    listLocations(mc.console(), LocationTable{});
+    const auto lines = transcriptLines(mc);
+    ASSERT_EQ(lines.size(), 12u);
+    for (int slot = 1; slot <= 10; ++slot)
+        EXPECT_EQ(lines[static_cast<std::size_t>(slot + 1)], console::numberText(static_cast<float>(slot)) + "   No entry");
+}
+
+struct Chosen {
+    std::optional<ActiveLocation> active;
+    std::string transcript;
+    std::string file;
+};
+
+Chosen choose(const std::vector<std::string>& lines, std::string_view keys, int days = 365) {
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(lines));
+    mc.type(keys);
+    Chosen chosen;
+    chosen.active = chooseLocation(mc.console(), days);
+    chosen.transcript = mc.device().transcript;
+    chosen.file = mc.readFile("lupar");
+    EXPECT_TRUE(mc.device().keys.empty()) << "keys left over";
+    return chosen;
+}
+
+std::vector<std::string> withSlot(int slot, const std::string& line) {
+    std::vector<std::string> lines(10, freeLine);
+    lines[static_cast<std::size_t>(slot - 1)] = line;
+    return lines;
+}
+
+TEST(SlotPrompt, OutOfRangeAnswersAreAskedAgainAndHalvesRoundUp) {
+    const auto chosen = choose(withSlot(10, "\"Tenth\",\"Ten\",31.78,-5"), "0\r11\r-3\r10.4\r9.6\r1");
+    EXPECT_EQ(occurrences(chosen.transcript, "Choose (1 to 10 only!)\n"), 4);
+    EXPECT_EQ(occurrences(chosen.transcript, "Choose # city & data to use or overwrite ? "), 5);
+    ASSERT_TRUE(chosen.active);
+    EXPECT_EQ(chosen.active->location, "Tenth");
+    EXPECT_EQ(chosen.active->enterer, "Ten");
+    EXPECT_EQ(chosen.active->latitude, 31.78f);
+    EXPECT_EQ(chosen.active->differential, -5.0f);
+}
+
+TEST(SlotPrompt, RefusalStandsOnRow22AndTheListStays) {
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(withSlot(2, "\"Two\",\"\",40,1")));
+    mc.type("12\r");
+    EXPECT_THROW(chooseLocation(mc.console(), 365), console::Failure);  // out of keys at the second prompt
+    EXPECT_EQ(mc.screenRow(22), "Choose (1 to 10 only!)");
+    EXPECT_EQ(mc.screenRow(23), "Choose # city & data to use or overwrite ?");
+    EXPECT_EQ(mc.screenRow(3), atColumns({{1, " 1   No entry"}}));
+    EXPECT_EQ(mc.screenRow(4), atColumns({{1, " 2   Two"}, {40, "  40.0 N."}, {55, "   1"}}));
+}
+
+TEST(SlotChoice, StoredSlotIsShownAndUsedWithoutWriting) {
+    const auto lines = withSlot(4, "  Chicago , NOAA table , 41.88 , 7 ");
+    const auto chosen = choose(lines, "4\rx1");
+    const std::string shown = "\n\n\n     LOCATION          ENTERER          LATITUDE      DIFFERENTIAL\n\n" +
+                              atColumns({{1, "Chicago"}, {20, "NOAA table"}, {40, "  41.9 N."}, {55, "   7"}}) +
+                              "\n\nUse this entry (1)  overwrite (2)\nUse this entry (1)  overwrite (2)\n";
+    EXPECT_NE(chosen.transcript.find(shown), std::string::npos) << chosen.transcript;
+    EXPECT_EQ(chosen.file, lupar(lines)) << "not rewritten";
+    ASSERT_TRUE(chosen.active);
+    EXPECT_EQ(chosen.active->location, "Chicago");
+}
+
+TEST(SlotChoice, EmptyLocationWithLatitudeIsListedFreeButOffered) {
+    const auto chosen = choose(withSlot(5, "\"\",\"Someone\",-21.1,12"), "5\r1");
+    EXPECT_NE(chosen.transcript.find(" 5   No entry\n"), std::string::npos);
+    EXPECT_NE(chosen.transcript.find("Use this entry (1)  overwrite (2)"), std::string::npos);
+    ASSERT_TRUE(chosen.active);
+    EXPECT_EQ(chosen.active->location, "");
+    EXPECT_EQ(chosen.active->latitude, -21.1f);
+    EXPECT_EQ(chosen.active->differential, 12.0f);
+}
+
+TEST(SlotChoice, NamedSlotWithLatitudeZeroGoesStraightToTheDialog) {
+    const auto lines = withSlot(6, "\"Named\",\"Someone\",0,12");
+    // Name, enterer, latitude, September 23, "2 or more", "Never mind".
+    const auto chosen = choose(lines, "6\rX\ryY\ry40\r600\r24");
+    EXPECT_NE(chosen.transcript.find(" 6   Named"), std::string::npos);
+    EXPECT_EQ(chosen.transcript.find("Use this entry"), std::string::npos);
+    EXPECT_NE(chosen.transcript.find("Please type city name"), std::string::npos);
+    EXPECT_FALSE(chosen.active);
+    EXPECT_EQ(chosen.file, lupar(lines));
+}
+
+TEST(SlotChoice, NewEntryRewritesTheFileKeepingTheOtherNineNormalised) {
+    const std::vector<std::string> lines{
+        "\"Jerusalem\",\"NOAA table\",31.78,25",
+        "  New York ,NOAA table,  40.710 , -4 ",
+        freeLine,
+        "\"Winnipeg, Man.\",\"\",49.9,-17",
+        "\"Old\",\"Entry\",10,1",
+        "\"\",\"\",0,0",
+        "\"Equator\",\"\",1E-04,3",
+        "\"South\",\"\",-21.1,-100",
+        freeLine,
+        "\"Last\",\"One\",59.99,999",
+    };
+    // Slot 5 overwritten: latitude 40, September 23 at 6:00, accepted.
+    const auto chosen = choose(lines, "5\r2New\ryMe\ry40\r600\r1");
+    auto expected = lines;
+    expected[1] = "\"New York\",\"NOAA table\",40.71,-4";
+    expected[4] = "\"New\",\"Me\",40,3";
+    EXPECT_EQ(chosen.file.substr(0, chosen.file.find('\x1A') + 1), lupar(expected));
+    EXPECT_EQ(chosen.file.size() % 128, 0u);
+    ASSERT_TRUE(chosen.active);
+    EXPECT_EQ(chosen.active->differential, 3.0f);
+}
+
+TEST(SlotChoice, ChosenSlotIsRoundedHalvesAwayFromZero) {
+    const auto chosen = choose(withSlot(3, "\"Three\",\"\",40,1"), "2.5\r1");
+    ASSERT_TRUE(chosen.active);
+    EXPECT_EQ(chosen.active->location, "Three");
+}
+
+}  // namespace
+}  // namespace almanac

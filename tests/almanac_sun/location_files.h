@@ -1,0 +1,18 @@
+// "lupar" contents for tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace almanac::testfiles {
+
+inline const std::string freeLine = "\"\",\"\",0,0";
+
+// The lines with CR LF and the end mark (no filler).
+inline std::string lupar(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text + '\x1A';
+}
+
+}  // namespace almanac::testfiles
