@@ -5,7 +5,8 @@
 using namespace console;
 
 TEST(TextReader, LinesItemsAndMarks) {
-    TextReader r(std::string("one\r\ntwo\nstill two\r\n\0three\r\x1Aignored", 37));
+    using namespace std::string_literals;
+    TextReader r("one\r\ntwo\nstill two\r\n\0three\r\x1A" "ignored"s);
     EXPECT_EQ(r.readLine(), "one");
     EXPECT_EQ(r.readLine(), "two\nstill two");
     EXPECT_EQ(r.readLine(), "three");
