@@ -27,6 +27,14 @@ void write(Writer writer, console::Channel& channel, Args&&... args) {
     if (writer) writer(channel, std::forward<Args>(args)...);
 }
 
+std::uint8_t readAnswer(console::Console& console, const ConverterTexts& texts) {
+    return texts.readAnswer ? texts.readAnswer(console) : console.readKey();
+}
+
+bool engageSupport(console::Console& console, const ConverterTexts& texts) {
+    return !texts.engageSupport || texts.engageSupport(console);
+}
+
 std::string_view weekdayName(const ConverterTexts& texts, int weekday) {
     return texts.weekdayNames[static_cast<std::size_t>(weekday - 1)];
 }
@@ -125,7 +133,7 @@ void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
         }
 
         write(texts.civilConfirm, screen, year, day, monthName);
-        if (!isOneOf(console.readKey(), texts.yesKeys)) continue;
+        if (!isOneOf(readAnswer(console, texts), texts.yesKeys)) continue;
 
         const HebrewDate date = civilToHebrew(year, month, day);
         write(texts.civilResult, screen, date, hebrewMonthName(texts, date.nameIndex),
@@ -186,7 +194,7 @@ void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
         }
 
         write(texts.hebrewConfirm, screen, hebrewYear, day, monthName);
-        if (!isOneOf(console.readKey(), texts.yesKeys)) {
+        if (!isOneOf(readAnswer(console, texts), texts.yesKeys)) {
             if (texts.endLineAfterHebrewRefusal) screen.endLine();
             continue;
         }
@@ -205,19 +213,19 @@ void runConverter(console::Console& console, const ConverterTexts& texts) {
         showConverterBanner(console, texts);
 
         if (!instructionsOffered) {
-            if (texts.engageSupport) texts.engageSupport(console);
+            if (!engageSupport(console, texts)) return;
             console.beep();
             screen.endLine();
             write(texts.instructionsQuestion, screen);
-            if (isOneOf(console.readKey(), texts.yesKeys)) showInstructions(console, texts);
+            if (isOneOf(readAnswer(console, texts), texts.yesKeys)) showInstructions(console, texts);
             instructionsOffered = true;
         }
 
         for (;;) {
-            if (texts.engageSupport) texts.engageSupport(console);
+            if (!engageSupport(console, texts)) return;
             screen.endLine().endLine();
             write(texts.directionQuestion, screen);
-            const std::uint8_t key = console.readKey();
+            const std::uint8_t key = readAnswer(console, texts);
             if (isOneOf(key, texts.hebrewSourceKeys)) {
                 runHebrewToCivil(console, texts);
                 break;
@@ -232,7 +240,7 @@ void runConverter(console::Console& console, const ConverterTexts& texts) {
         for (;;) {
             screen.endLine();
             write(texts.closingQuestion, screen);
-            const std::uint8_t key = console.readKey();
+            const std::uint8_t key = readAnswer(console, texts);
             if (isOneOf(key, texts.moreKeys)) break;
             if (texts.exitKeys.empty() || isOneOf(key, texts.exitKeys)) {
                 if (texts.releaseSupport) texts.releaseSupport(console);

@@ -45,10 +45,13 @@ struct ConverterTexts {
     // key but the more keys ends it, otherwise other keys beep and ask again.
     std::string_view exitKeys;
 
-    // Display-support hooks: before the first instructions question and
-    // before every direction question, and on the way out. May be null.
-    void (*engageSupport)(console::Console&) = nullptr;
+    // Display-support hooks, each may be null: engageSupport before the
+    // first instructions question and before every direction question (when
+    // it returns false the program ends there), releaseSupport on the way out.
+    bool (*engageSupport)(console::Console&) = nullptr;
     void (*releaseSupport)(console::Console&) = nullptr;
+    // Reads the key of a single-key answer; null reads it as typed.
+    std::uint8_t (*readAnswer)(console::Console&) = nullptr;
 
     // Banner: the title in reverse video on row 5 at titleColumn, then the lines.
     std::string_view title;

@@ -296,3 +296,22 @@ TEST_F(Dialog, CivilDialogEndsWithTheClosingQuestionOnRow23) {
     EXPECT_EQ(memory.screenRow(22), "Confirm SEPTEMBER 16  2023  Y/N Corresponds to = TISHRI 1  5784   Shabbat");
     EXPECT_EQ(console.rowText(23).substr(0, 19), closingQuestion);
 }
+
+// An edition's hooks: its own answer keys, and a display check that ends
+// the program after the banner when it fails.
+TEST_F(Dialog, EditionHooks) {
+    ConverterTexts edition = englishTexts();
+    edition.readAnswer = [](console::Console& c) -> std::uint8_t {
+        const std::uint8_t key = c.readKey();
+        return key == 'j' ? 'y' : key;
+    };
+    memory.type("nc2023\r9\r16\rj2");
+    runConverter(console, edition);
+    EXPECT_NE(transcript().find("Corresponds to = TISHRI 1  5784   Shabbat"), std::string::npos);
+
+    edition.engageSupport = [](console::Console&) { return false; };
+    console::MemoryConsole refused;
+    runConverter(refused.console(), edition);
+    EXPECT_NE(refused.device().transcript.find(" CALVERTA "), std::string::npos);
+    EXPECT_EQ(refused.device().transcript.find("Do you need instructions"), std::string::npos);
+}
