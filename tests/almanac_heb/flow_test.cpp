@@ -2,8 +2,240 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "console/memory_console.h"
+#include "console/transcript.h"
+#include "hebrew/hebrew.h"
 
 namespace {
-TEST(AlmanacHebFlow, Placeholder) { SUCCEED(); }
+
+using console::CodePage;
+using console::MemoryConsole;
+using namespace hebrew::literals;
+
+constexpr std::string_view yes = "כ"_cp862;
+
+std::string utf8(std::string_view bytes) { return console::toUtf8(CodePage::pc862, bytes); }
+
+std::string textFileOfLines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+struct HebrewConsole : MemoryConsole {
+    HebrewConsole() : MemoryConsole(CodePage::pc862) { EXPECT_TRUE(hebrew::hebrewSupportEngage(console())); }
+};
+
+TEST(AlmanacHebFlow, WithoutDisplaySupportTheProgramEndsInEnglish) {
+    MemoryConsole memory(CodePage::pc862, false);
+    almanac_heb::runAlmanacHeb(memory.console());  // no HLU, no keys: nothing else is touched
+    EXPECT_EQ(memory.screenRow(2), "Load hebrew support from DOS and run again. This program requires Hebrew");
+    EXPECT_EQ(memory.device().beeps, 1);
+    EXPECT_FALSE(memory.device().numLockOn);
+}
+
+TEST(OpeningText, PausesBeforeEvery19thLine) {
+    struct Case {
+        int lines;
+        int keysUsed;
+    };
+    for (const Case c : {Case{1, 1}, Case{18, 1}, Case{19, 2}, Case{37, 2}, Case{38, 3}}) {
+        SCOPED_TRACE(c.lines);
+        MemoryConsole memory(CodePage::pc862);
+        memory.writeFile("HLU", textFileOfLines(c.lines));
+        memory.type("abcd");
+        almanac_heb::showOpeningText(memory.console());
+        EXPECT_EQ(memory.device().keys.size(), 4u - static_cast<std::size_t>(c.keysUsed));
+        EXPECT_EQ(memory.screenRow(1), "");  // cleared at the end
+    }
+}
+
+TEST(OpeningText, PromptAfterTheFirst18Lines) {
+    MemoryConsole memory(CodePage::pc862);
+    memory.writeFile("HLU", textFileOfLines(19));
+    memory.type("ab");
+    almanac_heb::showOpeningText(memory.console());
+    const std::string& transcript = memory.device().transcript;
+    const std::string prompt = std::string(30, ' ') + "......ךישמהל תוא שקה";
+    EXPECT_NE(transcript.find("line 18\n\n\n" + prompt + "line 19\n\n" + prompt), std::string::npos) << transcript;
+}
+
+TEST(OpeningText, MissingFileIsError53) {
+    MemoryConsole memory(CodePage::pc862);
+    try {
+        almanac_heb::showOpeningText(memory.console());
+        FAIL() << "no failure";
+    } catch (const console::Failure& failure) {
+        EXPECT_EQ(failure.number(), console::error::fileNotFound);
+    }
+}
+
+TEST(TitleScreen, Layout) {
+    MemoryConsole memory(CodePage::pc862);
+    almanac_heb::showTitleScreen(memory.console());
+    auto& console = memory.console();
+    EXPECT_EQ(utf8(memory.screenRow(4)), std::string(32, ' ') + "תינויסנ הסריג" + std::string(24, ' ') + "NUMPAD ON");
+    EXPECT_EQ(console.cell(4, 70).background, 7);
+    EXPECT_EQ(console.cell(4, 70).byte, 'N');
+    EXPECT_EQ(memory.screenRow(6).size(), 27u + 25u);
+    // The dedication box: a double-line frame 57 wide from column 10.
+    for (int row = 9; row <= 14; ++row) {
+        const std::string line = memory.screenRow(row);
+        ASSERT_EQ(line.size(), 9u + 57u) << row;
+        EXPECT_EQ(line.find_first_not_of(' '), 9u) << row;
+    }
+    EXPECT_EQ(memory.screenRow(9)[9], '\xC9');
+    EXPECT_EQ(memory.screenRow(14)[65], '\xBC');
+    EXPECT_EQ(utf8(memory.screenRow(18)),
+              std::string(9, ' ') + "! אבה הנשה שארל דע הנשה שארמ איהה הנשל חול סיפדת תינכותה");
+}
+
+// ---- Year prompt ----
+
+TEST(YearPrompt, RefusedYearsShowTheConvertedValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1900", " 1900 "}, {"2100", " 2100 "}, {"5661", " 1900 "}, {"5001", " 1240 "},
+        {"5000", " 5000 "}, {"5900", " 2139 "}, {"-3", "-3 "},
+    };
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        HebrewConsole memory;
+        memory.type(std::string(typed) + "\r1989\r" + std::string(yes));
+        EXPECT_EQ(almanac_heb::askForYear(memory.console()), 1989);
+        EXPECT_NE(memory.device().transcript.find("!םעפ דוע הסנ .םוחתל ץוחמ = " + std::string(shown) + "\n"),
+                  std::string::npos)
+            << memory.device().transcript;
+        EXPECT_EQ(memory.device().beeps, 2);  // the refusal and the confirmation
+    }
+}
+
+TEST(YearPrompt, AcceptedYears) {
+    const std::pair<const char*, int> cases[] = {
+        {"1901", 1901}, {"2099", 2099}, {"5662", 1901}, {"5860", 2099}, {"5750", 1989}, {"1989.4", 1989}, {"1989.5", 1990},
+    };
+    for (const auto& [typed, civil] : cases) {
+        SCOPED_TRACE(typed);
+        HebrewConsole memory;
+        memory.type(std::string(typed) + "\r" + std::string(yes));
+        std::optional<int> year;
+        EXPECT_NO_THROW(year = almanac_heb::askForYear(memory.console()));
+        EXPECT_EQ(year, civil);
+        EXPECT_TRUE(memory.device().keys.empty());
+    }
+}
+
+TEST(YearPrompt, ConfirmationLineOf1989) {
+    HebrewConsole memory;
+    memory.type(std::string("1989\r") + std::string(yes));
+    ASSERT_EQ(almanac_heb::askForYear(memory.console()), 1989);
+    const std::string expected = std::string(19, ' ') + "(ל/כ)  נ~שת =  1989 / 1990 'ל רושיא";
+    EXPECT_NE(memory.device().transcript.find("\n\n\n" + expected + "\n"), std::string::npos)
+        << memory.device().transcript;
+}
+
+TEST(YearPrompt, TheAnswerStandsOnTheArrowRowEvenAtTheFootOfTheScreen) {
+    HebrewConsole memory;
+    memory.type(std::string("1900\r1900\r1900\r1900\r1989\r") + std::string(yes));
+    ASSERT_EQ(almanac_heb::askForYear(memory.console()), 1989);
+    int arrows = 0;
+    for (int row = 1; row <= 24; ++row) {
+        const std::string line = memory.screenRow(row);
+        if (line.find('\x1B') == std::string::npos) continue;
+        ++arrows;
+        EXPECT_EQ(line.substr(34, 2), "? ") << row;
+    }
+    EXPECT_GE(arrows, 3);
+}
+
+TEST(YearPrompt, OnlyKafConfirms) {
+    HebrewConsole memory;
+    // Another letter, a Latin key that is not kaf's, then F: kaf's key on
+    // the Israeli layout.
+    memory.type("1989\r" + std::string("ל"_cp862) + "2000\rx2001\rF");
+    EXPECT_EQ(almanac_heb::askForYear(memory.console()), 2001);
+    EXPECT_EQ(memory.device().beeps, 3);
+}
+
+TEST(YearPrompt, SwitchIsOffWhileTheConfirmationLineIsPrinted) {
+    HebrewConsole memory;
+    memory.type(std::string("1989\r") + "x" + "1990\r" + std::string(yes));
+    ASSERT_EQ(almanac_heb::askForYear(memory.console()), 1990);
+    EXPECT_EQ(memory.device().hebrewSwitch, (std::vector<bool>{true, false, true, false, true}));
+}
+
+TEST(YearPrompt, DisplaySupportLostAtTheConfirmation) {
+    HebrewConsole memory;
+    memory.type("1989\r");
+    // The extension is gone by the time the confirmation line is printed.
+    memory.console().pokeByte(console::hebrewExtensionSegment, 0, 'X');
+    EXPECT_EQ(almanac_heb::askForYear(memory.console()), std::nullopt);
+    EXPECT_NE(memory.device().transcript.find("Load hebrew support"), std::string::npos);
+}
+
+TEST(OutputQuestion, OtherKeysBeepAndAskAgain) {
+    HebrewConsole memory;
+    memory.type("x31");
+    EXPECT_TRUE(almanac_heb::askScreenOnly(memory.console()));
+    EXPECT_EQ(memory.device().beeps, 2);
+    memory.type("2");
+    EXPECT_FALSE(almanac_heb::askScreenOnly(memory.console()));
+}
+
+// ---- Whole runs ----
+
+TEST(AlmanacHebRun, PrintedCalendarOf1989) {
+    MemoryConsole memory(CodePage::pc862);
+    memory.writeFile("HLU", textFileOfLines(3));
+    memory.type(std::string("k1989\r") + std::string(yes) + "2k");
+    almanac_heb::runAlmanacHeb(memory.console());
+    EXPECT_TRUE(memory.device().keys.empty());
+    EXPECT_TRUE(memory.device().numLockOn);
+    EXPECT_EQ(memory.device().hebrewSwitch, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(utf8(memory.screenRow(5)), std::string(29, ' ') + "!ףדה שארל ספדמה תא ןווכ");
+    const std::string printed = console::printerTextUtf8(CodePage::pc862, memory.device().printerBytes);
+    // The first heading: the year text of 5749 / 5750 ends in column 77.
+    const std::size_t september = printed.find("SEPTEMBER");
+    ASSERT_NE(september, std::string::npos);
+    const std::size_t lineStart = printed.rfind('\n', september) + 1;
+    const std::string heading = printed.substr(lineStart, printed.find("\r\n", lineStart) - lineStart);
+    EXPECT_TRUE(heading.ends_with("נ~שת / ט~משת")) << heading;
+    const std::string& bytes = memory.device().printerBytes;
+    const std::size_t rawStart = bytes.rfind('\n', bytes.find("SEPTEMBER")) + 1;
+    EXPECT_EQ(bytes.find("\r\n", rawStart) - rawStart, 77u);
+    EXPECT_NE(printed.find("<ןוזח 'ש>"), std::string::npos);
+    EXPECT_NE(printed.find("<ומחנ 'ש>"), std::string::npos);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 13);  // September 1989 to September 1990
+}
+
+TEST(AlmanacHebRun, CalendarOnTheScreen) {
+    MemoryConsole memory(CodePage::pc862);
+    memory.writeFile("HLU", textFileOfLines(3));
+    memory.type(std::string("k5785\r") + std::string(yes) + "1");
+    almanac_heb::runAlmanacHeb(memory.console());
+    EXPECT_TRUE(memory.device().printerBytes.empty());
+    EXPECT_NE(memory.device().transcript.find("ו~פשת"), std::string::npos);  // 5786 in the last heading
+    EXPECT_EQ(memory.device().hebrewSwitch.back(), false);
+}
+
+TEST(HluFile, ShippedTextIsLongerThanAPageOfCrLfLines) {
+    std::ifstream in(std::string(LUACH_DATA_DIR) + "/HLU", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream contents;
+    contents << in.rdbuf();
+    const std::string text = contents.str();
+    int lines = 0;
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    EXPECT_GT(lines, 18);
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte == '\r' || byte == '\n' || (byte >= 0x20 && byte < 0x7F) || (byte >= 0x80 && byte <= 0x9A))
+            << int(byte);
+    }
+    EXPECT_NE(utf8(text).find("כ םוקמב F"), std::string::npos);  // F for kaf, for users without a Hebrew layout
+}
+
 }  // namespace
