@@ -67,22 +67,24 @@ int yearTypeOf(int yearTypeCode) {
     return 0;
 }
 
+RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday) {
+    // March d or April d - 31 is followed 163 days later by September d - 21.
+    const int septemberDay = passoverDay - 21;  // 5..35
+    const int weekday = passoverWeekday + 2 > 7 ? passoverWeekday + 2 - 7 : passoverWeekday + 2;
+    if (septemberDay > 30) return {10, septemberDay - 30, weekday};
+    return {9, septemberDay, weekday};
+}
+
 HebrewYear computeYear(int civilYear) {
     HebrewYear y;
     y.hebrewYear = civilYear + 3761;
     const PassoverStep spring = passoverStep(civilYear);
     y.passoverWeekday = spring.weekday;
 
-    // Rosh Hashana is 163 days after Passover.
-    int septemberDay = spring.day <= 31 ? spring.day - 21 : (spring.day - 31) + 10;  // 5..35
-    y.roshHashanaWeekday = spring.weekday + 2 > 7 ? spring.weekday + 2 - 7 : spring.weekday + 2;
-    if (septemberDay > 30) {
-        y.roshHashanaMonth = 10;
-        y.roshHashanaDay = septemberDay - 30;
-    } else {
-        y.roshHashanaMonth = 9;
-        y.roshHashanaDay = septemberDay;
-    }
+    const RoshHashanaDate roshHashana = roshHashanaAfter(spring.day, spring.weekday);
+    y.roshHashanaMonth = roshHashana.month;
+    y.roshHashanaDay = roshHashana.day;
+    y.roshHashanaWeekday = roshHashana.weekday;
     y.roshHashanaCode = 100 * y.roshHashanaMonth + y.roshHashanaDay;
 
     int first = 1 - (y.roshHashanaDay % 7) + y.roshHashanaWeekday;  // -5..8

@@ -29,6 +29,15 @@ PassoverStep passoverStepJulian(int civilYear);
 // The same with the shift and the weekday as 1..7.
 PassoverStep passoverStep(int civilYear, int gregorianShift = julianToGregorian);
 
+// Rosh Hashana after a Passover: 163 days later (23 weeks and 2 days), in
+// September or October of the same civil year.
+struct RoshHashanaDate {
+    int month = 0;    // 9 or 10
+    int day = 0;      // 1..30
+    int weekday = 0;  // 1..7
+};
+RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday);
+
 struct HebrewYear {
     int hebrewYear = 0;          // civil year + 3761
     int roshHashanaMonth = 0;    // 9 or 10 of the civil year

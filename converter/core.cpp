@@ -34,19 +34,9 @@ PesachFacts pesachOf(int civilYear) {
     return {step.day, step.weekday, step.remainder};
 }
 
-namespace {
-constexpr int septemberDayOffset = 21;  // 1 Tishri is 163 days after 15 Nisan: September (pesachDay - 21)
-constexpr int daysInSeptember = 30;
-constexpr int daysToRoshHashanaWeekday = 2;  // 163 = 23 weeks + 2 days
-
-int advanceWeekday(int weekday, int days) { return weekdayOfCount(weekday + days); }
-}  // namespace
-
 CivilDay roshHashanaOf(const PesachFacts& pesach) {
-    const int septemberDay = pesach.pesachDay - septemberDayOffset;
-    const int weekday = advanceWeekday(pesach.pesachWeekday, daysToRoshHashanaWeekday);
-    if (septemberDay > daysInSeptember) return {10, septemberDay - daysInSeptember, weekday};
-    return {9, septemberDay, weekday};
+    const calendar::RoshHashanaDate date = calendar::roshHashanaAfter(pesach.pesachDay, pesach.pesachWeekday);
+    return {date.month, date.day, date.weekday};
 }
 
 int classifyYear(const PesachFacts& inside, int earlierPesachWeekday) {
