@@ -34,14 +34,7 @@ static_assert(dedicationLines[0].size() == 57 && dedicationLines[1].size() == 57
 constexpr std::string_view titleLine = "לארשי ץראל ירבעה הנשה חול"_cp862;
 static_assert(titleLine.size() == 25);
 
-const std::string& continuePrompt() {
-    static const std::string prompt = std::string(30, ' ') + std::string("......ךישמהל תוא שקה"_cp862);
-    return prompt;
-}
-
 }  // namespace
-
-std::string_view pageContinuePrompt() { return continuePrompt(); }
 
 void showOpeningText(console::Console& console) {
     console::Channel& out = console.screen();
@@ -50,14 +43,14 @@ void showOpeningText(console::Console& console) {
     auto file = console.openForReading(openingTextFile);
     while (!file.atEnd()) {
         if (++linesOnPage == openingTextPageLines) {
-            out.endLine().endLine().text(pageContinuePrompt());
+            out.endLine().endLine().text(pageContinuePrompt);
             linesOnPage = 0;
             console.waitForKey();
         }
         out.text(file.readLine()).endLine();
     }
     file.close();
-    out.endLine().text(pageContinuePrompt());
+    out.endLine().text(pageContinuePrompt);
     console.waitForKey();
     console.clearScreen();
 }
@@ -146,7 +139,7 @@ void runAlmanacHeb(console::Console& console) {
         console.locate(5, 30);
         console.screen().text("!ףדה שארל ספדמה תא ןווכ"_cp862);
         console.locate(8, 20);
-        console.screen().text(pageContinuePrompt());
+        console.screen().text(pageContinuePrompt);
         console.readKey();
     }
     almanac::printCalendar(console, year, screenOnly);

@@ -8,8 +8,11 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "hebrew/cp862_literal.h"
 
 namespace almanac_heb {
+
+using namespace hebrew::literals;
 
 inline constexpr std::string_view openingTextFile = "HLU";
 inline constexpr int firstCivilYear = 1901;
@@ -21,7 +24,8 @@ inline constexpr int hebrewYearOffset = 3761;  // Hebrew year = civil year of it
 inline constexpr int openingTextPageLines = 19;
 
 // 30 blanks and "press a letter to continue......".
-std::string_view pageContinuePrompt();
+inline constexpr std::string_view pageContinuePrompt =
+    "                              ......ךישמהל תוא שקה"_cp862;
 
 // "HLU" page by page (18 lines on the first page, 19 on each later one),
 // then the prompt, a key and a cleared screen.
