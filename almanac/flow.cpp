@@ -1,5 +1,6 @@
 #include "almanac/flow.h"
 
+#include "almanac/calendar_print.h"
 #include "almanac/pagers.h"
 #include "calendar/year.h"
 
@@ -103,6 +104,7 @@ void runAlmanac(console::Console& console) {
     // Calendar output.
     console.clearScreen();
     if (!options.screenOnly) promptForPrinter(console);
+    printCalendar(console, prepareAlmanacYear(options.requestedYear, englishEdition), options.screenOnly);
 }
 
 }  // namespace almanac
