@@ -66,6 +66,9 @@ LocationTable readLocations(console::TextReader& reader) {
         record.location = reader.readTextItem();
         record.enterer = reader.readTextItem();
         record.latitude = reader.readNumberItem();
+        // A number too large for single precision: the overflow a stored
+        // differential beyond 16 bits also gives.
+        if (!std::isfinite(record.latitude)) console::fail(console::error::overflow, std::string(locationsFileName));
         record.differential = console::toWhole(reader.readNumberItem());
     }
     return table;

@@ -42,8 +42,8 @@ struct ActiveLocation {
 inline constexpr std::string_view locationsFileName = "lupar";
 
 // Reads ten records of four items each (location, enterer, latitude,
-// differential). A short file is error 62, a differential outside 16 bits
-// error 6.
+// differential). A short file is error 62; a differential outside 16 bits or
+// a latitude too large for single precision is error 6.
 LocationTable readLocations(console::TextReader& reader);
 LocationTable loadLocations(const console::Console& console);  // "lupar"; missing: error 53
 

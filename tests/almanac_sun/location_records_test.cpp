@@ -71,6 +71,19 @@ TEST(LocationFile, ShortFileIsInputPastEndAndMissingFileNotFound) {
     }
 }
 
+TEST(LocationFile, NumbersTooLargeAreOverflow) {
+    for (const std::string line : {"\"Big\",\"\",1E+39,0", "\"Big\",\"\",40,32768", "\"Big\",\"\",40,-32769"}) {
+        console::TextReader reader(lupar({line, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+                                          freeLine, freeLine}));
+        try {
+            readLocations(reader);
+            FAIL() << line;
+        } catch (const console::Failure& failure) {
+            EXPECT_EQ(failure.number(), console::error::overflow) << line;
+        }
+    }
+}
+
 TEST(LocationFile, WrittenInLineFormatWithEndMarkAndWholeBlocks) {
     MemoryConsole mc;
     LocationTable table;

@@ -1,0 +1,105 @@
+// Feeds arbitrary file contents to the text-file readers and to the location
+// loader. Running out of data (error 62) and a differential too large for 16
+// bits (error 6) are the readers' defined failures; anything else that stops
+// them, a reader that makes no progress, or a written table that does not
+// read back the same, is a fault.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "almanac/location_records.h"
+#include "console/failure.h"
+#include "console/files.h"
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool definedFailure(const console::Failure& failure) {
+    return failure.number() == console::error::inputPastEnd || failure.number() == console::error::overflow;
+}
+
+void readAllLines(const std::string& data) {
+    console::TextReader reader(data);
+    std::size_t reads = 0;
+    while (!reader.atEnd()) {
+        const std::string line = reader.readLine();
+        require(line.size() <= console::longestLineRead);
+        require(line.find('\r') == std::string::npos);
+        require(line.find('\0') == std::string::npos);
+        require(++reads <= data.size() + 1);
+    }
+}
+
+// Items in an order chosen by the bytes themselves.
+void readAllItems(const std::string& data) {
+    console::TextReader reader(data);
+    std::size_t reads = 0;
+    try {
+        while (!reader.atEnd()) {
+            const bool asNumber = (data[reads % data.size()] & 1) != 0;
+            if (asNumber) {
+                const float value = reader.readNumberItem();
+                require(!std::isnan(value));
+            } else {
+                const std::string item = reader.readTextItem();
+                require(item.find('\0') == std::string::npos);
+            }
+            require(++reads <= data.size() + 1);
+        }
+    } catch (const console::Failure& failure) {
+        require(definedFailure(failure));
+    }
+}
+
+std::string fileOf(const almanac::LocationTable& table) {
+    std::string text;
+    for (const auto& record : table.slots) text += almanac::locationLine(record) + "\r\n";
+    return text + console::endOfFileMark;
+}
+
+void loadAndRewrite(const std::string& data) {
+    almanac::LocationTable table;
+    try {
+        console::TextReader reader(data);
+        table = almanac::readLocations(reader);
+    } catch (const console::Failure& failure) {
+        require(definedFailure(failure));
+        return;
+    }
+    // What is written reads back: same texts (double quotes aside), same
+    // differentials, latitudes to the 7 digits written.
+    const std::string written = fileOf(table);
+    console::TextReader reader(written);
+    const almanac::LocationTable reread = almanac::readLocations(reader);
+    for (int slot = 1; slot <= almanac::locationSlots; ++slot) {
+        const auto& before = table.slot(slot);
+        const auto& after = reread.slot(slot);
+        std::string expectedLocation = before.location;
+        std::string expectedEnterer = before.enterer;
+        for (auto* text : {&expectedLocation, &expectedEnterer})
+            for (char& c : *text)
+                if (c == '"') c = '\'';
+        require(after.location == expectedLocation);
+        require(after.enterer == expectedEnterer);
+        require(after.differential == before.differential);
+        if (std::isfinite(before.latitude))
+            require(std::fabs(after.latitude - before.latitude) <= 1e-6f * std::fabs(before.latitude));
+        else
+            require(after.latitude == before.latitude);
+    }
+    require(fileOf(reread) == written);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const std::string data(reinterpret_cast<const char*>(bytes), size);
+    readAllLines(data);
+    if (!data.empty()) readAllItems(data);
+    loadAndRewrite(data);
+    return 0;
+}
