@@ -39,10 +39,10 @@ bool contains(std::span<const std::int16_t> codes, int code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// The two last characters of the number form: " 5" or "17".
+// The two last characters of the number form of a civil day: " 5" or "17".
+// Days are whole numbers 1..31, so the digits are written directly.
 std::string civilDayText(int day) {
-    const std::string text = console::numberText(static_cast<float>(day));
-    return text.substr(text.size() - 2);
+    return {day >= 10 ? static_cast<char>('0' + day / 10) : ' ', static_cast<char>('0' + day % 10)};
 }
 
 }  // namespace
