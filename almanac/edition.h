@@ -32,7 +32,6 @@ constexpr EventRow eventRow(const DayEntry (&entries)[N]) {
     for (const DayEntry& entry : entries) row[static_cast<std::size_t>(entry.day)] = entry.code;
     return row;
 }
-constexpr EventRow emptyEventRow() { return EventRow{}; }
 
 // A code that is not shown before a civil year (a national day before its
 // first year).
