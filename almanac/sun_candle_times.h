@@ -6,6 +6,7 @@
 //   std::vector<int> dayNumbers = buildSunsetDayNumbers(list.roshHashanaSlot, year.yearLength,
 //                                                       list.daysInCivilYear);             // sun_times.h
 //   CandleTimes times(*chosen, list.daysInCivilYear, dayNumbers);  // or CandleTimes{} without times
+//   ... and hand `times` to the grid as its TimeTexts (time_texts.h).
 //
 // The grid, for each week row:
 //   times.candleLightingText(slot, weekday, timeLine);  // Fridays, festival eves, slot 0 = eve of Rosh Hashana
@@ -19,30 +20,31 @@
 
 #include "almanac/location_records.h"
 #include "almanac/sun_times.h"
+#include "almanac/time_texts.h"
 
 namespace almanac {
 
-class CandleTimes {
+class CandleTimes final : public TimeTexts {
 public:
     // A run without candle-lighting times: the text calls do nothing and
     // there are no legend lines.
     CandleTimes() = default;
     CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers);
 
-    bool active() const { return withTimes_; }
+    bool active() const override { return withTimes_; }
     const ActiveLocation& location() const { return location_; }
 
     // Sunset less 18 minutes for the day of the slot (slot 0: the day before
     // slot 1), written as "\xA1\xA1 h:mm" under the weekday. Nothing on a
     // Sabbath: candles are never lit on the Sabbath itself.
-    void candleLightingText(int slot, int weekday, std::string& timeLine) const;
+    void candleLightingText(int slot, int weekday, std::string& timeLine) const override;
     // The havdala or Yom-Tov candle time of the slot's day, written as
     // "\x9D h:mm" under the weekday. Nothing on a Friday.
-    void havdalaText(int slot, int weekday, std::string& timeLine) const;
+    void havdalaText(int slot, int weekday, std::string& timeLine) const override;
 
     // The lines under a printed month, daylight-saving line first when it
     // applies to that civil month (1..12).
-    std::vector<std::string> legendLines(int civilMonth) const;
+    std::vector<std::string> legendLines(int civilMonth) const override;
 
 private:
     bool withTimes_ = false;

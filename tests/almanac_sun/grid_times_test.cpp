@@ -1,0 +1,104 @@
+// The candle times in a whole printed calendar, through the month grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "almanac/english_edition.h"
+#include "almanac/month_grid.h"
+#include "almanac/sun_candle_times.h"
+
+namespace almanac {
+namespace {
+
+const ActiveLocation newYork{"New York", "NOAA table", 40.71f, -6.0f};
+
+std::vector<std::string> printedYear(int requestedYear, const TimeTexts& times) {
+    const AlmanacYear year = prepareAlmanacYear(requestedYear, englishEdition);
+    std::vector<std::string> lines;
+    renderCalendar(year, Output::printer, times, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+CandleTimes timesFor(int requestedYear, const ActiveLocation& location) {
+    const AlmanacYear year = prepareAlmanacYear(requestedYear, englishEdition);
+    return CandleTimes(location, year.civil.daysInCivilYear,
+                       buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength,
+                                             year.civil.daysInCivilYear));
+}
+
+bool holds(const std::string& line, int position, std::string_view text) {
+    if (line.size() < static_cast<std::size_t>(position - 1) + text.size()) return false;
+    return line.compare(static_cast<std::size_t>(position - 1), text.size(), text) == 0;
+}
+
+TEST(GridTimes, EveryFridayCandlesEverySabbathHavdalaAndALegendPerPage) {
+    const CandleTimes times = timesFor(2024, newYork);
+    const auto lines = printedYear(2024, times);
+    int pages = 0;
+    int fridayTimes = 0;
+    int sabbathTimes = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line == "\f") {
+            ++pages;
+            EXPECT_EQ(lines[i - 1].rfind("Times computed for New York only!      data entered by NOAA table", 0), 0u);
+            continue;
+        }
+        if (line.find("\xA1\xA1") == std::string::npos && line.find("\x9D") == std::string::npos) continue;
+        if (line.find(" = ") != std::string::npos) continue;  // a legend line
+        EXPECT_EQ(line.size(), 79u);
+        EXPECT_FALSE(holds(line, 59, "\x9D")) << "havdala under a Friday: " << line;
+        EXPECT_FALSE(holds(line, 70, "\xA1\xA1")) << "candles under a Sabbath: " << line;
+        fridayTimes += holds(line, 59, "\xA1\xA1");
+        sabbathTimes += holds(line, 70, "\x9D");
+    }
+    EXPECT_EQ(pages, 12);  // October 2024 to September 2025
+    // 51 Fridays from October 4, 2024 to September 19, 2025; 51 Sabbaths to September 20.
+    EXPECT_EQ(fridayTimes, 51);
+    EXPECT_EQ(sabbathTimes, 51);
+}
+
+TEST(GridTimes, EveOfRoshHashanaUsesTheDayBeforeSlotOne) {
+    const CandleTimes times = timesFor(2024, newYork);
+    const auto lines = printedYear(2024, times);
+    // Wednesday, October 2, 2024: day 275 of 2025's layout.
+    const SunTables tables = loadSunTables(365);
+    const std::string expected =
+        timeText(candleLightingMarker, sunsetMinutes(tables, 40.71f, -6.0f, 275, SunsetKind::Sunset) - 18);
+    bool found = false;
+    for (const auto& line : lines)
+        if (holds(line, 11 * 4 - 7, expected)) found = true;
+    EXPECT_TRUE(found) << expected;
+}
+
+TEST(GridTimes, DaylightSavingLineByHemisphereAndPage) {
+    const auto pagesWithDaylightLine = [](const ActiveLocation& location) {
+        std::vector<bool> pages;
+        bool seen = false;
+        for (const auto& line : printedYear(2024, timesFor(2024, location))) {
+            if (line == "Add 1 hour for daylight savings time") seen = true;
+            if (line == "\f") {
+                pages.push_back(seen);
+                seen = false;
+            }
+        }
+        return pages;
+    };
+    // Pages October 2024 .. September 2025.
+    EXPECT_EQ(pagesWithDaylightLine(newYork),
+              (std::vector<bool>{true, false, false, false, false, false, false, true, true, true, true, true}));
+    EXPECT_EQ(pagesWithDaylightLine(ActiveLocation{"Buenos Aires", "NOAA table", -34.6f, 54.0f}),
+              (std::vector<bool>{false, true, true, true, true, true, true, false, false, false, false, false}));
+}
+
+TEST(GridTimes, WithoutTimesNoTimesAndNoLegend) {
+    const auto lines = printedYear(2024, CandleTimes{});
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("\xA1\xA1"), std::string::npos);
+        EXPECT_EQ(line.find("Times computed"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace almanac
