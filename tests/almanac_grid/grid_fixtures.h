@@ -105,7 +105,7 @@ inline std::map<CivilDate, Cell> readPrintedCells(const std::vector<std::string>
         if (line.size() == 77) {  // a heading
             year = std::stoi(line.substr(1, 5));
             for (int m = 0; m < 12; ++m)
-                if (line.compare(25, monthNames[m].size() + 3, std::string(monthNames[m]) + " / ") == 0) month = m + 1;
+                if (line.find(" " + std::string(monthNames[m]) + " / ") != std::string::npos) month = m + 1;
             continue;
         }
         const bool rowStarts = i > 0 && lines[i - 1].starts_with("\xC3\xC4");
