@@ -2,7 +2,8 @@
 // calendar or for reading by eye.
 //   almanac_heb_dump days FIRST LAST   festival days and Sabbath portions, one line each:
 //       D yyyy-mm-dd NAME[+NAME]       a day with event texts (UTF-8, visual order, unsplit)
-//       S yyyy-mm-dd CODE              a Sabbath: its portion code, 0 for a festival Sabbath
+//       S yyyy-mm-dd CODE              a Sabbath: the portion code it shows, "-" for a festival
+//                                      Sabbath that takes its entry unseen
 //       E YEAR COUNTER ENTRIES         the end of a civil year's calendar
 //   almanac_heb_dump print YEAR        the printed calendar, the bytes the printer receives
 //   almanac_heb_dump screen YEAR       the screen lines, in UTF-8
@@ -46,7 +47,11 @@ void dumpDays(int first, int last) {
             int code = a.days[slot].eventCode;
             if (isSabbathCode(code)) {
                 const int entry = portions.take();
-                std::cout << "S " << date << ' ' << (showsWeeklyPortion(code, edition) ? entry : 0) << '\n';
+                std::cout << "S " << date << ' ';
+                if (showsWeeklyPortion(code, edition))
+                    std::cout << entry << '\n';
+                else
+                    std::cout << "-\n";
                 code -= sabbathFlag;
             }
             if (code == 0) continue;

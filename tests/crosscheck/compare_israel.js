@@ -99,8 +99,8 @@ function expectedYear(hebrewYear) {
   for (; day.deltaDays(next) < 0; day = day.add(7)) {
     const found = sedra.lookup(day);
     const iso = isoOf(day.greg());
-    const nums = found.chag ? [] : [].concat(found.num).map(ourPortion);
-    sabbaths.set(iso, {nums, special: found.chag ? 0 : (specials.get(iso) || 0)});
+    if (found.chag) { sabbaths.set(iso, {festival: true}); continue; }
+    sabbaths.set(iso, {nums: [].concat(found.num).map(ourPortion), special: specials.get(iso) || 0});
   }
   return {days, sabbaths};
 }
@@ -132,6 +132,8 @@ function main() {
       if (!key) { report(`${a}: unknown text ${names}`); continue; }
       current.days.set(a, key.split(' '));
     } else if (kind === 'S') {
+      // "-": a festival Sabbath; a shown code of 0 would be a Sabbath without its portion.
+      if (rest[0] === '-') { current.sabbaths.set(a, {festival: true}); continue; }
       const code = Number(rest[0]);
       const q = code % 100;
       const nums = code === 0 ? [] : (code > 1000 ? [q, q + 1] : [q]);
