@@ -48,7 +48,7 @@ void closingQuestion(Channel& s) { s.tab(32).text("(2) תאצל    (1) דוע"_c
 void civilYearQuestion(Channel& s) { s.tab(50).text("(2099 - 1584) הנשה תא ןייצ"_cp862).endLine(); }
 void civilYearOutOfRange(Channel& s, float year) { s.tab(30).text("םוחתל ץוחמ "_cp862).number(year).endLine(); }
 void civilYearLine(Channel& s, int year, bool leap) {
-    // The leap-year text keeps its misspelt last word, as the program has always shown it.
+    // The last word of the leap-year text is misspelt on purpose: the line is shown exactly so.
     s.tab(27).text(leap ? "םיםי 366 לש השובכ הנש = "_cp862 : "םימי 365 לש הטושפ הנש = "_cp862);
     number(s, year).endLine();
 }

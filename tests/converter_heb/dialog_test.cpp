@@ -155,9 +155,11 @@ TEST(HebrewDialog, RefusedConfirmationStartsTheListOnANewLine) {
 
 TEST(CivilDialog, YearMonthAndDayRefusals) {
     HebrewConsole memory;
-    memory.type("1583\r2100\r1900\r13\r0\r2\r29\r28\r" + yes);
+    memory.type("abc\r1583\r2100\r1900\r13\r0\r2\r29\r28\r" + yes);
     converter::runCivilToHebrew(memory.console(), texts);
     const std::string& t = memory.transcript();
+    // A non-number: the entry repeats itself with its blanks.
+    EXPECT_NE(t.find(sp(35) + "? abc\n?Redo from start\n" + sp(35) + "? 1583\n"), std::string::npos);
     EXPECT_NE(t.find(sp(35) + "? 1583\n\n" + sp(29) + "םוחתל ץוחמ  1583 \n\n\n"), std::string::npos);
     EXPECT_NE(t.find(sp(29) + "םוחתל ץוחמ  2100 \n"), std::string::npos);
     EXPECT_NE(t.find(sp(26) + "םימי 365 לש הטושפ הנש =  1900 \n"), std::string::npos);
