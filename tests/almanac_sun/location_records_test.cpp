@@ -1,7 +1,9 @@
 // The file "lupar": reading, listing, choosing a slot, rewriting.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "almanac/location_records.h"
 #include "console/memory_console.h"
@@ -99,6 +101,36 @@ TEST(LocationFile, WrittenInLineFormatWithEndMarkAndWholeBlocks) {
     EXPECT_EQ(written.substr(0, written.find('\x1A') + 1), lupar(lines));
     // Nothing else is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mc.folder()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
+    MemoryConsole mc;
+    std::vector<std::string> lines(10, "\"Somewhere\",\"Someone\",40,1");
+    const std::string old = lupar(lines);
+    mc.writeFile("lupar", old);
+    LocationTable table;
+    for (auto& record : table.slots) record = {"A longer name..", "Another one....", 45.5f, -12};
+
+    // The file system refuses to grow any file past 200 bytes, as a full disk would.
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 200;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool failed = false;
+    try {
+        saveLocations(mc.console(), table);
+    } catch (const console::Failure&) {
+        failed = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(mc.readFile("lupar"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mc.folder()), std::filesystem::directory_iterator()), 1)
+        << "no partial file left";
 }
 
 TEST(LocationFile, DoubleQuoteInsideATextIsWrittenAsApostrophe) {
