@@ -340,6 +340,21 @@ TEST(IsraelGrid, SweepOverAllYears) {
             EXPECT_FALSE(cell.texts.front().empty()) << "slot " << slot;
         }
 
+        // Every Rosh Chodesh label names the month that begins: the month of
+        // its own 1st day, or the next month on a 30th.
+        const std::string roshChodesh = utf8(almanac_heb::EventNames[roshChodeshCode]);
+        for (int slot = 1; slot <= a.days.yearLength; ++slot) {
+            const Texts& texts = cells.at(civilDateOfSlot(a, slot)).texts;
+            const auto label = std::find(texts.begin(), texts.end(), roshChodesh);
+            if (label == texts.end()) continue;
+            const int date = a.days[slot].hebrewDate;
+            const int month = date % 100 == 1 ? date / 100 : date / 100 + 1;
+            const int nameIndex = a.months.nameIndex[static_cast<std::size_t>(month)];
+            ASSERT_NE(label + 1, texts.end()) << "slot " << slot;
+            EXPECT_EQ(*(label + 1), utf8(almanac_heb::HebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]))
+                << "slot " << slot;
+        }
+
         GridSummary screenSummary;
         for (const std::string& line : renderLines(a, Output::screen, &screenSummary))
             ASSERT_TRUE(line.size() == 79 || line.size() == 77 || line.empty()) << utf8(line);
