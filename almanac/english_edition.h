@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/day_table.h"
 #include "almanac/edition.h"
 
 namespace almanac::english {
@@ -25,7 +26,8 @@ inline constexpr std::int16_t fastOfTevet = 314;
 inline constexpr std::int16_t fastOfEsther = 316;
 inline constexpr std::int16_t fastOfTammuz = 322;
 inline constexpr std::int16_t tishaBav = 24;
-inline constexpr std::int16_t echaNightSabbath = 10023;
+inline constexpr std::int16_t echaNight = 23;
+inline constexpr std::int16_t echaNightSabbath = sabbathFlag + echaNight;
 inline constexpr std::int16_t independenceDay = 26;
 inline constexpr int independenceFirstYear = 1949;
 // From this year on, 5 Iyar on a Monday is kept on Tuesday 6 Iyar.
@@ -56,16 +58,16 @@ inline constexpr std::array<FirstShown, 1> FirstShownCodes{{{independenceDay, in
 inline constexpr std::array<DayMove, 8> DayMoves{{
     // Independence Day off Friday and the Sabbath to the Thursday before.
     {independenceDay, 6, 0, {{{-1, independenceDay}, {0, 0}}}, 2},
-    {independenceDay, 7, 0, {{{-2, independenceDay}, {0, 10000}}}, 2},
+    {independenceDay, 7, 0, {{{-2, independenceDay}, {0, sabbathFlag}}}, 2},
     // Off Monday to Tuesday, as the law has it since 5764.
     {independenceDay, 2, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDay}}}, 2},
     // The Fast of Esther off the Sabbath to Thursday.
-    {fastOfEsther, 7, 0, {{{-2, fastOfEsther}, {0, 10000}}}, 2},
+    {fastOfEsther, 7, 0, {{{-2, fastOfEsther}, {0, sabbathFlag}}}, 2},
     // The other fasts off the Sabbath to Sunday; Tisha B'Av leaves the
     // Sabbath with "ECHA NIGHT" and takes it from the Friday.
-    {fastOfGedalya, 7, 0, {{{0, 10000}, {1, fastOfGedalya}}}, 2},
-    {fastOfTevet, 7, 0, {{{0, 10000}, {1, fastOfTevet}}}, 2},
-    {fastOfTammuz, 7, 0, {{{0, 10000}, {1, fastOfTammuz}}}, 2},
+    {fastOfGedalya, 7, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
+    {fastOfTevet, 7, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
+    {fastOfTammuz, 7, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
     {tishaBav, 7, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBav}}}, 3},
 }};
 

@@ -80,7 +80,7 @@ TEST(MonthGrid, FirstAndLastPagesOf2024) {
     const std::map<CivilDate, Cell> cells = readPrintedCells(lines);
     EXPECT_EQ(cells.at({2024, 10, 2}).texts, (Texts{"EVE OF", "ROSH", "HASHANA"}));
     EXPECT_EQ(cells.at({2024, 10, 3}).texts, (Texts{"ROSH", "HASHANA"}));
-    // Clarification of the split: " HASHANA" keeps its blank and centres
+    // The split keeps the blank: " HASHANA" centres
     // where the eve's "HASHANA" stands, column 11d - 7.
     EXPECT_EQ(lines[9].substr(36, 7), "HASHANA");   // Wednesday, text line 3
     EXPECT_EQ(lines[8].substr(47, 7), "HASHANA");   // Thursday, text line 2
