@@ -5,6 +5,7 @@
 //       S yyyy-mm-dd CODE              a Sabbath: the portion code it shows, "-" for a festival
 //                                      Sabbath that takes its entry unseen
 //       E YEAR COUNTER ENTRIES         the end of a civil year's calendar
+//   almanac_heb_dump pages FIRST LAST  the printed calendars in UTF-8, each led by a line "= YEAR"
 //   almanac_heb_dump print YEAR        the printed calendar, the bytes the printer receives
 //   almanac_heb_dump screen YEAR       the screen lines, in UTF-8
 #include <chrono>
@@ -74,6 +75,16 @@ int main(int argc, char** argv) {
         dumpDays(std::stoi(argv[2]), std::stoi(argv[3]));
         return 0;
     }
+    if (mode == "pages" && argc == 4) {
+        for (int civil = std::stoi(argv[2]); civil <= std::stoi(argv[3]); ++civil) {
+            std::cout << "= " << civil << '\n';
+            renderCalendar(prepareAlmanacYear(civil, almanac_heb::israelEdition), Output::printer, noTimeTexts,
+                           [](std::string_view line) {
+                               std::cout << console::toUtf8(console::CodePage::pc862, line) << '\n';
+                           });
+        }
+        return 0;
+    }
     if (mode == "print" && argc == 3) {
         console::MemoryConsole memory(console::CodePage::pc862);
         printCalendar(memory.console(), prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition), false);
@@ -87,6 +98,6 @@ int main(int argc, char** argv) {
                        });
         return 0;
     }
-    std::cerr << "usage: almanac_heb_dump days FIRST LAST | print YEAR | screen YEAR\n";
+    std::cerr << "usage: almanac_heb_dump days FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR\n";
     return 2;
 }
