@@ -5,6 +5,8 @@
 //       S yyyy-mm-dd CODE              a Sabbath: the portion code it shows, "-" for a festival
 //                                      Sabbath that takes its entry unseen
 //       E YEAR COUNTER ENTRIES         the end of a civil year's calendar
+//   almanac_heb_dump facts FIRST LAST  the year facts, one line per year:
+//       F YEAR HEBREWYEAR ROSHHASHANAWEEKDAY PESACHWEEKDAY LENGTH LUNAR SOLAR SABBATICAL
 //   almanac_heb_dump pages FIRST LAST  the printed calendars in UTF-8, each led by a line "= YEAR"
 //   almanac_heb_dump print YEAR        the printed calendar, the bytes the printer receives
 //   almanac_heb_dump screen YEAR       the screen lines, in UTF-8
@@ -15,6 +17,7 @@
 
 #include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
+#include "almanac_heb/year_facts.h"
 #include "console/code_page.h"
 #include "console/memory_console.h"
 
@@ -75,6 +78,15 @@ int main(int argc, char** argv) {
         dumpDays(std::stoi(argv[2]), std::stoi(argv[3]));
         return 0;
     }
+    if (mode == "facts" && argc == 4) {
+        for (int civil = std::stoi(argv[2]); civil <= std::stoi(argv[3]); ++civil) {
+            const almanac_heb::YearFacts f = almanac_heb::yearFacts(calendar::computeYear(civil));
+            std::cout << "F " << civil << ' ' << f.hebrewYear << ' ' << f.roshHashanaWeekday << ' ' << f.passoverWeekday
+                      << ' ' << f.yearLength << ' ' << f.placeInLunarCycle << ' ' << f.placeInSolarCycle << ' '
+                      << f.placeInSabbaticalCycle << '\n';
+        }
+        return 0;
+    }
     if (mode == "pages" && argc == 4) {
         for (int civil = std::stoi(argv[2]); civil <= std::stoi(argv[3]); ++civil) {
             std::cout << "= " << civil << '\n';
@@ -98,6 +110,6 @@ int main(int argc, char** argv) {
                        });
         return 0;
     }
-    std::cerr << "usage: almanac_heb_dump days FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR\n";
+    std::cerr << "usage: almanac_heb_dump days FIRST LAST | facts FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR\n";
     return 2;
 }

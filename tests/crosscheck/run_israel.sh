@@ -1,8 +1,8 @@
 #!/bin/bash
 # Compares the Israel almanac's festival days, national days and Sabbath
-# portions of 1901..2099 with @hebcal/core's Israel calendar, and the printed
-# calendars' Hebrew day numerals and month headings with its dates. Skips
-# (exit 77) when node or npm or the package is missing.
+# portions of 1901..2099 with @hebcal/core's Israel calendar; the printed
+# calendars' Hebrew day numerals and month headings, and the year facts, with
+# its dates. Skips (exit 77) when node or npm or the package is missing.
 # Usage: run_israel.sh path/to/almanac_heb_dump
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -17,4 +17,5 @@ fi
 status=0
 "$dump" days 1901 2099 | node "$here/compare_israel.js" || status=1
 "$dump" pages 1901 2099 | node "$here/compare_israel_pages.js" || status=1
+"$dump" facts 1901 2099 | node "$here/compare_israel_facts.js" || status=1
 exit $status
