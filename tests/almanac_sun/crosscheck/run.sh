@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Sunsets of the shipped locations against the NOAA calculator for three
-# years; skipped (77) when the npm package is not installed (npm install here).
+# years; installs the npm package from its lock file when it is missing, and
+# is skipped (77) where node or npm is not to be had.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lupar_sunsets=$1
 lupar=$2
-[ -d "$here/node_modules/@hebcal/noaa" ] || { echo "npm install in $here first"; exit 77; }
-command -v node >/dev/null || exit 77
+command -v node >/dev/null && command -v npm >/dev/null || { echo "node or npm not found: skipped"; exit 77; }
+if [ ! -d "$here/node_modules/@hebcal/noaa" ]; then
+  (cd "$here" && npm ci --no-audit --no-fund --silent) || { echo "npm ci failed: skipped"; exit 77; }
+fi
 sunsets=$("$lupar_sunsets" "$lupar")
 for year in 2025 2026 2027; do
   echo "$sunsets" | node "$here/sunset_accuracy.mjs" "$year" 8
