@@ -1,8 +1,11 @@
 #include "almanac/flow.h"
 
 #include "almanac/calendar_print.h"
+#include "almanac/english_edition.h"
+#include "almanac/location_records.h"
 #include "almanac/pagers.h"
-#include "calendar/year.h"
+#include "almanac/sun_candle_times.h"
+#include "almanac/sun_times.h"
 
 namespace almanac {
 
@@ -89,22 +92,26 @@ void runAlmanac(console::Console& console) {
 
     RunOptions options;
     options.requestedYear = askForYear(console);
-    const calendar::HebrewYear year = calendar::computeYear(options.requestedYear);
-
     offerExplanations(console);
 
-    const calendar::CivilYearList civilYear = calendar::buildCivilYear(options.requestedYear);
-    const calendar::MonthTable months = calendar::buildMonthTable(year.leap, year.yearLength);
+    // The year, its day table and its portion row.
+    const AlmanacYear year = prepareAlmanacYear(options.requestedYear, englishEdition);
 
     options.withCandles = askWithCandles(console);
     options.screenOnly = askScreenOnly(console);
-    (void)civilYear;
-    (void)months;
 
-    // Calendar output.
+    CandleTimes times;
+    if (options.withCandles) {
+        const std::optional<ActiveLocation> location = chooseLocation(console, year.civil.daysInCivilYear);
+        if (!location) return;  // the user ended the program from the entry dialog
+        times = CandleTimes(*location, year.civil.daysInCivilYear,
+                            buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength,
+                                                  year.civil.daysInCivilYear));
+    }
+
     console.clearScreen();
     if (!options.screenOnly) promptForPrinter(console);
-    printCalendar(console, prepareAlmanacYear(options.requestedYear, englishEdition), options.screenOnly);
+    printCalendar(console, year, options.screenOnly, times);
 }
 
 }  // namespace almanac

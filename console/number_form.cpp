@@ -34,6 +34,7 @@ constexpr float smallestPlain = 0.01f;  // below this a value is written with an
 
 std::string fileNumberText(float value) {
     if (value == 0.0f) return "0";
+    if (!std::isfinite(value)) fail(error::overflow);  // no single-precision number is that large
     std::string sign = value < 0 ? "-" : "";
     const Significant s = significantOf(value);
     const int count = static_cast<int>(s.digits.size());

@@ -54,8 +54,9 @@ When you ask for candle-lighting times, a line under the days shows:
            (the Sabbath and festival days).
 Times are local standard time. Where summer time is kept, the printed
 page says "Add 1 hour for daylight savings time" in the months it applies.
-Where the sun does not set far enough below the horizon for havdala (far
-north in midsummer), the havdala time is left out.
+North of about 59 degrees, in the weeks around December 22, the sun never
+rises 7 degrees above the horizon; the havdala time shown is then the
+sunset plus the length of the afternoon, later than needed.
 
 CHOOSING A LOCATION
 

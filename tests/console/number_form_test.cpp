@@ -23,6 +23,8 @@ TEST(NumberForm, Texts) {
     EXPECT_EQ(fileNumberText(49.9f), "49.9");
     EXPECT_EQ(fileNumberText(0.0001f), "1E-04");
     EXPECT_EQ(fileNumberText(-17), "-17");
+    EXPECT_THROW(numberText(INFINITY), Failure);
+    EXPECT_THROW(fileNumberText(NAN), Failure);
 }
 
 TEST(NumberForm, FormatNumber) {
