@@ -3,9 +3,8 @@
 # PRN.TXT (the printer, as UTF-8) must hold the golden year.
 set -u
 program=$1 data=$2 golden=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$data"/lu1 "$data"/LU2 "$work"/
+. "$(dirname "$0")/../lib/end_to_end.sh"
+seed lu1 LU2
 cd "$work"
 # Opening pause, the year, its confirmation, no explanations, no candle
 # times, the printer, and the key at "Set printer to top of page."

@@ -3,15 +3,12 @@
 # paged from the shipped file, and a missing instructions file.
 set -u
 program=$1 data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$data"/TARINST "$work"/
+. "$(dirname "$0")/../lib/end_to_end.sh"
+seed TARINST
 cd "$work"
-failed=0
-check() { if ! grep -qF -- "$2" <<<"$1"; then echo "missing: $2"; failed=1; fi; }
 
 out=$(printf 'y   xC1583\r2023\r9\r16\ry1h5784\r8\r15\ry1c1900\r3\r1\ry2' | "$program"); status=$?
-[ $status -eq 0 ] || { echo "exit status $status"; failed=1; }
+[ $status -eq 0 ] || fault "exit status $status"
 check "$out" "                                   CALVERTA "
 check "$out" "           Valid from January 1,1584 to February 28,2100 (5344-5860)"
 check "$out" "HOW TO USE THE DATE CONVERTER"
@@ -21,14 +18,13 @@ check "$out" "Confirm SEPTEMBER 16  2023  Y/N Corresponds to = TISHRI 1  5784   
 check "$out" " 5784   = ( 2023 / 2024 ) Rosh Hashana on Shabbat. Year = 383  days."
 check "$out" "Confirm NISAN 15  5784  Y/N Corresponds to = APRIL 23  2024   Tuesday"
 check "$out" "Corresponds to = ADAR I 30  5660   Thursday"
-[ "$(grep -c 'Do you need instructions' <<<"$out")" -eq 1 ] || { echo "instructions asked more than once"; failed=1; }
+[ "$(grep -c 'Do you need instructions' <<<"$out")" -eq 1 ] || fault "instructions asked more than once"
 
 rm TARINST
 out=$(printf 'y' | "$program" 2>/dev/null); status=$?
-[ $status -eq 1 ] || { echo "missing TARINST: exit status $status"; failed=1; }
+[ $status -eq 1 ] || fault "missing TARINST: exit status $status"
 check "$out" "File not found at address "
 
-"$program" --help | grep -q "TARINST" || { echo "--help does not name TARINST"; failed=1; }
+"$program" --help | grep -q "TARINST" || fault "--help does not name TARINST"
 
-[ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
-exit $failed
+finish

@@ -1,0 +1,49 @@
+# Shared by the end-to-end scripts: a scratch folder seeded from data/, checks
+# that count failures, a real 80x25 terminal through tmux, and the closing
+# "N passed, N failed" line. Source it after setting `program` and `data`.
+
+failed=0
+work=$(mktemp -d)
+session=
+cleanup() {
+  [ -n "$session" ] && tmux kill-session -t "$session" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Copies the named data files into the scratch folder.
+seed() { for file in "$@"; do cp "$data/$file" "$work/"; done; }
+
+fault() { echo "$*"; failed=1; }
+# check TEXT PART: PART must stand in TEXT.
+check() { grep -qF -- "$2" <<<"$1" || fault "missing: $2"; }
+
+# Starts the program in tmux (80x25) in the scratch folder; extra words go
+# before the program on its command line (for example LANG=C.UTF-8). Skips
+# the test (exit 77) without tmux.
+start_terminal() {
+  command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+  [ -n "$session" ] && tmux kill-session -t "$session" 2>/dev/null
+  session=e2e-$$-$RANDOM
+  tmux new-session -d -x 80 -y 25 -s "$session" "cd '$work' && $* '$program'; echo ended; sleep 5"
+  tmux set-option -t "$session" history-limit 5000 >/dev/null
+}
+screen() { tmux capture-pane -t "$session" -p "$@"; }
+keys() { tmux send-keys -t "$session" "$@"; }
+# Waits up to five seconds for a text to appear on the screen.
+wait_for() {
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fault "never shown: $1"
+  screen
+  return 1
+}
+# row N [capture options]: one row of the screen as shown.
+row() { local n=$1; shift; screen "$@" | sed -n "${n}p"; }
+
+finish() {
+  [ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+  exit $failed
+}
