@@ -1,10 +1,14 @@
 #!/bin/bash
-# Compares the almanac's festival days and Sabbath portions of 1901..2099
-# with @hebcal/core. Skips (exit 77) when node or npm is missing.
-# Usage: run.sh path/to/almanac_grid_dump
+# Compares what an almanac shows over 1901..2099 with @hebcal/core: the dump
+# program writes one kind of listing per mode, and the named script compares
+# it. Installs the package from its lock file when it is missing; skips
+# (exit 77) when node or npm is not to be had.
+# Usage: run.sh path/to/dump MODE=SCRIPT [MODE=SCRIPT ...]
+#   e.g. run.sh almanac_grid_dump days=compare.js
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 dump="$1"
+shift
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
     echo "node or npm not found: cross-check skipped"
     exit 77
@@ -12,4 +16,8 @@ fi
 if [ ! -d "$here/node_modules/@hebcal/core" ]; then
     (cd "$here" && npm ci --no-audit --no-fund --silent) || { echo "npm ci failed: cross-check skipped"; exit 77; }
 fi
-"$dump" days 1901 2099 | node "$here/compare.js"
+status=0
+for comparison in "$@"; do
+    "$dump" "${comparison%%=*}" 1901 2099 | node "$here/${comparison#*=}" || status=1
+done
+exit $status
