@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/number_form.h"
+#include "console/text.h"
 
 namespace almanac {
 
@@ -26,13 +27,6 @@ std::string ruleLine(char left, char cross, char right) {
 }
 
 // Writes text into a line from a 1-based column; the line keeps its length.
-void writeAt(std::string& line, int column, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int at = column + static_cast<int>(i);
-        if (at >= 1 && at <= static_cast<int>(line.size())) line[static_cast<std::size_t>(at - 1)] = text[i];
-    }
-}
-
 int floorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
 
 bool contains(std::span<const std::int16_t> codes, int code) {
@@ -94,7 +88,7 @@ void MonthGrid::placeText(std::string_view text, int width) {
     }
     const int length = static_cast<int>(text.size());
     const int column = 11 * (column_ - 1) + 2 + floorHalf(width - length);
-    writeAt(textLines_[static_cast<std::size_t>(cellNextLine_ - 1)], column, text);
+    console::replaceInside(textLines_[static_cast<std::size_t>(cellNextLine_ - 1)], column, text);
     rowTextLines_ = std::max(rowTextLines_, cellNextLine_);
     ++cellNextLine_;
 }
@@ -282,16 +276,16 @@ GridSummary MonthGrid::printCalendar() {
         bool monthEnds = false;
         for (int d = startColumn; d <= sabbathColumn && !monthEnds; ++d) {
             startCell(d, hebrewDay);
-            writeAt(dateLine_, 11 * d - 9, civilDayText(civilDay));
+            console::replaceInside(dateLine_, 11 * d - 9, civilDayText(civilDay));
             if (!ended) {
                 if (started && d == 6 && edition_.timeMarks.sabbathTimes) requestCandleLighting(slot + 1, d);
-                writeAt(dateLine_, d == sabbathColumn ? sabbathHebrewDayColumn : 11 * d - 2,
+                console::replaceInside(dateLine_, d == sabbathColumn ? sabbathHebrewDayColumn : 11 * d - 2,
                         edition_.hebrewDayText(hebrewDay));
                 bool dayTaken = true;
                 if (!started) {
                     if (hebrewDay == 29) {
                         for (const EveText& eve : edition_.eveOfRoshHashana) {
-                            writeAt(textLines_[static_cast<std::size_t>(eve.textLine - 1)], 11 * d + eve.columnOffset,
+                            console::replaceInside(textLines_[static_cast<std::size_t>(eve.textLine - 1)], 11 * d + eve.columnOffset,
                                     eve.text);
                             rowTextLines_ = std::max(rowTextLines_, eve.textLine);
                         }

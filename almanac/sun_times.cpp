@@ -121,8 +121,7 @@ std::string timeText(std::string_view marker, int minutes) {
 }
 
 void placeInTimeLine(std::string& timeLine, int weekday, std::string_view text) {
-    const std::size_t start = static_cast<std::size_t>(11 * weekday - 7 - 1);
-    for (std::size_t i = 0; i < text.size() && start + i < timeLine.size(); ++i) timeLine[start + i] = text[i];
+    console::replaceInside(timeLine, 11 * weekday - 7, text);
 }
 
 bool daylightSavingMonth(float latitude, int civilMonth) {
