@@ -19,28 +19,4 @@ void replaceInside(std::string& target, int start, std::string_view source) {
     target.replace(from, count, source.substr(0, count));
 }
 
-std::string leftPart(std::string_view text, int n) {
-    return std::string(text.substr(0, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(text.size())))));
-}
-
-std::string rightPart(std::string_view text, int n) {
-    const std::size_t count = static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(text.size())));
-    return std::string(text.substr(text.size() - count));
-}
-
-int textLength(std::string_view text) { return static_cast<int>(text.size()); }
-
-int findText(std::string_view text, std::string_view pattern) {
-    const auto at = text.find(pattern);
-    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
-std::string charText(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
-
-std::string repeatChar(int n, std::uint8_t code) {
-    return std::string(static_cast<std::size_t>(std::max(n, 0)), static_cast<char>(code));
-}
-
-std::string blanks(int n) { return repeatChar(n, ' '); }
-
 }  // namespace console

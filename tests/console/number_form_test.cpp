@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/failure.h"
+#include "console/text.h"
 
 using namespace console;
 
@@ -81,4 +82,22 @@ TEST(Failure, ReportNamesMessageAddressAndDetail) {
         EXPECT_EQ(f.address()[4], ':');
     }
     EXPECT_EQ(errorMessage(error::inputPastEnd), "Input past end");
+}
+
+TEST(TextOperations, ReplaceInsideKeepsTheLengthAndChecksTheStart) {
+    std::string line = "|          |";
+    replaceInside(line, 3, "ROSH");
+    EXPECT_EQ(line, "| ROSH     |");
+    replaceInside(line, 10, "HASHANA");
+    EXPECT_EQ(line, "| ROSH    HAS");
+    for (int start : {0, 13}) {
+        try {
+            replaceInside(line, start, "X");
+            FAIL() << start;
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), error::illegalFunctionCall);
+        }
+    }
+    EXPECT_EQ(substring("5:39", 3, 5), "39");
+    EXPECT_EQ(substring("5:39", 9, 1), "");
 }
