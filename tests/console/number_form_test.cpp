@@ -89,7 +89,7 @@ TEST(TextOperations, ReplaceInsideKeepsTheLengthAndChecksTheStart) {
     replaceInside(line, 3, "ROSH");
     EXPECT_EQ(line, "| ROSH     |");
     replaceInside(line, 10, "HASHANA");
-    EXPECT_EQ(line, "| ROSH    HAS");
+    EXPECT_EQ(line, "| ROSH   HAS");
     for (int start : {0, 13}) {
         try {
             replaceInside(line, start, "X");
