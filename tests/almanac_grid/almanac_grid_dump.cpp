@@ -1,64 +1,21 @@
 // Dumps what the English almanac shows, for comparison with an independent
 // calendar or for looking at by eye.
-//   almanac_grid_dump days FIRST LAST   festival days and Sabbath portions, one line each:
-//       D yyyy-mm-dd NAME[+NAME]        a day with event texts (names unsplit)
-//       S yyyy-mm-dd CODE               a Sabbath: its portion code, 0 for a festival Sabbath
+//   almanac_grid_dump days FIRST LAST   festival days and Sabbath portions (days_listing.h)
 //   almanac_grid_dump print YEAR        the printed calendar, as the printer receives it
 //   almanac_grid_dump screen YEAR       the screen lines
-#include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "almanac/calendar_print.h"
-
-namespace {
+#include "days_listing.h"
 
 using namespace almanac;
-
-std::string isoDate(std::chrono::sys_days day) {
-    const std::chrono::year_month_day ymd{day};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-    return text;
-}
-
-void dumpDays(int first, int last) {
-    const Edition& edition = englishEdition;
-    for (int civil = first; civil <= last; ++civil) {
-        const AlmanacYear a = prepareAlmanacYear(civil, edition);
-        const std::chrono::sys_days roshHashana{std::chrono::year{civil} /
-                                                static_cast<unsigned>(a.year.roshHashanaMonth) /
-                                                static_cast<unsigned>(a.year.roshHashanaDay)};
-        PortionList portions = a.portions;
-        for (int slot = 1; slot <= a.days.yearLength; ++slot) {
-            const std::string date = isoDate(roshHashana + std::chrono::days{slot - 1});
-            int code = a.days[slot].eventCode;
-            if (isSabbathCode(code)) {
-                const int entry = portions.take();
-                std::cout << "S " << date << ' ' << (showsWeeklyPortion(code, edition) ? entry : 0) << '\n';
-                code -= sabbathFlag;
-            }
-            if (code == 0) continue;
-            std::cout << "D " << date << ' ';
-            if (isTwoNameCode(code))
-                std::cout << edition.eventNames[static_cast<std::size_t>(code / 100)] << '+'
-                          << edition.eventNames[static_cast<std::size_t>(code % 100)];
-            else
-                std::cout << edition.eventNames[static_cast<std::size_t>(code)];
-            std::cout << '\n';
-        }
-        std::cout << "E " << civil << ' ' << portions.counter << ' ' << portions.count() << '\n';
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "days" && argc == 4) {
-        dumpDays(std::stoi(argv[2]), std::stoi(argv[3]));
+        crosscheck_dump::writeDays(std::cout, englishEdition, std::stoi(argv[2]), std::stoi(argv[3]),
+                                   [](std::string_view name) { return std::string(name); });
         return 0;
     }
     if ((mode == "print" || mode == "screen") && argc == 3) {

@@ -3,7 +3,9 @@
 // @hebcal/core's Israel calendar (il: true). Prints every disagreement and
 // exits 1 if one is not explained by the national-day rules listed below.
 'use strict';
-const {HebrewCalendar, HDate} = require('@hebcal/core');
+const {HDate} = require('@hebcal/core');
+const {specialSabbaths, problemLog, readDays, expectedYear, differingDays, compareSabbaths, finish} =
+  require('./common');
 
 // Our day texts (UTF-8, visual order, two names joined by "+"), as the keys
 // both sides are compared by.
@@ -20,28 +22,25 @@ const ourKeys = {
   'םילשורי םוי': 'yerushalayim',
 };
 
-function hebcalKey(desc) {
-  const rules = [
-    [/^Erev Rosh Hashana$/, 'erev-rh'], [/^Rosh Hashana( \d+| II)$/, 'rh'],
-    [/^Tzom Gedaliah$/, 'gedaliah'], [/^Erev Yom Kippur$/, 'erev-yk'], [/^Yom Kippur$/, 'yk'],
-    [/^Erev Sukkot$/, 'erev-sukkot'], [/^Sukkot I$/, 'sukkot'], [/^Sukkot .*CH''M/, 'chm'],
-    [/Hoshana Raba/, 'hoshana-raba'], [/^Shmini Atzeret$/, 'shmini'],
-    [/^Rosh Chodesh /, 'rc'], [/^Chanukah: 1 Candle$/, 'erev-chanukah'],
-    [/^Chanukah: (\d Candles|8th Day)$/, 'chanukah'], [/^Asara B'Tevet$/, 'tevet'],
-    [/^Tu BiShvat$/, 'tubishvat'], [/^Ta'anit Esther$/, 'esther'], [/^Purim$/, 'purim'],
-    [/^Shushan Purim$/, 'shushan'], [/^Erev Pesach$/, 'erev-pesach'], [/^Pesach I$/, 'pesach'],
-    [/^Pesach .*CH''M/, 'chm'], [/^Pesach VII$/, 'pesach7'], [/^Lag BaOmer$/, 'lagbaomer'],
-    [/^Erev Shavuot$/, 'erev-shavuot'], [/^Shavuot$/, 'shavuot'], [/^Tzom Tammuz$/, 'tammuz'],
-    [/^Erev Tish'a B'Av$/, 'erev-tishabav'], [/^Tish'a B'Av( \(observed\))?$/, 'tishabav'],
-    [/^Yom HaShoah$/, 'shoah'], [/^Yom HaZikaron$/, 'zikaron'], [/^Yom HaAtzma'ut$/, 'atzmaut'],
-    [/^Yom Yerushalayim$/, 'yerushalayim'],
-  ];
-  for (const [re, key] of rules) if (re.test(desc)) return key;
-  return null;
-}
+// The independent calendar's event texts, as the same keys.
+const rules = [
+  [/^Erev Rosh Hashana$/, 'erev-rh'], [/^Rosh Hashana( \d+| II)$/, 'rh'],
+  [/^Tzom Gedaliah$/, 'gedaliah'], [/^Erev Yom Kippur$/, 'erev-yk'], [/^Yom Kippur$/, 'yk'],
+  [/^Erev Sukkot$/, 'erev-sukkot'], [/^Sukkot I$/, 'sukkot'], [/^Sukkot .*CH''M/, 'chm'],
+  [/Hoshana Raba/, 'hoshana-raba'], [/^Shmini Atzeret$/, 'shmini'],
+  [/^Rosh Chodesh /, 'rc'], [/^Chanukah: 1 Candle$/, 'erev-chanukah'],
+  [/^Chanukah: (\d Candles|8th Day)$/, 'chanukah'], [/^Asara B'Tevet$/, 'tevet'],
+  [/^Tu BiShvat$/, 'tubishvat'], [/^Ta'anit Esther$/, 'esther'], [/^Purim$/, 'purim'],
+  [/^Shushan Purim$/, 'shushan'], [/^Erev Pesach$/, 'erev-pesach'], [/^Pesach I$/, 'pesach'],
+  [/^Pesach .*CH''M/, 'chm'], [/^Pesach VII$/, 'pesach7'], [/^Lag BaOmer$/, 'lagbaomer'],
+  [/^Erev Shavuot$/, 'erev-shavuot'], [/^Shavuot$/, 'shavuot'], [/^Tzom Tammuz$/, 'tammuz'],
+  [/^Erev Tish'a B'Av$/, 'erev-tishabav'], [/^Tish'a B'Av( \(observed\))?$/, 'tishabav'],
+  [/^Yom HaShoah$/, 'shoah'], [/^Yom HaZikaron$/, 'zikaron'], [/^Yom HaAtzma'ut$/, 'atzmaut'],
+  [/^Yom Yerushalayim$/, 'yerushalayim'],
+];
 
-const specialNames = {'Shabbat Shuva': 1, 'Shabbat Shirah': 2, 'Shabbat Shekalim': 3, 'Shabbat Zachor': 4,
-  'Shabbat Parah': 5, 'Shabbat HaChodesh': 6, 'Shabbat HaGadol': 7, 'Shabbat Chazon': 8, 'Shabbat Nachamu': 9};
+// This edition also marks the Sabbaths of Chazon and Nachamu.
+const specials = {...specialSabbaths, 'Shabbat Chazon': 8, 'Shabbat Nachamu': 9};
 
 const nationalDays = new Set(['shoah', 'zikaron', 'atzmaut', 'yerushalayim']);
 
@@ -70,78 +69,12 @@ function explained(key, hebrewYear, ours, theirs) {
   }
 }
 
-// Portions as the almanac numbers them: 1 Ha'azinu, 2 Bereshit .. 53 Vayeilech.
-const ourPortion = (num) => (num === 53 ? 1 : num + 1);
-
-function isoOf(date) {
-  return `${date.getFullYear()}-${String(date.getMonth() + 1).padStart(2, '0')}-${String(date.getDate()).padStart(2, '0')}`;
-}
-
-function expectedYear(hebrewYear) {
-  const days = new Map();  // iso -> keys
-  const specials = new Map();
-  const add = (iso, key) => days.set(iso, [...(days.get(iso) || []), key]);
-  const first = new HDate(1, 'Tishrei', hebrewYear);
-  const next = new HDate(1, 'Tishrei', hebrewYear + 1);
-  for (const ev of HebrewCalendar.calendar({year: hebrewYear, isHebrewYear: true, il: true})) {
-    // The calendar of a year also lists the eve before its first day.
-    if (ev.getDate().deltaDays(first) < 0 || ev.getDate().deltaDays(next) >= 0) continue;
-    const iso = isoOf(ev.getDate().greg());
-    const desc = ev.getDesc();
-    if (specialNames[desc]) specials.set(iso, specialNames[desc]);
-    const key = hebcalKey(desc);
-    if (key) add(iso, key);
-  }
-  const sabbaths = new Map();  // iso -> {nums, special}
-  const sedra = HebrewCalendar.getSedra(hebrewYear, true);
-  let day = new HDate(1, 'Tishrei', hebrewYear);
-  while (day.getDay() !== 6) day = day.next();
-  for (; day.deltaDays(next) < 0; day = day.add(7)) {
-    const found = sedra.lookup(day);
-    const iso = isoOf(day.greg());
-    if (found.chag) { sabbaths.set(iso, {festival: true}); continue; }
-    sabbaths.set(iso, {nums: [].concat(found.num).map(ourPortion), special: specials.get(iso) || 0});
-  }
-  return {days, sabbaths};
-}
-
 function main() {
-  const lines = require('fs').readFileSync(0, 'utf8').split('\n').filter(Boolean);
-  const ours = new Map();  // hebrew year -> {days, sabbaths}
-  let problems = 0;
+  const {report, count} = problemLog();
   let known = 0;
-  let years = 0;
-  let current = null;
-  const report = (text) => { if (++problems <= 200) console.log(text); };
-  for (const line of lines) {
-    const [kind, a, ...rest] = line.split(' ');
-    if (kind === 'E') {
-      years++;
-      current = null;
-      if (rest[0] !== String(Number(rest[1]) + 1)) report(`${a}: portion counter ${rest[0]} after ${rest[1]} entries`);
-      continue;
-    }
-    if (!current) {
-      const hebrewYear = new HDate(new Date(a + 'T12:00:00')).getFullYear();
-      current = {hebrewYear, days: new Map(), sabbaths: new Map()};
-      ours.set(hebrewYear, current);
-    }
-    if (kind === 'D') {
-      const names = rest.join(' ');
-      const key = ourKeys[names];
-      if (!key) { report(`${a}: unknown text ${names}`); continue; }
-      current.days.set(a, key.split(' '));
-    } else if (kind === 'S') {
-      // "-": a festival Sabbath; a shown code of 0 would be a Sabbath without its portion.
-      if (rest[0] === '-') { current.sabbaths.set(a, {festival: true}); continue; }
-      const code = Number(rest[0]);
-      const q = code % 100;
-      const nums = code === 0 ? [] : (code > 1000 ? [q, q + 1] : [q]);
-      current.sabbaths.set(a, {nums, special: Math.floor((code % 1000) / 100)});
-    }
-  }
+  const {ours, years} = readDays(ourKeys, report);
   for (const [hebrewYear, our] of ours) {
-    const want = expectedYear(hebrewYear);
+    const want = expectedYear(hebrewYear, {il: true, rules, specials});
     // Religious days date by date, national days by year.
     const national = new Map();  // key -> {ours: [iso], theirs: [iso]}
     const split = (map, side) => {
@@ -157,12 +90,7 @@ function main() {
     };
     const ourDays = split(our.days, 'ours');
     const theirDays = split(want.days, 'theirs');
-    const dates = new Set([...ourDays.keys(), ...theirDays.keys()]);
-    for (const iso of [...dates].sort()) {
-      const a = (ourDays.get(iso) || []).slice().sort().join(',');
-      const b = (theirDays.get(iso) || []).slice().sort().join(',');
-      if (a !== b) report(`${iso} (${hebrewYear}): almanac [${a}] hebcal [${b}]`);
-    }
+    for (const {text} of differingDays(hebrewYear, ourDays, theirDays)) report(text);
     for (const [key, {ours: o, theirs: t}] of national) {
       if (o.join() === t.join()) continue;
       const why = explained(key, hebrewYear, o, t);
@@ -173,15 +101,9 @@ function main() {
         report(`${hebrewYear} ${key}: almanac [${o}] hebcal [${t}]`);
       }
     }
-    const sabbathDates = new Set([...our.sabbaths.keys(), ...want.sabbaths.keys()]);
-    for (const iso of [...sabbathDates].sort()) {
-      const a = JSON.stringify(our.sabbaths.get(iso) || null);
-      const b = JSON.stringify(want.sabbaths.get(iso) || null);
-      if (a !== b) report(`${iso} (${hebrewYear}) Sabbath: almanac ${a} hebcal ${b}`);
-    }
+    compareSabbaths(hebrewYear, our.sabbaths, want.sabbaths, report);
   }
-  console.log(`${years} years compared, ${known} known national-day differences, ${problems} disagreements`);
-  process.exit(problems === 0 && years > 0 ? 0 : 1);
+  finish(`${years} years compared, ${known} known national-day differences, ${count()} disagreements`, years, count());
 }
 
 main();

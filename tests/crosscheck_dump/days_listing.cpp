@@ -1,0 +1,56 @@
+#include "days_listing.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "almanac/calendar_print.h"
+
+namespace crosscheck_dump {
+
+namespace {
+
+std::string isoDate(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd{day};
+    char iso[16];
+    std::snprintf(iso, sizeof iso, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    return iso;
+}
+
+}  // namespace
+
+void writeDays(std::ostream& out, const almanac::Edition& edition, int first, int last, const EventText& text) {
+    using namespace almanac;
+    const auto name = [&](int index) { return text(edition.eventNames[static_cast<std::size_t>(index)]); };
+    for (int civil = first; civil <= last; ++civil) {
+        const AlmanacYear a = prepareAlmanacYear(civil, edition);
+        const std::chrono::sys_days roshHashana{std::chrono::year{civil} /
+                                                static_cast<unsigned>(a.year.roshHashanaMonth) /
+                                                static_cast<unsigned>(a.year.roshHashanaDay)};
+        PortionList portions = a.portions;
+        for (int slot = 1; slot <= a.days.yearLength; ++slot) {
+            const std::string date = isoDate(roshHashana + std::chrono::days{slot - 1});
+            int code = a.days[slot].eventCode;
+            if (isSabbathCode(code)) {
+                // Every Sabbath takes its entry, shown or not, so the list stays in step.
+                const int entry = portions.take();
+                out << "S " << date << ' ';
+                if (showsWeeklyPortion(code, edition))
+                    out << entry << '\n';
+                else
+                    out << "-\n";
+                code -= sabbathFlag;
+            }
+            if (code == 0) continue;
+            out << "D " << date << ' ';
+            if (isTwoNameCode(code))
+                out << name(code / 100) << '+' << name(code % 100);
+            else
+                out << name(code);
+            out << '\n';
+        }
+        out << "E " << civil << ' ' << portions.counter << ' ' << portions.count() << '\n';
+    }
+}
+
+}  // namespace crosscheck_dump
