@@ -23,11 +23,12 @@ constexpr int februaryLastCommonDay = 59;  // February 28 in a 365-day year
 float radiansOf(float degrees) { return pi * degrees / degreesInPi; }
 
 // The arc-cosine in degrees, 0 to 180, as atan(sqrt(1 - x^2) / x) with 180
-// added to a negative result. x is held to -1..1, where the sun stays above
-// or below the altitude in question all day; x = 0 gives 90.
+// added to a negative result. Beyond -1..1 the sun stays above or below the
+// altitude in question all day: x >= 1 gives 0, x <= -1 gives 180 (the sun's
+// lowest point); x = 0 gives 90.
 float arcCosineDegrees(float x) {
-    if (x > 1.0f) x = 1.0f;
-    if (x < -1.0f) x = -1.0f;
+    if (x >= 1.0f) return 0.0f;
+    if (x <= -1.0f) return degreesInPi;
     if (x == 0.0f) return 90.0f;
     float angle = std::atan(std::sqrt(1.0f - x * x) / x) * degreesInPi / pi;
     if (angle < 0.0f) angle += degreesInPi;
@@ -102,9 +103,13 @@ int sunsetMinutes(const SunTables& tables, float latitude, float differential, i
 
     if (kind == SunsetKind::Sunset) return wholeMinutes(halfDay - equationOfTime + k1 + differential + sunsetRounding);
 
-    const float v = -std::sin(radiansOf(havdalaAltitude)) / w - t;
+    // The hour angle at which the sun's centre stands 7.085 degrees below the
+    // horizon: the arc-cosine of -v. Where the sun never sinks that far
+    // (v >= 1, north of about 59.5 degrees around June 21) it is 180, the
+    // sun's lowest point.
+    const float v = std::sin(radiansOf(havdalaAltitude)) / w - t;
     const float h2 = arcCosineDegrees(-v);
-    const float k2 = (h0 - h2) * minutesPerDegree;
+    const float k2 = (h2 - h0) * minutesPerDegree;
     return wholeMinutes(halfDay - equationOfTime + k1 + differential + k2 + havdalaRounding);
 }
 

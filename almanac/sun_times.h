@@ -37,14 +37,13 @@ std::vector<int> buildSunsetDayNumbers(int roshHashanaSlot, int yearLength, int 
 
 enum class SunsetKind { Sunset, Havdala };
 
-// Minutes after 12:00 of the sunset, or of the havdala time (the sun 7.085
-// degrees below the horizon, plus one minute), with the differential added.
+// Minutes after 12:00 of the sunset, or of the havdala time (the sun's centre
+// 7.085 degrees below the horizon, plus one minute), with the differential
+// added.
 //
-// Where the sun never climbs 7.085 degrees above the horizon (north of about
-// 59.4 degrees around the December solstice) the havdala rule has no
-// solution; the time is then taken at its limit, the sunset plus the length
-// of the afternoon (noon to sunset). That is the latest time the rule gives on
-// the neighbouring days, so it errs on the late, safe side and never jumps.
+// Where the sun never sinks 7.085 degrees below the horizon (north of about
+// 59.5 degrees around the June solstice) the havdala time is taken at the
+// sun's lowest point, about midnight: a time such as 12:14, after midnight.
 // A latitude of exactly 0 gives the formula's limit (a half day of 90
 // degrees) instead of a division by zero. Latitudes with no sunset at all
 // (beyond the polar circles) give bounded, meaningless times, never a fault.

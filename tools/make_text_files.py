@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the almanac's opening text "lu1" and explanations "LU2" into data/
-as code page 437 bytes with CR LF line ends, from the texts below."""
+as code page 437 bytes with CR LF line ends, from the texts below.
+Usage: make_text_files.py [folder]   (data/ of the source tree by default)"""
 import pathlib
+import sys
 
 OPENING = """\
 
@@ -54,9 +56,11 @@ When you ask for candle-lighting times, a line under the days shows:
            (the Sabbath and festival days).
 Times are local standard time. Where summer time is kept, the printed
 page says "Add 1 hour for daylight savings time" in the months it applies.
-North of about 59 degrees, in the weeks around December 22, the sun never
-rises 7 degrees above the horizon; the havdala time shown is then the
-sunset plus the length of the afternoon, later than needed.
+The havdala time is that of the sun 7 degrees below the horizon, plus a
+minute. North of about 59.5 degrees, in the weeks around June 21, the sun
+never sinks that far: the time shown is then the sun's lowest point, about
+midnight. A time of 12 or later is after midnight: ¥ 12:14 means 12:14
+at night, that is 0:14 of the next day (with summer time, 1:14).
 
 CHOOSING A LOCATION
 
@@ -74,12 +78,16 @@ Once you accept, the location is kept in lupar for later runs.
 """
 
 
+# The folder to write to: data/ of the source tree, or the first argument.
+FOLDER = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "data"
+
+
 def write(name: str, text: str) -> None:
     lines = text.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
     data = "".join(line + "\r\n" for line in lines).encode("cp437")
-    (pathlib.Path(__file__).resolve().parent.parent / "data" / name).write_bytes(data)
+    (FOLDER / name).write_bytes(data)
 
 
 write("lu1", OPENING)

@@ -32,8 +32,32 @@ pages=$(grep -c $'\f' PRN.TXT)
 legends=$(grep -c "Times computed for New York only!      data entered by NOAA table" PRN.TXT)
 [ "$legends" -eq 12 ] || fault "$legends legends, not 12"
 # Friday October 4, 2024 and the Sabbath after it, in New York standard time.
-grep -q "│  íí 5:15 │  ¥ 6:10   │" PRN.TXT || fault "no times for October 4 and 5, 2024"
+# The havdala times are those of the sun 7.085 degrees below the horizon
+# (issue 10), worked out apart from the program: October 5 369.95 minutes
+# after noon, December 21 313.24, June 21 496.37.
+grep -q "│  íí 5:15 │  ¥ 6:09   │" PRN.TXT || fault "no times for October 4 and 5, 2024"
+grep -q "│  íí 4:11 │  ¥ 5:13   │" PRN.TXT || fault "no times for December 20 and 21, 2024 (northern winter)"
+grep -q "│  íí 7:11 │  ¥ 8:16   │" PRN.TXT || fault "no times for June 20 and 21, 2025 (northern summer)"
 [ "$(md5sum < lupar)" = "$before" ] || fault "using a stored location rewrote lupar"
+
+# A southern location (Buenos Aires, slot 7): summer in December, winter in
+# June; havdala December 21 528.74, June 21 390.30 minutes after noon.
+rm -f PRN.TXT
+out=$(printf ' 2024\ryN127\r1 ' | "$program"); status=$?
+[ $status -eq 0 ] || fault "exit status $status for Buenos Aires"
+grep -q "│  íí 7:48 │  ¥ 8:48   │" PRN.TXT || fault "no times for December 20 and 21, 2024 in Buenos Aires"
+grep -q "│  íí 5:32 │  ¥ 6:30   │" PRN.TXT || fault "no times for June 20 and 21, 2025 in Buenos Aires"
+
+# At 59.9 N the sun does not sink 7.085 degrees below the horizon around June
+# 21: havdala is the sun's lowest point, 12:14 after midnight (734.44 minutes
+# after noon); in December it is 4:15 (255.85).
+{ head -n 8 lupar; printf '"Oslo","Tester",59.9,0\r\n"","",0,0\r\n\032'; } > lupar.new && mv lupar.new lupar
+rm -f PRN.TXT
+out=$(printf ' 2024\ryN129\r1 ' | "$program"); status=$?
+[ $status -eq 0 ] || fault "exit status $status at 59.9 N"
+check "$out" " 9   Oslo             Tester             59.9 N.         0"
+grep -q "│  íí 9:08 │  ¥ 12:14  │" PRN.TXT || fault "no times for June 20 and 21, 2025 at 59.9 N"
+grep -q "│  íí 2:38 │  ¥ 4:15   │" PRN.TXT || fault "no times for December 20 and 21, 2024 at 59.9 N"
 
 "$program" --help | grep -q "PRN.TXT" || fault "--help does not name the printer file"
 "$program" --bogus 2>/dev/null; [ $? -eq 2 ] || fault "a wrong argument must exit 2"

@@ -1,8 +1,10 @@
 // Sunset and havdala minutes, clock texts and the time line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "almanac/sun_tables.h"
 #include "almanac/sun_times.h"
 
 namespace almanac {
@@ -18,9 +20,13 @@ struct WorkedDay {
     std::string havdalaText;
 };
 
+// Day 1's havdala is 5:27 with the sun 7.085 degrees below the horizon (issue
+// 10; the mirrored formula of the first Part 1.7 gave 5:31). The value was
+// worked out apart from the program, with the hour angle of the sun at -7.085
+// degrees in double precision: 327.90 minutes after noon.
 TEST(SunsetMinutes, WorkedExamplesAtLatitude40) {
     for (const auto& day : {WorkedDay{266, 357, "5:57", "\xA1\xA1 5:39", "\x9D 6:35"},
-                            WorkedDay{1, 285, "4:45", "\xA1\xA1 4:27", "\x9D 5:31"}}) {
+                            WorkedDay{1, 285, "4:45", "\xA1\xA1 4:27", "\x9D 5:27"}}) {
         const int sunset = sunsetMinutes(commonYear, 40.0f, 0.0f, day.dayNumber, SunsetKind::Sunset);
         EXPECT_EQ(sunset, day.sunset) << "day " << day.dayNumber;
         EXPECT_EQ(formatClockTime(sunset), day.clock);
@@ -55,18 +61,92 @@ TEST(SunsetMinutes, EquatorGivesTheLimitOfTheFormula) {
     }
 }
 
-// North of about 59.4 degrees the sun stays below 7.085 degrees around the
-// December solstice; the havdala time is then the formula's limit.
-TEST(SunsetMinutes, HavdalaWithoutSolutionAt60North) {
-    int previous = sunsetMinutes(commonYear, 60.0f, 0.0f, 340, SunsetKind::Havdala);
-    for (int step = 1; step <= 30; ++step) {
-        const int day = (340 + step - 1) % 365 + 1;
-        const int sunset = sunsetMinutes(commonYear, 60.0f, 0.0f, day, SunsetKind::Sunset);
+// The havdala time of issue 10, worked out apart from the program (in double
+// precision, with the arc-cosine of the sun's hour angle at 7.085 degrees
+// below the horizon): minutes after noon at differential 0, 365-day layout.
+struct HavdalaCase {
+    const char* what;
+    float latitude;
+    int dayNumber;
+    int sunset;
+    int havdala;
+};
+constexpr HavdalaCase havdalaCases[] = {
+    {"London, June 21: northern summer", 51.51f, 172, 501, 568},          // 501.20, 568.32
+    {"London, December 22: northern winter", 51.51f, 356, 234, 290},      // 234.15, 290.44
+    {"Sydney, January 1: southern summer", -33.87f, 1, 434, 475},         // 434.63, 475.47
+    {"Sydney, July 1: southern winter", -33.87f, 182, 301, 340},          // 301.89, 340.78
+    {"Jerusalem, March 21: equinox", 31.78f, 80, 371, 406},               // 371.78, 406.15
+    {"latitude 40, September 23: equinox", 40.0f, 266, 357, 395},         // 357.37, 395.44
+    {"59.9 N, June 21: never 7.085 below, lowest point", 59.9f, 172, 567, 734},  // 567.01, 734.44
+    {"59.9 N, December 22", 59.9f, 356, 176, 256},                        // 176.44, 256.42
+};
+
+TEST(SunsetMinutes, HavdalaIsTheSunAt7085DegreesBelowTheHorizon) {
+    for (const HavdalaCase& c : havdalaCases) {
+        EXPECT_EQ(sunsetMinutes(commonYear, c.latitude, 0.0f, c.dayNumber, SunsetKind::Sunset), c.sunset) << c.what;
+        EXPECT_EQ(sunsetMinutes(commonYear, c.latitude, 0.0f, c.dayNumber, SunsetKind::Havdala), c.havdala) << c.what;
+    }
+    // After midnight at 59.9 N in June: 734 minutes after noon, "12:14".
+    EXPECT_EQ(timeText(havdalaMarker, 734), "\x9D 12:14");
+}
+
+// The same time computed here another way, in double precision: the hour
+// angle H of the sun's centre at altitude h is the arc-cosine of
+// (sin h - sin phi sin delta) / (cos phi cos delta), and havdala is the sunset
+// sum of Part 1.7 plus 4 (H(-7.085) - H(0)) minutes, plus one minute.
+double independentHavdala(float latitude, int dayNumber) {
+    const double pi = std::acos(-1.0);
+    const double phi = latitude * pi / 180.0;
+    const double delta = storedDeclination[static_cast<std::size_t>(dayNumber - 1)] / 10000.0;
+    const auto hourAngle = [&](double altitude) {
+        const double c =
+            (std::sin(altitude * pi / 180.0) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+        return c <= -1.0 ? 180.0 : c >= 1.0 ? 0.0 : std::acos(c) * 180.0 / pi;
+    };
+    const double h0 = hourAngle(0.0);
+    const double halfDay = std::floor(4.0 * h0 + 0.5);
+    const double k1 = (h0 - hourAngle(0.85)) * 4.0;
+    const double k2 = (hourAngle(-7.085) - h0) * 4.0;
+    return halfDay - storedEquationOfTime[static_cast<std::size_t>(dayNumber - 1)] + k1 + k2 + 1.5;
+}
+
+TEST(SunsetMinutes, HavdalaAgreesWithAnIndependentComputationAllYear) {
+    for (float latitude : {-50.0f, -33.87f, -0.5f, 0.0001f, 19.4f, 31.78f, 40.71f, 51.51f, 55.9f, 59.9f, 60.0f}) {
+        for (int day = 1; day <= 365; ++day) {
+            const double expected = independentHavdala(latitude, day);
+            const int havdala = sunsetMinutes(commonYear, latitude, 0.0f, day, SunsetKind::Havdala);
+            // Single against double precision: the same minute, or the
+            // neighbouring one when the sum lies within a hair of a whole minute.
+            EXPECT_LE(std::fabs(havdala - std::floor(expected)), std::fabs(expected - std::round(expected)) < 0.05 ? 1 : 0)
+                << "latitude " << latitude << " day " << day << " expected " << expected;
+            // Never before the sun is 7.085 degrees below the horizon.
+            EXPECT_GE(havdala, sunsetMinutes(commonYear, latitude, 0.0f, day, SunsetKind::Sunset)) << latitude;
+        }
+    }
+}
+
+// North of about 59.5 degrees the sun does not sink 7.085 degrees below the
+// horizon around the June solstice; the havdala time is then the sun's lowest
+// point, about midnight, and it stays continuous around those days.
+TEST(SunsetMinutes, HavdalaWithoutSolutionAt60NorthIsTheLowestPoint) {
+    int previous = sunsetMinutes(commonYear, 60.0f, 0.0f, 150, SunsetKind::Havdala);
+    int afterMidnight = 0;
+    for (int day = 151; day <= 200; ++day) {
         const int havdala = sunsetMinutes(commonYear, 60.0f, 0.0f, day, SunsetKind::Havdala);
-        EXPECT_GT(havdala, sunset + 60) << "day " << day;
-        EXPECT_LT(havdala, sunset + 240) << "day " << day;
-        EXPECT_LE(std::abs(havdala - previous), 15) << "day " << day;
+        EXPECT_LE(havdala, 12 * 60 + 30) << "day " << day;
+        EXPECT_GT(havdala, sunsetMinutes(commonYear, 60.0f, 0.0f, day, SunsetKind::Sunset) + 90) << "day " << day;
+        // Steep near the days where the sun just reaches 7.085 degrees, but no jump.
+        EXPECT_LE(std::abs(havdala - previous), 30) << "day " << day;
+        EXPECT_NEAR(havdala, independentHavdala(60.0f, day), 1.0) << "day " << day;
+        if (havdala >= 12 * 60) ++afterMidnight;
         previous = havdala;
+    }
+    EXPECT_GT(afterMidnight, 10);
+    // In December the solution exists again everywhere up to 60 N.
+    for (int day : {340, 356, 365, 1, 10}) {
+        const int havdala = sunsetMinutes(commonYear, 60.0f, 0.0f, day, SunsetKind::Havdala);
+        EXPECT_NEAR(havdala, independentHavdala(60.0f, day), 1.0) << "day " << day;
     }
 }
 
