@@ -1,6 +1,7 @@
 #include "almanac/month_grid.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "console/number_form.h"
 #include "console/text.h"
@@ -200,16 +201,27 @@ void MonthGrid::showSabbath(int code, int weekday, int slot) {
 
 // ---- The walk ----
 
-void MonthGrid::printHeading() {
+void MonthGrid::printHeading(int hebrewDay, int currentLength, int shownDays) {
     const auto monthName = [&](int month) {
         const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(month)];
         return std::string(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]);
     };
+    // The Hebrew months in which the page's days fall: the current one, the
+    // next when the days run past the current month's end, and the one after
+    // it when they also run past the next month's end.
+    std::vector<int> months{currentMonth_};
+    int daysThrough = currentLength - hebrewDay + 1;  // the page's days up to the current month's end
+    for (int month = nextMonth_; shownDays > daysThrough && months.size() < 3;
+         month = month == year_.months.monthCount ? 1 : month + 1) {
+        months.push_back(month);
+        daysThrough += year_.months.length[static_cast<std::size_t>(month)];
+    }
+    // The Israel edition writes the later month first, to be read from the right.
+    if (edition_.nextHebrewMonthFirst) std::reverse(months.begin(), months.end());
     std::string heading = " " + console::numberText(static_cast<float>(civilYear_)) +
                           std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
                           std::string(edition_.civilMonthNames[static_cast<std::size_t>(civilMonth_ - 1)]) + " / ";
-    heading += edition_.nextHebrewMonthFirst ? monthName(nextMonth_) + " - " + monthName(currentMonth_)
-                                             : monthName(currentMonth_) + " - " + monthName(nextMonth_);
+    for (std::size_t i = 0; i < months.size(); ++i) heading += (i == 0 ? "" : " - ") + monthName(months[i]);
     heading.resize(std::max<std::size_t>(heading.size(), gridWidth), ' ');
     const std::size_t keep = 77 - std::min<std::size_t>(yearText_.size(), 77);
     heading = heading.substr(0, keep) + yearText_;
@@ -269,7 +281,13 @@ GridSummary MonthGrid::printCalendar() {
     civilMonth_ = y.roshHashanaMonth;
     civilYear_ = year_.requestedYear;
     yearText_ = edition_.yearPairText(hebrewYear - 1, hebrewYear);
-    printHeading();
+    // The days of a page that bear a Hebrew day number: all of them, except on
+    // the last page, which shows them up to the following Rosh Hashana.
+    const auto shownDays = [&] {
+        const int monthLength = year_.civil.civilMonthLength[static_cast<std::size_t>(civilMonth_)];
+        return started ? std::min(monthLength, year_.days.yearLength + 1 - slot) : monthLength;
+    };
+    printHeading(hebrewDay, currentLength, shownDays());
 
     for (;;) {
         startWeekRow();
@@ -325,7 +343,7 @@ GridSummary MonthGrid::printCalendar() {
         }
         yearText_ = currentMonth_ == y.monthCount ? edition_.yearPairText(hebrewYear, hebrewYear + 1)
                                                   : edition_.singleYearText(hebrewYear);
-        printHeading();
+        printHeading(hebrewDay, currentLength, shownDays());
     }
     return GridSummary{portions_.counter, portions_.count(), droppedTexts_};
 }

@@ -73,7 +73,10 @@ private:
     void addRoshChodeshLabel(int slot);
     void requestCandleLighting(int slot, int weekday);
     void requestHavdala(int slot, int weekday);
-    void printHeading();
+    // The heading of the civil month about to be walked: its first day is day
+    // hebrewDay of the current Hebrew month (of currentLength days), and its
+    // first shownDays days bear a Hebrew day number.
+    void printHeading(int hebrewDay, int currentLength, int shownDays);
     void printWeekRow(bool monthEnds);
     void emit(std::string_view line) { sink_(line); }
 

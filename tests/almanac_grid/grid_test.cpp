@@ -8,6 +8,7 @@
 
 #include "console/memory_console.h"
 #include "grid_fixtures.h"
+#include "heading_months.h"
 
 using namespace almanac;
 using namespace grid_test;
@@ -112,12 +113,17 @@ TEST(MonthGrid, RoshHashanaOnOctoberFirst) {
         EXPECT_FALSE(cells.contains({1932, 9, 30}));
     }
     // 1931: the calendar ends with an October page on which only October 1,
-    // the next Rosh Hashana, has a Hebrew day. The heading shows the year of
-    // the calendar alone, as on every page that does not begin in Elul.
+    // the next Rosh Hashana, has a Hebrew day. The heading names Tishri alone
+    // and shows the year of the calendar alone, as on every page that does
+    // not begin in Elul. The September page before it runs from Av 30 to
+    // Elul 29 and names no Tishri.
     {
         const std::vector<std::string> lines = renderLines(prepared(1931), Output::printer);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "  1932                   SEPTEMBER / AV - ELUL                           5692"),
+                  lines.end());
         const auto heading = std::find(lines.begin(), lines.end(),
-                                       "  1932                   OCTOBER / TISHRI - CHESHVAN                     5692");
+                                       "  1932                   OCTOBER / TISHRI                                5692");
         EXPECT_NE(heading, lines.end());
         const std::map<CivilDate, Cell> cells = readPrintedCells(lines);
         EXPECT_EQ(cells.at({1932, 9, 30}).texts, (Texts{"EVE OF", "ROSH", "HASHANA"}));
@@ -354,6 +360,47 @@ TEST(MonthGrid, SweepOverAllYears) {
             ASSERT_TRUE(line.size() == 79 || line.size() == 77 || line.empty()) << line;
         EXPECT_EQ(screenSummary.portionCounter, summary.portionCounter);
     }
+}
+
+// Issue 10: a heading names exactly the Hebrew months that have a day on its
+// page, one, two or three of them, on the printer and on the screen.
+TEST(MonthGrid, HeadingsNameTheHebrewMonthsOfTheirPage) {
+    int threeNames = 0;
+    int oneName = 0;
+    for (int y = firstYear; y <= lastYear; ++y) {
+        SCOPED_TRACE(y);
+        const AlmanacYear a = prepared(y);
+        const std::vector<std::string> printed = renderLines(a, Output::printer);
+        for (const std::string& fault : headingMonthFaults(printed, englishEdition)) ADD_FAILURE() << fault;
+        std::vector<std::string> printedHeadings, screenHeadings;
+        std::copy_if(printed.begin(), printed.end(), std::back_inserter(printedHeadings),
+                     [](const std::string& line) { return line.size() == 77; });
+        const std::vector<std::string> screen = renderLines(a, Output::screen);
+        std::copy_if(screen.begin(), screen.end(), std::back_inserter(screenHeadings),
+                     [](const std::string& line) { return line.size() == 77; });
+        EXPECT_EQ(screenHeadings, printedHeadings);
+        for (const std::string& heading : printedHeadings) {
+            const std::size_t dashes = std::count(heading.begin(), heading.end(), '-');
+            threeNames += dashes == 2;
+            oneName += dashes == 0;
+        }
+    }
+    EXPECT_GT(threeNames, 0);
+    EXPECT_GT(oneName, 0);
+    // The cases of the issue.
+    const auto headingsOf = [](int civilYear) {
+        std::vector<std::string> found;
+        for (const std::string& line : renderLines(prepared(civilYear), Output::printer))
+            if (line.size() == 77) found.push_back(trimmed(line.substr(25, 40)));
+        return found;
+    };
+    const auto has = [](const std::vector<std::string>& headings, const std::string& text) {
+        return std::find(headings.begin(), headings.end(), text) != headings.end();
+    };
+    EXPECT_TRUE(has(headingsOf(1902), "NOVEMBER / CHESHVAN"));
+    EXPECT_TRUE(has(headingsOf(2024), "FEBRUARY / SHVAT"));
+    EXPECT_TRUE(has(headingsOf(1907), "MAY / NISAN - IYAR - SIVAN"));
+    EXPECT_TRUE(has(headingsOf(2024), "SEPTEMBER / ELUL - TISHRI"));
 }
 
 TEST(PrintCalendar, Printed2024MatchesTheGoldenFile) {

@@ -19,6 +19,7 @@
 #include "console/code_page.h"
 #include "console/memory_console.h"
 #include "hebrew/hebrew.h"
+#include "heading_months.h"
 
 namespace {
 
@@ -292,10 +293,11 @@ TEST(IsraelHeadings, YearTexts) {
         EXPECT_TRUE(h.back().ends_with("א~נשת / נ~שת")) << h.back();
     }
     // 1931: the next Rosh Hashana is October 1, 1932; no month begins in
-    // Elul after the first, so the last page shows 5692 alone.
+    // Elul after the first, so the last page shows 5692 alone. On it only
+    // October 1 has a Hebrew day: the heading names Tishri alone.
     {
         const std::vector<std::string> h = headings(1931);
-        EXPECT_TRUE(h.back().find("OCTOBER / ןושח - ירשת") != std::string::npos) << h.back();
+        EXPECT_TRUE(h.back().find("OCTOBER / ירשת ") != std::string::npos) << h.back();
         for (std::size_t i = 1; i < h.size(); ++i) EXPECT_TRUE(h[i].ends_with("  ב~צרת")) << h[i];
     }
     // 2023: the next Rosh Hashana is October 3, 2024; October 1 lies in
@@ -305,6 +307,37 @@ TEST(IsraelHeadings, YearTexts) {
         EXPECT_TRUE(h.back().find("OCTOBER / ירשת - לולא") != std::string::npos) << h.back();
         EXPECT_TRUE(h.back().ends_with("ה~פשת / ד~פשת")) << h.back();
     }
+}
+
+// Issue 10: a heading names exactly the Hebrew months that have a day on its
+// page, the later month first, on the printer and on the screen.
+TEST(IsraelHeadings, NameTheHebrewMonthsOfTheirPage) {
+    for (int y = firstYear; y <= lastYear; ++y) {
+        SCOPED_TRACE(y);
+        const AlmanacYear a = prepared(y);
+        const std::vector<std::string> printed = renderLines(a, Output::printer);
+        for (const std::string& fault : grid_test::headingMonthFaults(printed, almanac_heb::israelEdition))
+            ADD_FAILURE() << utf8(fault);
+        std::vector<std::string> printedHeadings, screenHeadings;
+        std::copy_if(printed.begin(), printed.end(), std::back_inserter(printedHeadings),
+                     [](const std::string& line) { return line.size() == 77; });
+        const std::vector<std::string> screen = renderLines(a, Output::screen);
+        std::copy_if(screen.begin(), screen.end(), std::back_inserter(screenHeadings),
+                     [](const std::string& line) { return line.size() == 77; });
+        EXPECT_EQ(screenHeadings, printedHeadings);
+    }
+    const auto headingsOf = [](int civilYear) {
+        std::vector<std::string> found;
+        for (const std::string& line : renderLines(prepared(civilYear), Output::printer))
+            if (line.size() == 77) found.push_back(utf8(trimmed(line.substr(27, 36))));
+        return found;
+    };
+    const auto has = [](const std::vector<std::string>& headings, const std::string& text) {
+        return std::find(headings.begin(), headings.end(), text) != headings.end();
+    };
+    EXPECT_TRUE(has(headingsOf(1902), "NOVEMBER / ןושח"));
+    EXPECT_TRUE(has(headingsOf(2024), "FEBRUARY / טבש"));
+    EXPECT_TRUE(has(headingsOf(1907), "MAY / ןויס - רייא - ןסינ"));
 }
 
 // ---- Every year ----

@@ -1,7 +1,8 @@
 // Compares the printed Israel calendars (almanac_heb_dump pages FIRST LAST on
 // stdin, UTF-8) with @hebcal/core's dates: the Hebrew day numeral of every
-// cell, its absence after the next Rosh Hashana, and the two Hebrew month
-// names of every heading. Prints every disagreement and exits 1 if there is one.
+// cell, its absence after the next Rosh Hashana, and the Hebrew month names
+// of every heading (those of the page's days, the later month first). Prints
+// every disagreement and exits 1 if there is one.
 'use strict';
 const {HDate} = require('@hebcal/core');
 
@@ -48,16 +49,22 @@ function main() {
       nextRoshHashana = new HDate(1, 'Tishrei', hebrewYear + 1).greg();
       continue;
     }
-    const heading = /^ +(\d{4}) +([A-Z]+) \/ (.+?) - (.+?)  +\S/.exec(line);
+    const heading = /^ +(\d{4}) +([A-Z]+) \/ (.+?)  +\S/.exec(line);
     if (heading && line.length === 77) {
       year = Number(heading[1]);
       month = civilMonths.indexOf(heading[2]) + 1;
       headings++;
-      const first = new HDate(new Date(year, month - 1, 1));
-      const next = first.add(first.daysInMonth() - first.getDate() + 1);
-      const want = [hebrewMonthName(next), hebrewMonthName(first)];
-      if (heading[3] !== want[0] || heading[4] !== want[1])
-        report(`${calendarYear}: heading of ${year}-${month}: [${heading[3]} - ${heading[4]}], expected [${want.join(' - ')}]`);
+      // The Hebrew months of the page's days up to the next Rosh Hashana, the
+      // later one first (issue 10).
+      const want = [];
+      for (let day = 1; day <= new Date(year, month, 0).getDate(); day++) {
+        const date = new Date(year, month - 1, day);
+        if (date > nextRoshHashana) break;
+        const name = hebrewMonthName(new HDate(date));
+        if (want[0] !== name) want.unshift(name);
+      }
+      if (heading[3] !== want.join(' - '))
+        report(`${calendarYear}: heading of ${year}-${month}: [${heading[3]}], expected [${want.join(' - ')}]`);
       continue;
     }
     if (i === 0 || !lines[i - 1].startsWith('├')) continue;
