@@ -1,20 +1,29 @@
 #include "console/stream_device.h"
 
 #include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace console {
 
 StreamDevice::StreamDevice(CodePage page, std::filesystem::path folder, int input, int output)
-    : page_(page), input_(input), output_(output), transcript_(page), printer_(page, std::move(folder)) {}
+    : page_(page), input_(input), output_(output), transcript_(page), printer_(page, std::move(folder)) {
+    // A reader of the transcript that goes away (`converter < keys | head -1`)
+    // must not kill the program: the write then fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 void StreamDevice::emit(const std::string& text) {
+    if (noReader_) return;
     std::string_view rest = text;
     while (!rest.empty()) {
         const ssize_t n = ::write(output_, rest.data(), rest.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            return;  // a closed transcript is no reason to stop the program
+            // No transcript reader (EPIPE) or another failure: the run goes on
+            // to its normal end without a transcript.
+            if (errno == EPIPE) noReader_ = true;
+            return;
         }
         rest.remove_prefix(static_cast<std::size_t>(n));
     }

@@ -1,7 +1,8 @@
 // The stream realisation, used when stdin or stdout is not a terminal: stdin
 // is the keystroke stream (UTF-8, decoded into the code page as typed keys
 // are), stdout gets a plain UTF-8 transcript of the screen. Running out of
-// keystrokes where a key or a line is needed is error 62.
+// keystrokes where a key or a line is needed is error 62. SIGPIPE is ignored:
+// when the transcript's reader goes away the program runs on without one.
 #pragma once
 
 #include <filesystem>
@@ -38,6 +39,7 @@ private:
     Transcript transcript_;
     PrinterFile printer_;
     int pushedBack_ = -1;
+    bool noReader_ = false;  // the transcript's reader went away (EPIPE)
 };
 
 }  // namespace console

@@ -59,6 +59,21 @@ check "$out" " 9   Oslo             Tester             59.9 N.         0"
 grep -q "│  íí 9:08 │  ¥ 12:14  │" PRN.TXT || fault "no times for June 20 and 21, 2025 at 59.9 N"
 grep -q "│  íí 2:38 │  ¥ 4:15   │" PRN.TXT || fault "no times for December 20 and 21, 2024 at 59.9 N"
 
+# Issue 10: a transcript whose reader has gone away (as in `almanac < keys |
+# head -1`) does not kill the program with SIGPIPE; it prints the year and
+# ends normally. The reader of a FIFO opens and closes it before the program
+# starts, so every write of the transcript meets a closed pipe.
+rm -f PRN.TXT
+mkfifo transcript
+( exec 3<transcript ) &
+exec 4>transcript
+wait $!
+default_pipe=$(env --default-signal=PIPE true 2>/dev/null && echo "env --default-signal=PIPE")
+printf ' 2024\ryN22 ' | $default_pipe "$program" >&4 2>/dev/null; status=$?
+exec 4>&-
+[ $status -eq 0 ] || fault "exit status $status without a transcript reader"
+[ "$(grep -c $'\f' PRN.TXT 2>/dev/null)" = 12 ] || fault "no printed year without a transcript reader"
+
 "$program" --help | grep -q "PRN.TXT" || fault "--help does not name the printer file"
 "$program" --bogus 2>/dev/null; [ $? -eq 2 ] || fault "a wrong argument must exit 2"
 finish
