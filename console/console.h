@@ -147,6 +147,11 @@ public:
     void pokeAbsolute(std::uint32_t address, std::uint8_t value);
     void setNumLock();
 
+    // The exit status of a run that ends normally: 0, or what the program set
+    // (1 for a refusal to run, such as missing Hebrew display support).
+    void setExitStatus(int status) { exitStatus_ = status; }
+    int exitStatus() const { return exitStatus_; }
+
     // Files of the program's folder
     const std::filesystem::path& folder() const { return folder_; }
     TextReader openForReading(std::string_view name) const;
@@ -170,6 +175,7 @@ private:
     std::unique_ptr<Channel> screenChannel_;
     std::unique_ptr<Channel> printerChannel_;
     std::unique_ptr<struct MachineMemory> memory_;
+    int exitStatus_ = 0;
 };
 
 }  // namespace console

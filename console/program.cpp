@@ -57,6 +57,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         int status = 0;
         try {
             body(console);
+            status = console.exitStatus();
         } catch (const Failure& failure) {
             reportFailure(console, failure);
             status = 1;
@@ -69,6 +70,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     int status = 0;
     try {
         body(console);
+        status = console.exitStatus();
     } catch (const Failure& failure) {
         reportFailure(console, failure);
         std::cerr << info.name << ": " << failureReport(failure) << "\n";

@@ -18,7 +18,8 @@ struct ProgramInfo {
 };
 
 // Runs body on a console of the right realisation and returns the exit status:
-// 0 at a normal end, 1 after a failure report, 2 for a wrong argument.
+// 0 at a normal end (or the console's exit status, 1 after a refusal to run),
+// 1 after a failure report, 2 for a wrong argument.
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body);
 
 }  // namespace console

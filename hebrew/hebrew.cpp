@@ -87,6 +87,7 @@ bool hebrewSupportEngage(console::Console& console) {
         console.beep();
         console.clearScreen();
         console.screen().endLine().text(noHebrewSupportMessage).endLine();
+        console.setExitStatus(1);  // a refusal to run is not a success
         return false;
     }
     console.pokeByte(videoInterruptSegment(console), console::hebrewSwitchOffset, 1);

@@ -66,8 +66,9 @@ bool hebrewSupportPresent(const console::Console& console);
 bool hebrewSwitchOn(const console::Console& console);
 
 // Tests for the display support. When it is missing: beep, clear the screen,
-// an empty line, the English refusal message, and false; the caller then
-// ends the program. When present: the switch byte becomes 1, and true.
+// an empty line, the English refusal message, the console's exit status 1
+// (a refusal is not a success), and false; the caller then ends the program.
+// When present: the switch byte becomes 1, and true.
 [[nodiscard]] bool hebrewSupportEngage(console::Console& console);
 // The switch byte becomes 0; no test.
 void hebrewSupportRelease(console::Console& console);

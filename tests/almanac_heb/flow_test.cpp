@@ -36,6 +36,7 @@ TEST(AlmanacHebFlow, WithoutDisplaySupportTheProgramEndsInEnglish) {
     EXPECT_EQ(memory.screenRow(2), "Load hebrew support from DOS and run again. This program requires Hebrew");
     EXPECT_EQ(memory.device().beeps, 1);
     EXPECT_FALSE(memory.device().numLockOn);
+    EXPECT_EQ(memory.console().exitStatus(), 1) << "a refusal is not a success";
 }
 
 TEST(OpeningText, PausesBeforeEvery19thLine) {

@@ -304,6 +304,7 @@ TEST(Flow, WithoutDisplaySupportTheRefusalFollowsTheBanner) {
     EXPECT_EQ(memory.device().beeps, 1);
     EXPECT_EQ(count(t, utf8(instructionsQuestion.substr(19))), 0);
     EXPECT_TRUE(memory.device().hebrewSwitch.empty());
+    EXPECT_EQ(memory.console().exitStatus(), 1) << "a refusal is not a success";
 }
 
 TEST(Flow, LatinLettersAreNoAnswerAtTheDirectionQuestion) {

@@ -140,6 +140,7 @@ void expectRefused(MemoryConsole& memory) {
     EXPECT_EQ(memory.screenRow(1), "");
     EXPECT_EQ(memory.screenRow(2), "Load hebrew support from DOS and run again. This program requires Hebrew");
     EXPECT_TRUE(memory.device().hebrewSwitch.empty());
+    EXPECT_EQ(memory.console().exitStatus(), 1) << "a refusal is not a success";
 }
 
 TEST(HebrewSupport, RefusedWithoutTheSignature) {

@@ -19,13 +19,14 @@ fault() { echo "$*"; failed=1; }
 check() { grep -qF -- "$2" <<<"$1" || fault "missing: $2"; }
 
 # Starts the program in tmux (80x25) in the scratch folder; extra words go
-# before the program on its command line (for example LANG=C.UTF-8). Skips
-# the test (exit 77) without tmux.
+# before the program on its command line (for example LANG=C.UTF-8). When it
+# ends, "ended with status N" shows its exit status. Skips the test (exit 77)
+# without tmux.
 start_terminal() {
   command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
   [ -n "$session" ] && tmux kill-session -t "$session" 2>/dev/null
   session=e2e-$$-$RANDOM
-  tmux new-session -d -x 80 -y 25 -s "$session" "cd '$work' && $* '$program'; echo ended; sleep 5"
+  tmux new-session -d -x 80 -y 25 -s "$session" "cd '$work' && $* '$program'; echo ended with status \$?; sleep 5"
   tmux set-option -t "$session" history-limit 5000 >/dev/null
 }
 screen() { tmux capture-pane -t "$session" -p "$@"; }
