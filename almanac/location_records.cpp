@@ -131,6 +131,12 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
         if (offered) {
             start = EntryStart::Name;
             if (useOrOverwrite(console) == '1') {
+                // A hand-edited latitude outside 50 S .. 60 N gives no time
+                // worth printing: the dialog's message, and the question again.
+                if (!(record.latitude >= southmostLatitude && record.latitude <= northmostLatitude)) {
+                    console.screen().text("Latitude not in range  60 N - 50 S").endLine();
+                    continue;
+                }
                 if (record.latitude != 0.0f)
                     return ActiveLocation{record.location, record.enterer, record.latitude,
                                           static_cast<float>(record.differential)};

@@ -181,10 +181,27 @@ TextWriter::~TextWriter() {
     }
 }
 
+namespace {
+// The file a symbolic link stands for, following a chain of links (relative
+// ones from the folder of their link); the path itself when it is no link.
+std::filesystem::path linkTarget(std::filesystem::path path) {
+    std::error_code error;
+    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(path, error); ++depth) {
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+}  // namespace
+
 TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path target = findFile(folder, name);
     if (target.empty()) target = folder / std::string(name);
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A symbolic link stays: the new file is written and renamed inside the
+    // folder of the link's target, which gets the update.
+    target = linkTarget(target);
+    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) fail(writeErrorNumber(errno), std::string(name));
     return TextWriter(target, pattern, descriptor);
@@ -228,6 +245,17 @@ void TextWriter::close() {
     const std::size_t length = written_ + 1;
     tail.append((blockSize - length % blockSize) % blockSize, '\0');
     writeBytes(tail);
+    // The new file keeps the old one's mode and, where permitted, its owner;
+    // a file made anew gets mode 644.
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0) {
+        if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0) {
+            // Not permitted (another owner): the file stays the process's.
+        }
+        ::fchmod(descriptor_, old.st_mode & 07777);
+    } else {
+        ::fchmod(descriptor_, 0644);
+    }
     if (::fsync(descriptor_) != 0) fail(writeErrorNumber(errno), target_.filename().string());
     const int descriptor = descriptor_;
     descriptor_ = -1;
@@ -235,7 +263,6 @@ void TextWriter::close() {
         ::unlink(temporary_.c_str());
         fail(writeErrorNumber(errno), target_.filename().string());
     }
-    ::chmod(temporary_.c_str(), 0644);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temporary_.c_str());

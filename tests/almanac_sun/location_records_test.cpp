@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "almanac/location_records.h"
 #include "console/memory_console.h"
@@ -299,6 +303,75 @@ TEST(SlotChoice, NewEntryRewritesTheFileKeepingTheOtherNineNormalised) {
     EXPECT_EQ(chosen.file.size() % 128, 0u);
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->differential, 3.0f);
+}
+
+// Issue 10: a hand-edited latitude outside 50 S .. 60 N is refused with the
+// dialog's message, and the question is asked again; "2" then overwrites it.
+TEST(SlotChoice, StoredLatitudeOutOfRangeIsNotUsed) {
+    for (const std::string latitude : {"95", "1E+38", "-50.5", "60.01"}) {
+        SCOPED_TRACE(latitude);
+        const auto lines = withSlot(3, "\"Far\",\"Away\"," + latitude + ",0");
+        // "1" refused, "1" refused again, then "2" and "Never mind" in the dialog.
+        const auto chosen = choose(lines, "3\r112X\ryY\ry40\r600\r24");
+        EXPECT_EQ(occurrences(chosen.transcript, "Use this entry (1)  overwrite (2)\nLatitude not in range  60 N - 50 S\n"),
+                  2);
+        EXPECT_EQ(occurrences(chosen.transcript, "Use this entry (1)  overwrite (2)\n"), 3);
+        EXPECT_NE(chosen.transcript.find("Please type city name"), std::string::npos);
+        EXPECT_FALSE(chosen.active);
+        EXPECT_EQ(chosen.file, lupar(lines));
+    }
+    // The limits themselves are in range.
+    for (const std::string latitude : {"60", "-50"}) {
+        const auto chosen = choose(withSlot(3, "\"Edge\",\"\"," + latitude + ",0"), "3\r1");
+        ASSERT_TRUE(chosen.active) << latitude;
+        EXPECT_EQ(chosen.transcript.find("Latitude not in range"), std::string::npos);
+    }
+}
+
+// Issue 10: the rewrite keeps the old file's mode, and a symbolic link stays a
+// link whose target gets the update.
+TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
+    namespace fs = std::filesystem;
+    LocationTable table;
+    table.slot(1) = {"New", "Me", 40.0f, 3};
+    {
+        MemoryConsole mc;
+        mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
+        fs::permissions(mc.folder() / "lupar", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                   fs::perms::group_write);
+        saveLocations(mc.console(), table);
+        EXPECT_EQ(fs::status(mc.folder() / "lupar").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write);
+        EXPECT_TRUE(mc.readFile("lupar").starts_with("\"New\",\"Me\",40,3\r\n"));
+    }
+    // The owner too, where the process may give it (here when run as root).
+    if (::geteuid() == 0) {
+        MemoryConsole mc;
+        mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
+        ASSERT_EQ(::chown((mc.folder() / "lupar").c_str(), 4321, 4322), 0);
+        saveLocations(mc.console(), table);
+        struct stat written {};
+        ASSERT_EQ(::stat((mc.folder() / "lupar").c_str(), &written), 0);
+        EXPECT_EQ(written.st_uid, 4321u);
+        EXPECT_EQ(written.st_gid, 4322u);
+    }
+    {
+        MemoryConsole mc;
+        fs::create_directory(mc.folder() / "shared");
+        std::ofstream(mc.folder() / "shared" / "locations", std::ios::binary)
+            << lupar(std::vector<std::string>(10, freeLine));
+        fs::permissions(mc.folder() / "shared" / "locations", fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink("shared/locations", mc.folder() / "lupar");
+        saveLocations(mc.console(), table);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mc.folder() / "lupar"))) << "the link stays";
+        EXPECT_EQ(fs::read_symlink(mc.folder() / "lupar"), "shared/locations");
+        EXPECT_TRUE(mc.readFile("lupar").starts_with("\"New\",\"Me\",40,3\r\n"));
+        EXPECT_EQ(fs::status(mc.folder() / "shared" / "locations").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        // Nothing is left beside the link or its target.
+        EXPECT_EQ(std::distance(fs::directory_iterator(mc.folder()), fs::directory_iterator()), 2);
+        EXPECT_EQ(std::distance(fs::directory_iterator(mc.folder() / "shared"), fs::directory_iterator()), 1);
+    }
 }
 
 TEST(SlotChoice, ChosenSlotIsRoundedHalvesAwayFromZero) {
