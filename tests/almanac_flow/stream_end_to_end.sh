@@ -32,8 +32,8 @@ pages=$(grep -c $'\f' PRN.TXT)
 legends=$(grep -c "Times computed for New York only!      data entered by NOAA table" PRN.TXT)
 [ "$legends" -eq 12 ] || fault "$legends legends, not 12"
 # Friday October 4, 2024 and the Sabbath after it, in New York standard time.
-# The havdala times are those of the sun 7.085 degrees below the horizon
-# (issue 10), worked out apart from the program: October 5 369.95 minutes
+# The havdala times are those of the sun 7.085 degrees below the horizon,
+# worked out apart from the program: October 5 369.95 minutes
 # after noon, December 21 313.24, June 21 496.37.
 grep -q "│  íí 5:15 │  ¥ 6:09   │" PRN.TXT || fault "no times for October 4 and 5, 2024"
 grep -q "│  íí 4:11 │  ¥ 5:13   │" PRN.TXT || fault "no times for December 20 and 21, 2024 (northern winter)"
@@ -59,7 +59,7 @@ check "$out" " 9   Oslo             Tester             59.9 N.         0"
 grep -q "│  íí 9:08 │  ¥ 12:14  │" PRN.TXT || fault "no times for June 20 and 21, 2025 at 59.9 N"
 grep -q "│  íí 2:38 │  ¥ 4:15   │" PRN.TXT || fault "no times for December 20 and 21, 2024 at 59.9 N"
 
-# Issue 10: a transcript whose reader has gone away (as in `almanac < keys |
+# A transcript whose reader has gone away (as in `almanac < keys |
 # head -1`) does not kill the program with SIGPIPE; it prints the year and
 # ends normally. The reader of a FIFO opens and closes it before the program
 # starts, so every write of the transcript meets a closed pipe.

@@ -362,7 +362,7 @@ TEST(MonthGrid, SweepOverAllYears) {
     }
 }
 
-// Issue 10: a heading names exactly the Hebrew months that have a day on its
+// A heading names exactly the Hebrew months that have a day on its
 // page, one, two or three of them, on the printer and on the screen.
 TEST(MonthGrid, HeadingsNameTheHebrewMonthsOfTheirPage) {
     int threeNames = 0;

@@ -1,4 +1,4 @@
-// The check of issue 10 for the month headings of a printed calendar: each
+// The check for the month headings of a printed calendar: each
 // heading names exactly the Hebrew months that have a day on its page, found
 // apart from the grid walk with the converter's civil-to-Hebrew conversion.
 #pragma once

@@ -309,7 +309,7 @@ TEST(IsraelHeadings, YearTexts) {
     }
 }
 
-// Issue 10: a heading names exactly the Hebrew months that have a day on its
+// A heading names exactly the Hebrew months that have a day on its
 // page, the later month first, on the printer and on the screen.
 TEST(IsraelHeadings, NameTheHebrewMonthsOfTheirPage) {
     for (int y = firstYear; y <= lastYear; ++y) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Israel almanac in a real 80x25 terminal (tmux) without a UTF-8 locale:
-# it refuses to run, in English, and a refusal is not a success (issue 10).
+# it refuses to run, in English, and a refusal is not a success.
 set -u
 program=$1 data=$2
 . "$(dirname "$0")/../lib/end_to_end.sh"

@@ -305,7 +305,7 @@ TEST(SlotChoice, NewEntryRewritesTheFileKeepingTheOtherNineNormalised) {
     EXPECT_EQ(chosen.active->differential, 3.0f);
 }
 
-// Issue 10: a hand-edited latitude outside 50 S .. 60 N is refused with the
+// A hand-edited latitude outside 50 S .. 60 N is refused with the
 // dialog's message, and the question is asked again; "2" then overwrites it.
 TEST(SlotChoice, StoredLatitudeOutOfRangeIsNotUsed) {
     for (const std::string latitude : {"95", "1E+38", "-50.5", "60.01"}) {
@@ -328,7 +328,7 @@ TEST(SlotChoice, StoredLatitudeOutOfRangeIsNotUsed) {
     }
 }
 
-// Issue 10: the rewrite keeps the old file's mode, and a symbolic link stays a
+// The rewrite keeps the old file's mode, and a symbolic link stays a
 // link whose target gets the update.
 TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
     namespace fs = std::filesystem;

@@ -61,7 +61,7 @@ TEST(SunsetMinutes, EquatorGivesTheLimitOfTheFormula) {
     }
 }
 
-// The havdala time of issue 10, worked out apart from the program (in double
+// The havdala time at the sun 7.085 degrees below the horizon, worked out apart from the program (in double
 // precision, with the arc-cosine of the sun's hour angle at 7.085 degrees
 // below the horizon): minutes after noon at differential 0, 365-day layout.
 struct HavdalaCase {

@@ -11,7 +11,7 @@
 namespace console {
 namespace {
 
-// Issue 10: `converter < keys | head -1` must not kill the program with
+// `converter < keys | head -1` must not kill the program with
 // SIGPIPE. With the signal at its default action, as a shell leaves it, the
 // device writes to a pipe without a reader and the run goes on to its end.
 void writeWithoutReader() {

@@ -21,6 +21,6 @@ wait_for " 2024   לירפאב 23  'ג םוי = ליבקמה ךיראתה"
 
 start_terminal LANG=C LC_ALL=C
 wait_for "Load hebrew support from DOS and run again. This program requires Hebrew"
-# A refusal is not a success (issue 10).
+# A refusal is not a success.
 wait_for "ended with status 1"
 finish

@@ -55,7 +55,7 @@ function main() {
       month = civilMonths.indexOf(heading[2]) + 1;
       headings++;
       // The Hebrew months of the page's days up to the next Rosh Hashana, the
-      // later one first (issue 10).
+      // later one first.
       const want = [];
       for (let day = 1; day <= new Date(year, month, 0).getDate(); day++) {
         const date = new Date(year, month - 1, day);

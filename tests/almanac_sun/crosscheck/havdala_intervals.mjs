@@ -1,5 +1,5 @@
-// How the almanac's havdala times compare with the NOAA solar calculator
-// (issue 10): per place, over a common year, the almanac's interval
+// How the almanac's havdala times compare with the NOAA solar calculator:
+// per place, over a common year, the almanac's interval
 // havdala - sunset against NOAA's interval from sea-level sunset to the sun's
 // centre 7.085 degrees below the horizon (zenith 97.085), in minutes; and the
 // printed havdala against NOAA's moment itself, in local standard time.
