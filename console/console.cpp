@@ -109,10 +109,10 @@ private:
 
 // ---- Console ----
 
-Console::Console(std::unique_ptr<Device> device, CodePage codePage, std::filesystem::path folder)
+Console::Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces places)
     : device_(std::move(device)),
       codePage_(codePage),
-      folder_(std::move(folder)),
+      places_(std::move(places)),
       screenChannel_(std::make_unique<ScreenChannel>(*this)),
       printerChannel_(std::make_unique<PrinterChannel>(*device_)),
       memory_(std::make_unique<MachineMemory>()) {
@@ -352,8 +352,12 @@ void Console::setNumLock() {
     pokeAbsolute(keyboardStatusAddress, peekAbsolute(keyboardStatusAddress) | numLockBit);
 }
 
-TextReader Console::openForReading(std::string_view name) const { return TextReader::open(folder_, name); }
+TextReader Console::openForReading(std::string_view name) const {
+    return TextReader::open(places_.forReading(name), name);
+}
 
-TextWriter Console::openForWriting(std::string_view name) const { return TextWriter::create(folder_, name); }
+TextWriter Console::openForWriting(std::string_view name) const {
+    return TextWriter::create(places_.folderForWriting(name), name);
+}
 
 }  // namespace console

@@ -1,5 +1,5 @@
 // Console services shared by the four programs: an 80x25 text screen, the
-// keyboard, the printer channel, text files of the current folder, the number
+// keyboard, the printer channel, the programs' text files, the number
 // forms and a few emulated machine bytes.
 //
 // Text is held as bytes of the PC character set (one byte, one screen cell):
@@ -17,6 +17,7 @@
 
 #include "console/code_page.h"
 #include "console/failure.h"
+#include "console/file_places.h"
 #include "console/files.h"
 #include "console/number_form.h"
 #include "console/text.h"
@@ -110,7 +111,7 @@ inline constexpr std::uint32_t absoluteAddress(std::uint16_t segment, std::uint1
 
 class Console {
 public:
-    Console(std::unique_ptr<Device> device, CodePage codePage, std::filesystem::path folder);
+    Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces places);
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -152,8 +153,9 @@ public:
     void setExitStatus(int status) { exitStatus_ = status; }
     int exitStatus() const { return exitStatus_; }
 
-    // Files of the program's folder
-    const std::filesystem::path& folder() const { return folder_; }
+    // Files: looked up in the current folder first (see FilePlaces)
+    const std::filesystem::path& folder() const { return places_.current; }
+    const FilePlaces& places() const { return places_; }
     TextReader openForReading(std::string_view name) const;
     TextWriter openForWriting(std::string_view name) const;
 
@@ -166,7 +168,7 @@ private:
 
     std::unique_ptr<Device> device_;
     CodePage codePage_;
-    std::filesystem::path folder_;
+    FilePlaces places_;
     Cell cells_[screenRows][screenColumns];
     int row_ = 1;
     int column_ = 1;  // 81 after a text that ended in column 80

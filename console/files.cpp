@@ -50,8 +50,7 @@ TextReader::TextReader(std::string contents) : data_(std::move(contents)) {
     if (mark != std::string::npos) data_.resize(mark);
 }
 
-TextReader TextReader::open(const std::filesystem::path& folder, std::string_view name) {
-    const auto path = findFile(folder, name);
+TextReader TextReader::open(const std::filesystem::path& path, std::string_view name) {
     if (path.empty()) fail(error::fileNotFound, std::string(name));
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(error::deviceIoError, std::string(name));

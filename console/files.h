@@ -22,7 +22,8 @@ class TextReader {
 public:
     // The stored bytes of a file; reading stops at the end mark, NUL bytes are skipped.
     explicit TextReader(std::string contents);
-    static TextReader open(const std::filesystem::path& folder, std::string_view name);  // missing: error 53
+    // The file at that path, read under its name; an empty path (no file): error 53.
+    static TextReader open(const std::filesystem::path& file, std::string_view name);
 
     bool atEnd() const;
     std::string readLine();          // up to CR, at most 255 characters a call

@@ -34,7 +34,7 @@ MemoryConsole::MemoryConsole(CodePage page, bool hebrewDisplay) {
     auto device = std::make_unique<MemoryDevice>(page);
     device->hebrewDisplay = hebrewDisplay;
     device_ = device.get();
-    console_ = std::make_unique<Console>(std::move(device), page, folder_);
+    console_ = std::make_unique<Console>(std::move(device), page, FilePlaces{folder_, {}, {}, {}});
 }
 
 MemoryConsole::~MemoryConsole() {

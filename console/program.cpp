@@ -10,12 +10,19 @@
 namespace console {
 
 namespace {
-void printHelp(const ProgramInfo& info) {
+void printHelp(const ProgramInfo& info, const FilePlaces& places) {
     std::cout << "Usage: " << info.name << " [--help | --version]\n\n"
               << info.purpose << "\n\n"
-              << "Files of the current folder:\n"
-              << info.files << "\n\n"
-              << "Printed pages are appended to " << printerFileName
+              << "Files, each looked up in the current folder first:\n"
+              << info.files << "\n"
+              << "The files that come with the program are otherwise read from\n  "
+              << (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string())
+              << "\n";
+    for (const auto& name : places.userFiles)
+        std::cout << name << ", when the current folder holds none, is kept and rewritten in\n  "
+                  << (places.user.empty() ? "(no per-user folder: HOME is not set)" : places.user.string())
+                  << "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
+    std::cout << "\nPrinted pages are appended to " << printerFileName
               << " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
               << "print it with: lp " << printerFileName << "\n\n"
               << "In a terminal of at least 80x25 the program is interactive. When standard input\n"
@@ -34,7 +41,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     if (argc > 1) {
         const std::string argument = argv[1];
         if (argc == 2 && argument == "--help") {
-            printHelp(info);
+            printHelp(info, filePlacesOfThisProcess(info.userFiles));
             return 0;
         }
         if (argc == 2 && argument == "--version") {
@@ -45,7 +52,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         return 2;
     }
 
-    const std::filesystem::path folder = std::filesystem::current_path();
+    const FilePlaces places = filePlacesOfThisProcess(info.userFiles);
+    const std::filesystem::path& folder = places.current;
     if (TerminalDevice::available()) {
         if (const std::string problem = TerminalDevice::sizeProblem(); !problem.empty()) {
             std::cerr << info.name << ": " << problem << "\n";
@@ -53,7 +61,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         }
         auto device = std::make_unique<TerminalDevice>(info.codePage, folder);
         TerminalDevice& terminal = *device;
-        Console console(std::move(device), info.codePage, folder);
+        Console console(std::move(device), info.codePage, places);
         int status = 0;
         try {
             body(console);
@@ -66,7 +74,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         return status;
     }
 
-    Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, folder);
+    Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, places);
     int status = 0;
     try {
         body(console);

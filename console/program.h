@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 
@@ -13,8 +15,9 @@ namespace console {
 struct ProgramInfo {
     std::string_view name;     // "almanac"
     std::string_view purpose;  // what the program does, for --help
-    std::string_view files;    // which files of the current folder it reads and writes, for --help
+    std::string_view files;    // which files it reads and writes, for --help
     CodePage codePage = CodePage::pc437;
+    std::vector<std::string> userFiles = {};  // the user's own files, which it rewrites (see FilePlaces)
 };
 
 // Runs body on a console of the right realisation and returns the exit status:

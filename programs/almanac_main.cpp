@@ -1,4 +1,5 @@
 #include "almanac/flow.h"
+#include "almanac/location_records.h"
 #include "console/program.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         "  lu1    the opening text (read)\n"
         "  LU2    the explanations (read)\n"
         "  lupar  the ten stored locations for candle times (read, and rewritten after a new entry)",
-        console::CodePage::pc437};
+        console::CodePage::pc437,
+        {std::string(almanac::locationsFileName)}};
     return console::runProgram(argc, argv, info, almanac::runAlmanac);
 }

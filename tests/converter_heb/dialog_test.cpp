@@ -79,7 +79,7 @@ struct BeepMarkingConsole {
         device = owned.get();
         for (char key : keys) device->inner.keys.push_back(static_cast<std::uint8_t>(key));
         console = std::make_unique<console::Console>(std::move(owned), CodePage::pc862,
-                                                     std::filesystem::temp_directory_path());
+                                                     console::FilePlaces{std::filesystem::temp_directory_path(), {}, {}, {}});
     }
     const std::string& transcript() const { return device->inner.transcript; }
 };

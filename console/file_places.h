@@ -1,0 +1,53 @@
+// Where the programs' files are. Every file is looked up in the current
+// folder first, so a folder that holds the data files works as it is. The
+// texts that come with the programs are then read from the installed data
+// folder. The user's own files (those a program rewrites) live, when the
+// current folder holds none, in the per-user data folder, where the
+// installed copy is put on first use and never overwritten. Printed pages
+// go to the current folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+struct FilePlaces {
+    std::filesystem::path current;
+    std::filesystem::path installed;     // empty when no installed data folder was found
+    std::filesystem::path user;          // empty when no per-user folder is known
+    std::vector<std::string> userFiles;  // names of the user's own files
+
+    bool isUserFile(std::string_view name) const;
+    // The file to read; empty when there is none. A user's file missing from
+    // the current and the per-user folder is first copied from the installed
+    // folder into the per-user one (when that cannot be made, the installed
+    // file is read as it is).
+    std::filesystem::path forReading(std::string_view name) const;
+    // The folder a file of that name is written in: the current folder when
+    // it holds the file or no per-user folder is known, else the per-user one.
+    std::filesystem::path folderForWriting(std::string_view name) const;
+};
+
+// What the program's environment says about the per-user folder.
+struct UserEnvironment {
+    std::optional<std::string> xdgDataHome;  // XDG_DATA_HOME
+    std::optional<std::string> home;         // HOME
+    std::optional<std::string> accountHome;  // the home folder of the user's account
+};
+
+// The per-user folder: XDG_DATA_HOME/luach, else HOME/.local/share/luach,
+// else the account's home the same way. Only absolute paths count (a
+// relative XDG_DATA_HOME is ignored); empty when none is usable.
+std::filesystem::path userDataFolder(const UserEnvironment& environment);
+
+// The installed data folder of a program at that path, when it exists.
+std::filesystem::path installedDataFolder(const std::filesystem::path& executable);
+
+// The places of this process: its current folder, its executable, its environment.
+FilePlaces filePlacesOfThisProcess(std::vector<std::string> userFiles);
+
+}  // namespace console
