@@ -6,9 +6,9 @@
 int main(int argc, char** argv) {
     const console::ProgramInfo info{
         .name = "almanac-heb",
-        .purpose = "Prints a Hebrew calendar of one year for Israel, from Rosh Hashana to the next "
+        .purpose = "Prints a Hebrew calendar of one year for Israel, from Rosh Hashana to the next\n"
                    "Rosh Hashana, in Hebrew, on the screen or to the printer file.",
-        .files = "Reads the opening text HLU from the current folder.",
+        .files = "  HLU  the opening text (read)",
         .codePage = console::CodePage::pc862,
     };
     return console::runProgram(argc, argv, info, almanac_heb::runAlmanacHeb);
