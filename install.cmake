@@ -32,12 +32,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Jewish calendar printer and Hebrew/civil date converter
- Four text-mode programs for an 80x25 terminal. almanac prints the Jewish
- calendar of a year month by month, with festivals, fasts, new moons, weekly
- Torah portions and, for a stored location, candle-lighting and havdala
- times; almanac-heb is its Hebrew-language Israel edition. converter and
- converter-heb convert dates between the Hebrew and the civil calendar, in
- English and in Hebrew. Printed pages go to a text file ready for lp.")
+Four text-mode programs for an 80x25 terminal. almanac prints the Jewish
+calendar of a year month by month, with festivals, fasts, new moons, weekly
+Torah portions and, for a stored location, candle-lighting and havdala
+times; almanac-heb is its Hebrew-language Israel edition. converter and
+converter-heb convert dates between the Hebrew and the civil calendar, in
+English and in Hebrew. Printed pages go to a text file ready for lp.")
 if(TARGET luach-pdf)
   # The font the PDF pages are set in.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
