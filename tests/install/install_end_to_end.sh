@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The programs installed into a scratch prefix and started in an empty
+# folder with piped keys: the texts come from the installed data folder, the
+# stored locations are copied once into the per-user folder and kept there,
+# printed pages land in the current folder, and a moved install still works.
+set -u
+build=$1
+. "$(dirname "$0")/../lib/end_to_end.sh"
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "install failed"; exit 1; }
+mkdir "$work/here" "$work/home"
+cd "$work/here"
+export HOME=$work/home XDG_DATA_HOME=$work/data-home LANG=C.UTF-8
+unset LC_ALL LC_CTYPE
+
+for program in almanac almanac-heb converter converter-heb; do
+  [ -x "$prefix/bin/$program" ] || fault "$program not installed"
+done
+for file in lu1 LU2 lupar HLU TARINST HTARINST; do
+  [ -f "$prefix/share/luach/$file" ] || fault "$file not installed"
+done
+[ -f "$prefix/share/doc/luach/README.md" ] || fault "README not installed"
+
+# Each installed program has its manual page, which renders without warnings.
+for program in "$prefix"/bin/*; do
+  page=$prefix/share/man/man1/$(basename "$program").1
+  [ -f "$page" ] || { fault "no manual page for $(basename "$program")"; continue; }
+  warnings=$(groff -ww -man -z "$page" 2>&1) && [ -z "$warnings" ] || fault "$page: $warnings"
+  if command -v lexgrog >/dev/null; then lexgrog "$page" >/dev/null || fault "$page: no NAME line lexgrog can read"; fi
+  grep -q '@' "$page" && fault "$page: a placeholder left unfilled"
+done
+
+# The read-only texts, from the installed folder.
+out=$(printf 'y   xC2024\r4\r23\ry2' | "$prefix/bin/converter"); status=$?
+[ $status -eq 0 ] || fault "converter: exit status $status"
+check "$out" "HOW TO USE THE DATE CONVERTER"
+check "$out" "Corresponds to = NISAN 15  5784   Tuesday"
+out=$(printf 'F   nT2024\r4\r23\rF2' | "$prefix/bin/converter-heb"); status=$?
+[ $status -eq 0 ] || fault "converter-heb: exit status $status"
+check "$out" "םיכיראתה ריממב םישמתשמ ךיא"
+out=$(printf '   5785\rF 22 ' | "$prefix/bin/almanac-heb"); status=$?
+[ $status -eq 0 ] || fault "almanac-heb: exit status $status"
+check "$out" "לארשי ץראל ירבעה הנשה חול"
+[ "$(grep -c $'\f' PRN.TXT)" -eq 12 ] || fault "almanac-heb: PRN.TXT in the current folder lacks its 12 pages"
+rm -f PRN.TXT
+
+# The stored locations: copied on first use, a new entry kept across runs.
+kept=$XDG_DATA_HOME/luach/lupar
+out=$(printf ' 2024\ryN122\r1 ' | "$prefix/bin/almanac"); status=$?
+[ $status -eq 0 ] || fault "almanac: exit status $status"
+check "$out" " 2   New York         NOAA table         40.7 N.        -6"
+cmp -s "$kept" "$prefix/share/luach/lupar" || fault "lupar not copied to $kept"
+[ "$(stat -c %a "$XDG_DATA_HOME/luach")" = 700 ] || fault "the per-user folder is not private"
+[ "$(grep -c $'\f' PRN.TXT)" -eq 12 ] || fault "almanac: PRN.TXT in the current folder lacks its 12 pages"
+out=$(printf ' 2024\ryN124\r2Testville\ryTester\ry40\r600\r1 ' | "$prefix/bin/almanac"); status=$?
+[ $status -eq 0 ] || fault "almanac, new entry: exit status $status"
+out=$(printf ' 2024\ryN124\r1 ' | "$prefix/bin/almanac"); status=$?
+[ $status -eq 0 ] || fault "almanac, stored entry: exit status $status"
+check "$out" " 4   Testville        Tester             40.0 N.         3"
+grep -q '^"Chicago"' "$prefix/share/luach/lupar" || fault "the installed lupar was changed"
+[ "$(ls -A)" = PRN.TXT ] || fault "files left in the current folder: $(ls -A)"
+[ "$(ls -A "$XDG_DATA_HOME/luach")" = lupar ] || fault "files left in the per-user folder: $(ls -A "$XDG_DATA_HOME/luach")"
+
+# A lupar of the current folder is used there, the per-user one untouched.
+cp "$prefix/share/luach/lupar" .
+out=$(printf ' 2024\ryN124\r1 ' | "$prefix/bin/almanac")
+check "$out" " 4   Chicago          NOAA table         41.9 N.       -12"
+
+# Without XDG_DATA_HOME, under HOME; a relative XDG_DATA_HOME counts as unset.
+rm lupar
+for xdg in unset relative/data; do
+  rm -rf "$HOME/.local"
+  if [ $xdg = unset ]; then unset XDG_DATA_HOME; else export XDG_DATA_HOME=$xdg; fi
+  printf ' 2024\ryN124\r1 ' | "$prefix/bin/almanac" >/dev/null || fault "almanac with XDG_DATA_HOME $xdg failed"
+  [ -f "$HOME/.local/share/luach/lupar" ] || fault "XDG_DATA_HOME $xdg: lupar not kept under HOME"
+done
+[ -e relative ] && fault "a relative XDG_DATA_HOME was used"
+"$prefix/bin/almanac" --help | grep -qF "$HOME/.local/share/luach" || fault "--help does not say where lupar is kept"
+"$prefix/bin/almanac" --help | grep -qF "$prefix/share/luach" || fault "--help does not name the installed data folder"
+
+# A moved install finds its data beside it.
+mv "$prefix" "$work/moved"
+out=$(printf 'y   xC2024\r4\r23\ry2' | "$work/moved/bin/converter"); status=$?
+[ $status -eq 0 ] || fault "moved converter: exit status $status"
+check "$out" "HOW TO USE THE DATE CONVERTER"
+finish
