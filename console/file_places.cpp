@@ -14,15 +14,6 @@
 namespace console {
 
 namespace {
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::optional<std::string>(value) : std::nullopt;
@@ -81,7 +72,7 @@ std::filesystem::path absoluteOrNothing(const std::optional<std::string>& value,
 
 bool FilePlaces::isUserFile(std::string_view name) const {
     for (const auto& own : userFiles)
-        if (sameName(own, name)) return true;
+        if (sameFileName(own, name)) return true;
     return false;
 }
 

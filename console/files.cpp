@@ -1,5 +1,6 @@
 #include "console/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,12 +15,7 @@
 namespace console {
 
 namespace {
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int writeErrorNumber(int errnoValue) {
     switch (errnoValue) {
@@ -35,13 +31,16 @@ int writeErrorNumber(int errnoValue) {
 }
 }  // namespace
 
+bool sameFileName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lowered(x) == lowered(y); });
+}
+
 std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name) {
     const std::filesystem::path exact = folder / std::string(name);
     if (std::filesystem::is_regular_file(exact)) return exact;
     std::error_code ec;
-    const std::string wanted = lowered(name);
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && lowered(entry.path().filename().string()) == wanted) return entry.path();
+        if (entry.is_regular_file(ec) && sameFileName(entry.path().filename().string(), name)) return entry.path();
     return {};
 }
 

@@ -14,6 +14,9 @@ inline constexpr char endOfFileMark = 0x1A;
 inline constexpr std::size_t blockSize = 128;
 inline constexpr std::size_t longestLineRead = 255;
 
+// Whether two file names are the same without regard to case.
+bool sameFileName(std::string_view a, std::string_view b);
+
 // The file of that name in the folder, the name matched without regard to
 // case; empty when there is none.
 std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name);
