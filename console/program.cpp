@@ -20,7 +20,7 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
               << "\n";
     for (const auto& name : places.userFiles)
         std::cout << name << ", when the current folder holds none, is kept and rewritten in\n  "
-                  << (places.user.empty() ? "(no per-user folder: HOME is not set)" : places.user.string())
+                  << (places.user.empty() ? "(no per-user folder: no absolute XDG_DATA_HOME or home folder)" : places.user.string())
                   << "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
     std::cout << "\nPrinted pages are appended to " << printerFileName
               << " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
