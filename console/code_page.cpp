@@ -1,6 +1,7 @@
 #include "console/code_page.h"
 
 #include <array>
+#include <cstring>
 
 namespace console {
 
@@ -28,15 +29,63 @@ static_assert(highGlyphs437.size() == 128);
 constexpr std::uint8_t firstHebrewByte = 0x80;
 constexpr std::uint8_t lastHebrewByte = 0x9A;
 constexpr char32_t alef = U'\u05D0';
-}  // namespace
 
-char32_t toUnicode(CodePage page, std::uint8_t byte) {
+constexpr char32_t glyphOf(CodePage page, std::uint8_t byte) {
     if (byte < 0x20) return lowGlyphs[byte];
     if (byte == 0x7F) return U'\u2302';
     if (byte < 0x80) return byte;
     if (page == CodePage::pc862 && byte <= lastHebrewByte) return alef + (byte - firstHebrewByte);
     return highGlyphs437[byte - 0x80];
 }
+
+// The UTF-8 bytes of every byte's glyph, ready to be copied: all glyphs lie
+// in the Basic Multilingual Plane, so three bytes at most.
+struct Utf8Glyph {
+    std::array<char, 3> bytes{};
+    std::uint8_t length = 0;
+};
+using GlyphTable = std::array<Utf8Glyph, 256>;
+
+constexpr Utf8Glyph utf8Of(char32_t c) {
+    Utf8Glyph g;
+    if (c < 0x80) {
+        g.bytes = {static_cast<char>(c), 0, 0};
+        g.length = 1;
+    } else if (c < 0x800) {
+        g.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0};
+        g.length = 2;
+    } else {
+        g.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                   static_cast<char>(0x80 | (c & 0x3F))};
+        g.length = 3;
+    }
+    return g;
+}
+
+constexpr GlyphTable glyphTable(CodePage page, ControlBytes controls) {
+    GlyphTable table;
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool kept = controls == ControlBytes::kept && (byte == '\r' || byte == '\n' || byte == '\f');
+        table[static_cast<std::size_t>(byte)] = utf8Of(kept ? static_cast<char32_t>(byte)
+                                                             : glyphOf(page, static_cast<std::uint8_t>(byte)));
+    }
+    return table;
+}
+
+constexpr GlyphTable screen437 = glyphTable(CodePage::pc437, ControlBytes::glyphs);
+constexpr GlyphTable screen862 = glyphTable(CodePage::pc862, ControlBytes::glyphs);
+constexpr GlyphTable printer437 = glyphTable(CodePage::pc437, ControlBytes::kept);
+constexpr GlyphTable printer862 = glyphTable(CodePage::pc862, ControlBytes::kept);
+
+const GlyphTable& tableFor(CodePage page, ControlBytes controls) {
+    if (controls == ControlBytes::kept) return page == CodePage::pc862 ? printer862 : printer437;
+    return page == CodePage::pc862 ? screen862 : screen437;
+}
+
+constexpr bool isPlainAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
+}  // namespace
+
+char32_t toUnicode(CodePage page, std::uint8_t byte) { return glyphOf(page, byte); }
 
 std::optional<std::uint8_t> fromUnicode(CodePage page, char32_t codePoint) {
     if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<std::uint8_t>(codePoint);
@@ -63,10 +112,33 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+void appendGlyphsUtf8(std::string& out, CodePage page, std::string_view bytes, ControlBytes controls) {
+    const GlyphTable& table = tableFor(page, controls);
+    // Room for the longest outcome, trimmed at the end; runs of plain ASCII,
+    // which stand for themselves, are copied whole.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * bytes.size());
+    char* to = out.data() + start;
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    while (from < end) {
+        const char* run = from;
+        while (from < end && isPlainAscii(static_cast<unsigned char>(*from))) ++from;
+        if (from != run) {
+            std::memcpy(to, run, static_cast<std::size_t>(from - run));
+            to += from - run;
+        }
+        if (from == end) break;
+        const Utf8Glyph& glyph = table[static_cast<unsigned char>(*from++)];
+        std::memcpy(to, glyph.bytes.data(), 3);
+        to += glyph.length;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
 std::string toUtf8(CodePage page, std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char b : bytes) appendUtf8(out, toUnicode(page, static_cast<std::uint8_t>(b)));
+    appendGlyphsUtf8(out, page, bytes);
     return out;
 }
 

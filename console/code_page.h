@@ -16,7 +16,14 @@ char32_t toUnicode(CodePage page, std::uint8_t byte);
 std::optional<std::uint8_t> fromUnicode(CodePage page, char32_t codePoint);
 
 void appendUtf8(std::string& out, char32_t codePoint);
-// The bytes of a text as UTF-8, each byte by its glyph.
+
+// What becomes of the control bytes CR, LF and form feed: their glyphs, as
+// on the screen, or themselves, as line and page ends of the printer file.
+enum class ControlBytes { glyphs, kept };
+
+// Appends the bytes of a text as UTF-8, each byte by its glyph.
+void appendGlyphsUtf8(std::string& out, CodePage page, std::string_view bytes,
+                      ControlBytes controls = ControlBytes::glyphs);
 std::string toUtf8(CodePage page, std::string_view bytes);
 
 // Decodes UTF-8 one byte at a time.

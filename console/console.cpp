@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -86,14 +87,22 @@ public:
 
 protected:
     void put(std::string_view bytes) override {
+        if (column_ + static_cast<int>(bytes.size()) <= lineWidth + 1) {
+            column_ += static_cast<int>(bytes.size());
+            device_.printerWrite(bytes);
+            return;
+        }
+        // A byte that would stand beyond the last column starts a new line.
         std::string out;
-        for (char c : bytes) {
+        while (!bytes.empty()) {
             if (column_ > lineWidth) {
                 out += "\r\n";
                 column_ = 1;
             }
-            out += c;
-            ++column_;
+            const std::size_t fits = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(lineWidth + 1 - column_));
+            out += bytes.substr(0, fits);
+            column_ += static_cast<int>(fits);
+            bytes.remove_prefix(fits);
         }
         device_.printerWrite(out);
     }

@@ -62,6 +62,9 @@ public:
     virtual std::optional<std::uint8_t> pollKey() = 0;
 
     virtual void printerWrite(std::string_view bytes) = 0;
+    // Sends what the realisation still holds (printed bytes, transcript); a
+    // failing printer write fails here as it would have at the write.
+    virtual void flush() {}
 
     // Machine bytes with a meaning for the realisation: the Num Lock bit of
     // the keyboard status byte, and the switch byte of the Hebrew display.
@@ -133,6 +136,9 @@ public:
     // Printer
     Channel& printer();
     void formFeed();
+
+    // Sends whatever the device still holds; see Device::flush.
+    void flush() { device_->flush(); }
 
     // Keyboard
     std::uint8_t readKey();

@@ -8,17 +8,17 @@
 namespace console {
 
 void MemoryDevice::shownText(int, int, std::string_view bytes, std::uint8_t, std::uint8_t) {
-    transcript += transcript_.text(bytes);
+    transcript_.text(transcript, bytes);
 }
 
-void MemoryDevice::endedLine() { transcript += transcript_.lineEnd(); }
+void MemoryDevice::endedLine() { transcript_.lineEnd(transcript); }
 
 void MemoryDevice::cleared() {
     ++clears;
-    transcript += transcript_.cleared();
+    transcript_.cleared(transcript);
 }
 
-void MemoryDevice::located(int, int column) { transcript += transcript_.located(column); }
+void MemoryDevice::located(int, int column) { transcript_.located(transcript, column); }
 
 std::uint8_t MemoryDevice::readKey() {
     if (keys.empty()) fail(error::inputPastEnd, "keyboard");

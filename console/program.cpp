@@ -1,7 +1,6 @@
 #include "console/program.h"
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "console/stream_device.h"
@@ -10,24 +9,26 @@
 namespace console {
 
 namespace {
+void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
 void printHelp(const ProgramInfo& info, const FilePlaces& places) {
-    std::cout << "Usage: " << info.name << " [--help | --version]\n\n"
-              << info.purpose << "\n\n"
-              << "Files, each looked up in the current folder first:\n"
-              << info.files << "\n"
-              << "The files that come with the program are otherwise read from\n  "
-              << (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string())
-              << "\n";
+    const std::string printer(printerFileName);
+    std::string text = "Usage: " + std::string(info.name) + " [--help | --version]\n\n" + std::string(info.purpose) +
+                       "\n\nFiles, each looked up in the current folder first:\n" + std::string(info.files) +
+                       "\nThe files that come with the program are otherwise read from\n  " +
+                       (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string()) +
+                       "\n";
     for (const auto& name : places.userFiles)
-        std::cout << name << ", when the current folder holds none, is kept and rewritten in\n  "
-                  << (places.user.empty() ? "(no per-user folder: no absolute XDG_DATA_HOME or home folder)" : places.user.string())
-                  << "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
-    std::cout << "\nPrinted pages are appended to " << printerFileName
-              << " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
-              << "print it with: lp " << printerFileName << "\n\n"
-              << "In a terminal of at least 80x25 the program is interactive. When standard input\n"
-              << "or output is not a terminal, standard input is read as the keystrokes and a plain\n"
-              << "transcript of the screen is written to standard output.\n";
+        text += std::string(name) + ", when the current folder holds none, is kept and rewritten in\n  " +
+                (places.user.empty() ? "(no per-user folder: no absolute XDG_DATA_HOME or home folder)" : places.user.string()) +
+                "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
+    text += "\nPrinted pages are appended to " + printer +
+            " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
+            "print it with: lp " + printer + "\n\n"
+            "In a terminal of at least 80x25 the program is interactive. When standard input\n"
+            "or output is not a terminal, standard input is read as the keystrokes and a plain\n"
+            "transcript of the screen is written to standard output.\n";
+    put(stdout, text);
 }
 
 void reportFailure(Console& console, const Failure& failure) {
@@ -45,10 +46,10 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
             return 0;
         }
         if (argc == 2 && argument == "--version") {
-            std::cout << info.name << " " << LUACH_VERSION << "\n";
+            put(stdout, std::string(info.name) + " " + LUACH_VERSION + "\n");
             return 0;
         }
-        std::cerr << "Usage: " << info.name << " [--help | --version]\n";
+        put(stderr, "Usage: " + std::string(info.name) + " [--help | --version]\n");
         return 2;
     }
 
@@ -56,7 +57,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     const std::filesystem::path& folder = places.current;
     if (TerminalDevice::available()) {
         if (const std::string problem = TerminalDevice::sizeProblem(); !problem.empty()) {
-            std::cerr << info.name << ": " << problem << "\n";
+            put(stderr, std::string(info.name) + ": " + problem + "\n");
             return 1;
         }
         auto device = std::make_unique<TerminalDevice>(info.codePage, folder);
@@ -65,6 +66,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         int status = 0;
         try {
             body(console);
+            console.flush();
             status = console.exitStatus();
         } catch (const Failure& failure) {
             reportFailure(console, failure);
@@ -78,10 +80,16 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     int status = 0;
     try {
         body(console);
+        console.flush();
         status = console.exitStatus();
     } catch (const Failure& failure) {
         reportFailure(console, failure);
-        std::cerr << info.name << ": " << failureReport(failure) << "\n";
+        // The transcript goes out before the message on standard error.
+        try {
+            console.flush();
+        } catch (const Failure&) {
+        }
+        put(stderr, std::string(info.name) + ": " + failureReport(failure) + "\n");
         status = 1;
     }
     // The transcript ends with a whole line.

@@ -13,24 +13,12 @@ StreamDevice::StreamDevice(CodePage page, std::filesystem::path folder, int inpu
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-void StreamDevice::emit(const std::string& text) {
-    if (noReader_) return;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t n = ::write(output_, rest.data(), rest.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            // No transcript reader (EPIPE) or another failure: the run goes on
-            // to its normal end without a transcript.
-            if (errno == EPIPE) noReader_ = true;
-            return;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
+// What is still held goes out; the printer file sends its own bytes itself.
+StreamDevice::~StreamDevice() { sendTranscript(); }
 
 void StreamDevice::shownText(int, int, std::string_view bytes, std::uint8_t, std::uint8_t) {
-    emit(transcript_.text(bytes));
+    transcript_.text(held_, bytes);
+    if (held_.size() >= transcriptBlock) sendTranscript();
 }
 
 int StreamDevice::nextByte() {
@@ -39,15 +27,27 @@ int StreamDevice::nextByte() {
         pushedBack_ = -1;
         return byte;
     }
-    unsigned char byte;
-    for (;;) {
-        const ssize_t n = ::read(input_, &byte, 1);
-        if (n == 1) return byte;
-        if (n < 0 && errno == EINTR) continue;
-        return -1;
+    if (keysAt_ == keysEnd_) {
+        // Whoever reads the transcript sees the question before its answer
+        // is awaited.
+        sendTranscript();
+        for (;;) {
+            const ssize_t n = ::read(input_, keys_.data(), keys_.size());
+            if (n > 0) {
+                keysAt_ = 0;
+                keysEnd_ = static_cast<std::size_t>(n);
+                break;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            return -1;
+        }
     }
+    return keys_[keysAt_++];
 }
 
+// A key is decoded from the UTF-8 of the keystrokes: CR LF and a lone LF
+// are Enter, DEL is Backspace, and a character the code page lacks is passed
+// over.
 std::uint8_t StreamDevice::readKey() {
     Utf8Decoder decoder;
     for (;;) {
@@ -70,6 +70,27 @@ std::uint8_t StreamDevice::readKey() {
         if (const auto key = fromUnicode(page_, *codePoint)) return *key;
         // A character the code page lacks is passed over.
     }
+}
+
+void StreamDevice::flush() {
+    sendTranscript();
+    printer_.flush();
+}
+
+void StreamDevice::sendTranscript() {
+    std::string_view rest = held_;
+    while (!noReader_ && !rest.empty()) {
+        const ssize_t n = ::write(output_, rest.data(), rest.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            // No transcript reader (EPIPE) or another failure: the run goes on
+            // to its normal end without a transcript.
+            if (errno == EPIPE) noReader_ = true;
+            break;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    held_.clear();
 }
 
 }  // namespace console

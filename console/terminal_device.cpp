@@ -113,11 +113,11 @@ TerminalDevice::TerminalDevice(CodePage page, std::filesystem::path folder)
     install(SIGWINCH, onResize);
     // The screen's 25 rows scroll as one region at the top of the terminal.
     write("\x1b[1;25r\x1b[0m");
-    flush();
+    sendOutput();
 }
 
 TerminalDevice::~TerminalDevice() {
-    flush();
+    sendOutput();
     restoreTerminal();
     terminalTaken = 0;
 }
@@ -133,7 +133,7 @@ void TerminalDevice::finish(int cursorRow) {
             }
     moveTo(lastRow, 1);
     write("\x1b[0m\r\n");
-    flush();
+    sendOutput();
     restoreTerminal();
     terminalTaken = 0;
 }
@@ -145,7 +145,7 @@ bool TerminalDevice::hasHebrewDisplay() const {
 
 void TerminalDevice::write(std::string_view text) { out_ += text; }
 
-void TerminalDevice::flush() {
+void TerminalDevice::sendOutput() {
     writeAll(out_.data(), out_.size());
     out_.clear();
 }
@@ -169,8 +169,8 @@ void TerminalDevice::setAttributes(std::uint8_t fg, std::uint8_t bg) {
 void TerminalDevice::shownText(int row, int column, std::string_view bytes, std::uint8_t fg, std::uint8_t bg) {
     moveTo(row, column);
     setAttributes(fg, bg);
-    write(toUtf8(page_, bytes));
-    if (out_.size() > 4096) flush();
+    appendGlyphsUtf8(out_, page_, bytes);
+    if (out_.size() > 4096) sendOutput();
 }
 
 void TerminalDevice::repaintRow(int row) {
@@ -216,7 +216,7 @@ void TerminalDevice::hebrewSwitchChanged(bool on) {
     // visual-order lines again; the implicit mode is the default.
     bidiEngaged = on;
     write(on ? "\x1b[8l\x1b[1 k" : "\x1b[8h\x1b[0 k");
-    flush();
+    sendOutput();
 }
 
 void TerminalDevice::waitingForKey(int row, int column) {
@@ -230,7 +230,7 @@ void TerminalDevice::handleSignals() {
         resumed = 0;
         write("\x1b>");
         repaint();
-        flush();
+        sendOutput();
     }
 }
 
@@ -275,7 +275,7 @@ std::optional<std::uint8_t> TerminalDevice::nextKey(int timeoutMilliseconds) {
                 for (int b = readByte(sequenceWaitMilliseconds); b >= 0; b = readByte(sequenceWaitMilliseconds))
                     if (b >= 0x40 && b <= 0x7E) break;
                 beeped();
-                flush();
+                sendOutput();
                 continue;
             }
             pending_.insert(pending_.begin(), static_cast<char>(next));
@@ -288,7 +288,7 @@ std::optional<std::uint8_t> TerminalDevice::nextKey(int timeoutMilliseconds) {
         if (*codePoint < 0x20) return static_cast<std::uint8_t>(*codePoint);
         if (const auto key = fromUnicode(page_, *codePoint)) return *key;
         beeped();  // a character the code page lacks
-        flush();
+        sendOutput();
     }
 }
 

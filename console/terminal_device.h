@@ -36,6 +36,10 @@ public:
     std::uint8_t readKey() override;
     std::optional<std::uint8_t> pollKey() override;
     void printerWrite(std::string_view bytes) override { printer_.write(bytes); }
+    void flush() override {
+        printer_.flush();
+        sendOutput();
+    }
     void numLockChanged(bool on) override;
     void hebrewSwitchChanged(bool on) override;
     bool hasHebrewDisplay() const override;
@@ -45,7 +49,7 @@ public:
 
 private:
     void write(std::string_view text);
-    void flush();
+    void sendOutput();
     void moveTo(int row, int column);
     void setAttributes(std::uint8_t fg, std::uint8_t bg);
     void repaintRow(int row);

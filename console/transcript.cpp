@@ -2,33 +2,29 @@
 
 namespace console {
 
-std::string Transcript::text(std::string_view bytes) {
+void Transcript::text(std::string& out, std::string_view bytes) {
     column_ += static_cast<int>(bytes.size());
-    return toUtf8(page_, bytes);
+    appendGlyphsUtf8(out, page_, bytes);
 }
 
-std::string Transcript::lineEnd() {
+void Transcript::lineEnd(std::string& out) {
     column_ = 1;
-    return "\n";
+    out += '\n';
 }
 
-std::string Transcript::cleared() { return column_ != 1 ? lineEnd() : std::string(); }
+void Transcript::cleared(std::string& out) {
+    if (column_ != 1) lineEnd(out);
+}
 
-std::string Transcript::located(int column) {
-    std::string out = cleared();
+void Transcript::located(std::string& out, int column) {
+    cleared(out);
     out.append(static_cast<std::size_t>(column - 1), ' ');
     column_ = column;
-    return out;
 }
 
 std::string printerTextUtf8(CodePage page, std::string_view bytes) {
     std::string out;
-    for (char c : bytes) {
-        if (c == '\r' || c == '\n' || c == '\f')
-            out += c;
-        else
-            appendUtf8(out, toUnicode(page, static_cast<std::uint8_t>(c)));
-    }
+    appendGlyphsUtf8(out, page, bytes, ControlBytes::kept);
     return out;
 }
 

@@ -14,11 +14,11 @@ namespace console {
 class Transcript {
 public:
     explicit Transcript(CodePage page) : page_(page) {}
-    // Each returns the UTF-8 text it adds.
-    std::string text(std::string_view bytes);
-    std::string lineEnd();
-    std::string cleared();
-    std::string located(int column);
+    // Each appends the UTF-8 text of its event to out.
+    void text(std::string& out, std::string_view bytes);
+    void lineEnd(std::string& out);
+    void cleared(std::string& out);
+    void located(std::string& out, int column);
 
 private:
     CodePage page_;

@@ -74,6 +74,22 @@ exec 4>&-
 [ $status -eq 0 ] || fault "exit status $status without a transcript reader"
 [ "$(grep -c $'\f' PRN.TXT 2>/dev/null)" = 12 ] || fault "no printed year without a transcript reader"
 
+# A printer that cannot take the pages stops the program with its error: a
+# folder in the place of PRN.TXT, and a full disk.
+rm -f PRN.TXT
+mkdir PRN.TXT
+out=$(printf ' 2024\ryN22 ' | "$program" 2>/dev/null); status=$?
+[ $status -eq 1 ] || fault "PRN.TXT a folder: exit status $status"
+check "$out" "Device Fault at address "
+rmdir PRN.TXT
+if [ -e /dev/full ]; then
+    ln -s /dev/full PRN.TXT
+    out=$(printf ' 2024\ryN22 ' | "$program" 2>/dev/null); status=$?
+    [ $status -eq 1 ] || fault "PRN.TXT on a full disk: exit status $status"
+    check "$out" "Out of Paper at address "
+    rm PRN.TXT
+fi
+
 "$program" --help | grep -q "PRN.TXT" || fault "--help does not name the printer file"
 "$program" --bogus 2>/dev/null; [ $? -eq 2 ] || fault "a wrong argument must exit 2"
 finish

@@ -67,6 +67,16 @@ TEST(Channel, PrinterGetsCrLfAndFormFeed) {
     EXPECT_EQ(mc.device().printerBytes, "    X\r\n\f");
 }
 
+TEST(Channel, PrinterLinesBreakAfterColumn80) {
+    MemoryConsole mc;
+    auto& printer = mc.console().printer();
+    printer.text(std::string(200, 'x'));
+    EXPECT_EQ(mc.device().printerBytes, std::string(80, 'x') + "\r\n" + std::string(80, 'x') + "\r\n" + std::string(40, 'x'));
+    EXPECT_EQ(printer.column(), 41);
+    printer.endLine().text(std::string(80, 'y')).text("z");  // column 81 after the y's: z does not fit
+    EXPECT_EQ(mc.device().printerBytes.substr(204), "\r\n" + std::string(80, 'y') + "\r\nz");
+}
+
 TEST(Channel, TranscriptOfLocateAndClear) {
     MemoryConsole mc;
     Console& c = mc.console();

@@ -31,3 +31,19 @@ TEST(CodePage, Utf8Decoding) {
 TEST(CodePage, PrinterKeepsLineEndsAndFormFeeds) {
     EXPECT_EQ(printerTextUtf8(CodePage::pc437, "\xC4\r\n\f"), "\u2500\r\n\f");
 }
+
+// Every byte between plain ASCII neighbours: the ready UTF-8 sequences agree
+// with the glyphs, and the printer keeps only CR, LF and form feed as they are.
+TEST(CodePage, EveryByteInARunAsItsGlyph) {
+    for (auto page : {CodePage::pc437, CodePage::pc862})
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            std::string glyph;
+            appendUtf8(glyph, toUnicode(page, static_cast<std::uint8_t>(b)));
+            EXPECT_EQ(toUtf8(page, std::string("ab") + byte + "cd"), "ab" + glyph + "cd") << b;
+            const bool kept = byte == '\r' || byte == '\n' || byte == '\f';
+            EXPECT_EQ(printerTextUtf8(page, std::string("ab") + byte + byte + "c"),
+                      "ab" + (kept ? std::string(2, byte) : glyph + glyph) + "c")
+                << b;
+        }
+}

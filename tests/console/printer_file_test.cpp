@@ -1,0 +1,84 @@
+#include "console/printer_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/failure.h"
+
+using namespace console;
+
+namespace {
+class PrinterFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("printer_file_test_" + std::to_string(::getpid()) + "_" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path file() const { return folder_ / std::string(printerFileName); }
+    std::string contents() const {
+        std::ifstream in(file(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::filesystem::path folder_;
+};
+
+// The error a printer write stops the program with, or 0.
+int failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.number();
+    }
+    return 0;
+}
+}  // namespace
+
+TEST_F(PrinterFolder, AppendsPagesAndKeepsAnUnfinishedOne) {
+    std::ofstream(file(), std::ios::binary) << "earlier\r\n\f\r\n";
+    {
+        PrinterFile printer(CodePage::pc437, folder_);
+        printer.write("\xC4 one\r\n");
+        printer.write("\f");
+        printer.write("\r\n");
+        printer.write("two, unfinished");
+    }  // the program ends: what is held still goes out
+    EXPECT_EQ(contents(), "earlier\r\n\f\r\n\u2500 one\r\n\f\r\ntwo, unfinished");
+}
+
+TEST_F(PrinterFolder, FailingWritesStopWithTheirError) {
+    // A folder in the printer file's place cannot be opened: Device Fault at
+    // the first printed byte.
+    std::filesystem::create_directory(file());
+    {
+        PrinterFile printer(CodePage::pc437, folder_);
+        EXPECT_EQ(failureOf([&] { printer.write("x"); }), error::deviceFault);
+    }
+    std::filesystem::remove(file());
+
+    // No room: Out of Paper, at the latest when the page is sent; an
+    // unfinished page fails when it is flushed.
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::filesystem::create_symlink("/dev/full", file());
+    PrinterFile page(CodePage::pc437, folder_);
+    EXPECT_EQ(failureOf([&] {
+                  page.write("line\r\n");
+                  page.write("\f");
+                  page.write("\r\n");
+              }),
+              error::outOfPaper);
+    PrinterFile unfinished(CodePage::pc437, folder_);
+    EXPECT_EQ(failureOf([&] {
+                  unfinished.write("line\r\n");
+                  unfinished.flush();
+              }),
+              error::outOfPaper);
+}
