@@ -1,8 +1,9 @@
 #include "console/number_form.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "console/failure.h"
@@ -18,23 +19,31 @@ struct Significant {
 };
 
 Significant significantOf(float value) {
+    // "d.dddddde+XX", rounded as printf rounds.
     char text[32];
-    std::snprintf(text, sizeof text, "%.6e", std::fabs(static_cast<double>(value)));
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)),
+                                   std::chars_format::scientific, 6).ptr;
     Significant s;
     s.digits += text[0];
     s.digits.append(text + 2, 6);
-    s.exponent = std::atoi(text + 9);
+    std::from_chars(text[9] == '+' ? text + 10 : text + 9, end, s.exponent);
     while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
     return s;
 }
 
 constexpr int maximumDigits = 7;
 constexpr float smallestPlain = 0.01f;  // below this a value is written with an exponent
+constexpr float firstEightDigitValue = 10000000.0f;
 }  // namespace
 
 std::string fileNumberText(float value) {
     if (value == 0.0f) return "0";
     if (!std::isfinite(value)) fail(error::overflow);  // no single-precision number is that large
+    if (std::fabs(value) < firstEightDigitValue && value == std::trunc(value)) {
+        // A whole number of up to 7 digits stands as it is.
+        char text[16];
+        return std::string(text, std::to_chars(text, text + sizeof text, static_cast<long>(value)).ptr);
+    }
     std::string sign = value < 0 ? "-" : "";
     const Significant s = significantOf(value);
     const int count = static_cast<int>(s.digits.size());
@@ -50,16 +59,19 @@ std::string fileNumberText(float value) {
         }
         return sign + "." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
     }
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
     std::string mantissa = s.digits.substr(0, 1);
     if (count > 1) mantissa += "." + s.digits.substr(1);
+    const int magnitude = std::abs(s.exponent);
+    const char exponent[] = {'E', s.exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10 % 10),
+                             static_cast<char>('0' + magnitude % 10), '\0'};
     return sign + mantissa + exponent;
 }
 
 std::string numberText(float value) {
-    std::string text = fileNumberText(value);
-    return value < 0 ? text : " " + text;
+    if (value < 0) return fileNumberText(value);
+    std::string text(1, ' ');
+    text += fileNumberText(value);
+    return text;
 }
 
 std::string formatNumber(std::string_view numberTemplate, float value) {
@@ -71,8 +83,8 @@ std::string formatNumber(std::string_view numberTemplate, float value) {
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(places.size() - point - 1);
 
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    std::string digits = text;
+    std::string digits(text, std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                           std::chars_format::fixed, decimals).ptr);
     if (digits == "-0" || digits.rfind("-0.", 0) == 0) {
         // A negative value that rounds to zero is shown without its sign.
         if (digits.find_first_not_of("-0.") == std::string::npos) digits.erase(0, 1);

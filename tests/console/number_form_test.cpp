@@ -28,6 +28,17 @@ TEST(NumberForm, Texts) {
     EXPECT_THROW(fileNumberText(NAN), Failure);
 }
 
+// Whole numbers stand as they are up to 7 digits; from 8 digits on, and for
+// the extremes of single precision, the exponent form.
+TEST(NumberForm, AroundTheSevenDigitLimit) {
+    const std::pair<float, const char*> cases[] = {
+        {9999999, " 9999999"}, {-9999999, "-9999999"}, {-10000000, "-1E+07"}, {16777216, " 1.677722E+07"},
+        {100, " 100"}, {-1, "-1"}, {3.4028235e38f, " 3.402823E+38"}, {1.4e-45f, " 1.401298E-45"},
+        {999999.9f, " 999999.9"}, {9999999.5f, " 1E+07"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(numberText(value), text) << value;
+}
+
 TEST(NumberForm, FormatNumber) {
     EXPECT_EQ(formatNumber("  ##.#", 49.92f), "  49.9");
     EXPECT_EQ(formatNumber("  ##.#", 0.0001f), "   0.0");
