@@ -5,8 +5,28 @@
 
 namespace {
 
-// Every civil day from 1 January 1584 to 28 February 2100, to its Hebrew date.
+// Every civil day from 1 January 1584 to 28 February 2100, to its Hebrew
+// date, the facts of each civil year found once.
 void civilToHebrewRange(benchmark::State& state) {
+    int converted = 0;
+    for (auto _ : state) {
+        converted = 0;
+        for (int year = converter::firstCivilYear; year <= converter::lastCivilYear + 1; ++year) {
+            const converter::CivilYearFacts facts = converter::civilYearFacts(year);
+            const int lastMonth = year > converter::lastCivilYear ? 2 : 12;
+            for (int month = 1; month <= lastMonth; ++month)
+                for (int day = 1; day <= facts.months.length[static_cast<std::size_t>(month)]; ++day) {
+                    benchmark::DoNotOptimize(converter::civilToHebrew(facts, month, day));
+                    ++converted;
+                }
+        }
+    }
+    state.counters["dates"] = converted;
+}
+BENCHMARK(civilToHebrewRange)->Unit(benchmark::kMillisecond);
+
+// The same dates, each converted on its own as the dialog does.
+void civilToHebrewEachDate(benchmark::State& state) {
     int converted = 0;
     for (auto _ : state) {
         converted = 0;
@@ -22,7 +42,7 @@ void civilToHebrewRange(benchmark::State& state) {
     }
     state.counters["dates"] = converted;
 }
-BENCHMARK(civilToHebrewRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(civilToHebrewEachDate)->Unit(benchmark::kMillisecond);
 
 // Every day of the Hebrew years 5344 to 5860, to its civil date.
 void hebrewToCivilRange(benchmark::State& state) {

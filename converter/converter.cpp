@@ -97,7 +97,8 @@ void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
         write(texts.civilYearOutOfRange, screen, entry);
     }
 
-    const CivilMonths civil = fillCivilMonths(year);
+    const CivilYearFacts facts = civilYearFacts(year);
+    const CivilMonths& civil = facts.months;
     console.clearScreen();
     screen.endLine().endLine();
     write(texts.civilYearLine, screen, year, civil.civilYearLength == 366);
@@ -135,7 +136,7 @@ void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
         write(texts.civilConfirm, screen, year, day, monthName);
         if (!isOneOf(readAnswer(console, texts), texts.yesKeys)) continue;
 
-        const HebrewDate date = civilToHebrew(year, month, day);
+        const HebrewDate date = civilToHebrew(facts, month, day);
         write(texts.civilResult, screen, date, hebrewMonthName(texts, date.nameIndex),
               weekdayName(texts, date.weekday));
         return;

@@ -1,5 +1,7 @@
 #include "converter/core.h"
 
+#include <algorithm>
+
 #include "calendar/year.h"
 
 namespace converter {
@@ -65,20 +67,20 @@ int weekdayOfCount(int count) {
 }
 
 HebrewWalk walkHebrew(const YearMonths& months, HebrewWalk at, int days) {
-    for (int i = 0; i < days; ++i) {
-        ++at.day;
-        ++at.weekdayCount;
-        if (at.month <= months.monthCount && at.day > months.length[at.month]) {
-            at.day = 1;
-            ++at.month;
-        }
+    at.weekdayCount += days;
+    while (days > 0 && at.month <= months.monthCount) {
+        const int toNextMonth = std::max(1, months.length[at.month] - at.day + 1);  // to its day 1
+        if (days < toNextMonth) break;
+        days -= toNextMonth;
+        at.day = 1;
+        ++at.month;
     }
+    at.day += days;
     return at;
 }
 
 namespace {
 constexpr int hebrewYearOfSpring = 3760;  // A = civil year + 3760 has its Nisan in that spring
-constexpr int commonYearCode = 30;
 constexpr int commonNisanPosition = 7;
 constexpr int pesachDayOfMonth = 15;
 constexpr int marchDays = 31;
@@ -94,46 +96,52 @@ HebrewDate hebrewDateOf(int year, const YearMonths& months, const HebrewWalk& at
 }
 }  // namespace
 
-HebrewDate civilToHebrew(int civilYear, int month, int day) {
-    const CivilMonths civil = fillCivilMonths(civilYear);
-    const int n = dayOfYear(civil, month, day);
+CivilYearFacts civilYearFacts(int civilYear) {
+    CivilYearFacts facts;
+    facts.civilYear = civilYear;
+    facts.months = fillCivilMonths(civilYear);
     const PesachFacts before = pesachOf(civilYear - 1);
     const PesachFacts pesach = pesachOf(civilYear);
     const PesachFacts after = pesachOf(civilYear + 1);
-    const int p = pesachDayOfYear(civil, pesach);
+    facts.pesachDay = pesachDayOfYear(facts.months, pesach);
+    facts.pesachWeekday = pesach.pesachWeekday;
     const CivilDay roshHashana = roshHashanaOf(pesach);
-    const int r = dayOfYear(civil, roshHashana.month, roshHashana.day);
-    const int a = civilYear + hebrewYearOfSpring;
+    facts.roshHashanaDay = dayOfYear(facts.months, roshHashana.month, roshHashana.day);
+    facts.roshHashanaWeekday = roshHashana.weekday;
+    const CivilMonths previous = fillCivilMonths(civilYear - 1);
+    const CivilDay earlierRoshHashana = roshHashanaOf(before);
+    facts.earlierRoshHashanaWeekday = earlierRoshHashana.weekday;
+    facts.earlierDaysBeforeJanuary =
+        previous.civilYearLength - dayOfYear(previous, earlierRoshHashana.month, earlierRoshHashana.day);
+    facts.earlierYear = buildYearMonths(classifyYear(pesach, before.pesachWeekday));
+    facts.laterYear = buildYearMonths(classifyYear(after, pesach.pesachWeekday));
+    return facts;
+}
 
-    if (p <= n && n <= r) {
-        // Between Pesach and the next Rosh Hashana: Nisan to Elul never vary,
-        // so the common table serves; the position is then moved to the
-        // year's own list.
-        const YearMonths common = buildYearMonths(commonYearCode);
-        const HebrewWalk at = walkHebrew(common, {commonNisanPosition, pesachDayOfMonth, pesach.pesachWeekday}, n - p);
-        if (at.month > common.monthCount) {
-            const YearMonths next = buildYearMonths(classifyYear(after, pesach.pesachWeekday));
-            return hebrewDateOf(a + 1, next, {1, 1, at.weekdayCount});
-        }
-        const YearMonths own = buildYearMonths(classifyYear(pesach, before.pesachWeekday));
-        const int leapMonthsBefore = own.monthCount - common.monthCount;
-        HebrewDate date = hebrewDateOf(a, common, at);
-        date.month += leapMonthsBefore;
-        return date;
+HebrewDate civilToHebrew(const CivilYearFacts& facts, int month, int day) {
+    const int n = dayOfYear(facts.months, month, day);
+    const int a = facts.civilYear + hebrewYearOfSpring;
+    if (facts.pesachDay <= n && n <= facts.roshHashanaDay) {
+        // Between Pesach and the next Rosh Hashana; a walk that runs past
+        // Elul has reached 1 Tishri of A + 1.
+        const YearMonths& own = facts.earlierYear;
+        const int nisan = commonNisanPosition + (own.monthCount - 12);
+        const HebrewWalk at = walkHebrew(own, {nisan, pesachDayOfMonth, facts.pesachWeekday}, n - facts.pesachDay);
+        if (at.month > own.monthCount) return hebrewDateOf(a + 1, facts.laterYear, {1, 1, at.weekdayCount});
+        return hebrewDateOf(a, own, at);
     }
-    if (n > r) {
-        const YearMonths next = buildYearMonths(classifyYear(after, pesach.pesachWeekday));
-        const HebrewWalk at = walkHebrew(next, {1, 1, roshHashana.weekday}, n - r);
-        return hebrewDateOf(a + 1, next, at);
+    if (n > facts.roshHashanaDay) {
+        const HebrewWalk at = walkHebrew(facts.laterYear, {1, 1, facts.roshHashanaWeekday}, n - facts.roshHashanaDay);
+        return hebrewDateOf(a + 1, facts.laterYear, at);
     }
     // Before Pesach: the year began in the autumn of the civil year before.
-    const YearMonths own = buildYearMonths(classifyYear(pesach, before.pesachWeekday));
-    const CivilMonths previous = fillCivilMonths(civilYear - 1);
-    const CivilDay previousRoshHashana = roshHashanaOf(before);
-    const int rPrevious = dayOfYear(previous, previousRoshHashana.month, previousRoshHashana.day);
-    const int days = (previous.civilYearLength - rPrevious) + n;
-    const HebrewWalk at = walkHebrew(own, {1, 1, previousRoshHashana.weekday}, days);
-    return hebrewDateOf(a, own, at);
+    const HebrewWalk at = walkHebrew(facts.earlierYear, {1, 1, facts.earlierRoshHashanaWeekday},
+                                     facts.earlierDaysBeforeJanuary + n);
+    return hebrewDateOf(a, facts.earlierYear, at);
+}
+
+HebrewDate civilToHebrew(int civilYear, int month, int day) {
+    return civilToHebrew(civilYearFacts(civilYear), month, day);
 }
 
 HebrewYearFacts hebrewYearFacts(int hebrewYear) {
@@ -156,23 +164,23 @@ int dayOfHebrewYear(const YearMonths& months, int month, int day) {
 }
 
 CivilDate hebrewToCivil(const HebrewYearFacts& facts, int month, int day) {
-    const int k = dayOfHebrewYear(facts.months, month, day);
+    // From the day before 1 Tishri, k days on, a civil month at a time.
+    int days = dayOfHebrewYear(facts.months, month, day);
     CivilMonths civil = fillCivilMonths(facts.civilYear);
     int civilMonth = facts.roshHashana.month;
     int civilDay = facts.roshHashana.day - 1;
-    int weekdayCount = facts.roshHashana.weekday - 1;
-    for (int i = 0; i < k; ++i) {
-        ++civilDay;
-        ++weekdayCount;
-        if (civilDay > civil.length[civilMonth]) {
-            civilDay = 1;
-            if (++civilMonth > 12) {
-                civilMonth = 1;
-                civil = fillCivilMonths(civil.civilYear + 1);
-            }
+    const int weekdayCount = facts.roshHashana.weekday - 1 + days;
+    for (;;) {
+        const int toNextMonth = std::max(1, civil.length[civilMonth] - civilDay + 1);  // to its day 1
+        if (days < toNextMonth) break;
+        days -= toNextMonth;
+        civilDay = 1;
+        if (++civilMonth > 12) {
+            civilMonth = 1;
+            civil = fillCivilMonths(civil.civilYear + 1);
         }
     }
-    return {civil.civilYear, civilMonth, civilDay, weekdayOfCount(weekdayCount)};
+    return {civil.civilYear, civilMonth, civilDay + days, weekdayOfCount(weekdayCount)};
 }
 
 }  // namespace converter

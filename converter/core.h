@@ -99,14 +99,35 @@ struct HebrewWalk {
     int weekdayCount = 0;
 };
 
-// Walks forward day by day; past the last month the month position runs on
-// beyond monthCount with day 1 (the next year's Tishri).
+// Walks forward the given number of days, a month at a time; past the last
+// month the month position runs on beyond monthCount with day 1 (the next
+// year's Tishri) and the days add up there.
 HebrewWalk walkHebrew(const YearMonths& months, HebrewWalk start, int days);
 
 // The weekday of a running count: the remainder by 7, 0 meaning 7.
 int weekdayOfCount(int count);
 
+// The facts of civil year Y that its conversions need, found once for all
+// its days: its months, the days of the year of its Pesach (15 Nisan of
+// Hebrew year A = Y + 3760) and of the Rosh Hashana after it (1 Tishri of
+// A + 1), and the months of A and of A + 1.
+struct CivilYearFacts {
+    int civilYear = 0;
+    CivilMonths months;
+    int pesachDay = 0;  // day of the year, 1 for January 1
+    int pesachWeekday = 0;
+    int roshHashanaDay = 0;
+    int roshHashanaWeekday = 0;
+    int earlierRoshHashanaWeekday = 0;  // 1 Tishri of A, in the autumn of Y - 1
+    int earlierDaysBeforeJanuary = 0;   // days of A from its 1 Tishri to the end of Y - 1, 1 Tishri included
+    YearMonths earlierYear;             // A
+    YearMonths laterYear;               // A + 1
+};
+
+CivilYearFacts civilYearFacts(int civilYear);
+
 // Converts a civil date of 1583-09-17 .. 2100-02-28 (weekday ignored).
+HebrewDate civilToHebrew(const CivilYearFacts& facts, int month, int day);
 HebrewDate civilToHebrew(int civilYear, int month, int day);
 
 // The facts of Hebrew year H that its dialog shows and its conversion needs.
