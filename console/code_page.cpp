@@ -44,6 +44,7 @@ struct Utf8Glyph {
     std::array<char, 3> bytes{};
     std::uint8_t length = 0;
 };
+static_assert(sizeof(Utf8Glyph) == 4);
 using GlyphTable = std::array<Utf8Glyph, 256>;
 
 constexpr Utf8Glyph utf8Of(char32_t c) {
@@ -81,8 +82,6 @@ const GlyphTable& tableFor(CodePage page, ControlBytes controls) {
     if (controls == ControlBytes::kept) return page == CodePage::pc862 ? printer862 : printer437;
     return page == CodePage::pc862 ? screen862 : screen437;
 }
-
-constexpr bool isPlainAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
 }  // namespace
 
 char32_t toUnicode(CodePage page, std::uint8_t byte) { return glyphOf(page, byte); }
@@ -114,23 +113,14 @@ void appendUtf8(std::string& out, char32_t c) {
 
 void appendGlyphsUtf8(std::string& out, CodePage page, std::string_view bytes, ControlBytes controls) {
     const GlyphTable& table = tableFor(page, controls);
-    // Room for the longest outcome, trimmed at the end; runs of plain ASCII,
-    // which stand for themselves, are copied whole.
+    // Room for the longest outcome, trimmed at the end. Each glyph is copied
+    // whole (its four bytes, length included) and the end moved by its length.
     const std::size_t start = out.size();
-    out.resize(start + 3 * bytes.size());
+    out.resize(start + 3 * bytes.size() + 1);
     char* to = out.data() + start;
-    const char* from = bytes.data();
-    const char* const end = from + bytes.size();
-    while (from < end) {
-        const char* run = from;
-        while (from < end && isPlainAscii(static_cast<unsigned char>(*from))) ++from;
-        if (from != run) {
-            std::memcpy(to, run, static_cast<std::size_t>(from - run));
-            to += from - run;
-        }
-        if (from == end) break;
-        const Utf8Glyph& glyph = table[static_cast<unsigned char>(*from++)];
-        std::memcpy(to, glyph.bytes.data(), 3);
+    for (const char byte : bytes) {
+        const Utf8Glyph& glyph = table[static_cast<unsigned char>(byte)];
+        std::memcpy(to, &glyph, sizeof glyph);
         to += glyph.length;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));

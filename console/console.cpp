@@ -86,26 +86,8 @@ public:
     int column() const override { return column_; }
 
 protected:
-    void put(std::string_view bytes) override {
-        if (column_ + static_cast<int>(bytes.size()) <= lineWidth + 1) {
-            column_ += static_cast<int>(bytes.size());
-            device_.printerWrite(bytes);
-            return;
-        }
-        // A byte that would stand beyond the last column starts a new line.
-        std::string out;
-        while (!bytes.empty()) {
-            if (column_ > lineWidth) {
-                out += "\r\n";
-                column_ = 1;
-            }
-            const std::size_t fits = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(lineWidth + 1 - column_));
-            out += bytes.substr(0, fits);
-            column_ += static_cast<int>(fits);
-            bytes.remove_prefix(fits);
-        }
-        device_.printerWrite(out);
-    }
+    // Bytes that would stand beyond the last column start a new line.
+    void put(std::string_view bytes) override;
     void lineEnd() override {
         device_.printerWrite("\r\n");
         column_ = 1;
@@ -150,8 +132,8 @@ std::string Console::rowText(int row) const {
 }
 
 void Console::clearScreen() {
-    for (auto& row : cells_)
-        for (auto& cell : row) cell = Cell{' ', foreground_, background_};
+    std::fill(std::begin(cells_[0]), std::end(cells_[0]), Cell{' ', foreground_, background_});
+    for (int r = 1; r < screenRows; ++r) std::copy(std::begin(cells_[0]), std::end(cells_[0]), cells_[r]);
     device_->cleared();
     row_ = 1;
     column_ = 1;
@@ -173,9 +155,9 @@ void Console::setColours(int foreground, int background) {
 void Console::beep() { device_->beeped(); }
 
 void Console::scrollUp() {
-    for (int r = 0; r < lastScrollingRow - 1; ++r)
-        for (int c = 0; c < screenColumns; ++c) cells_[r][c] = cells_[r + 1][c];
-    for (int c = 0; c < screenColumns; ++c) cells_[lastScrollingRow - 1][c] = Cell{' ', foreground_, background_};
+    std::copy(&cells_[1][0], &cells_[lastScrollingRow][0], &cells_[0][0]);
+    std::fill(std::begin(cells_[lastScrollingRow - 1]), std::end(cells_[lastScrollingRow - 1]),
+              Cell{' ', foreground_, background_});
     device_->scrolled();
 }
 
@@ -367,6 +349,28 @@ TextReader Console::openForReading(std::string_view name) const {
 
 TextWriter Console::openForWriting(std::string_view name) const {
     return TextWriter::create(places_.folderForWriting(name), name);
+}
+
+// ---- The printer channel's line breaks ----
+
+void PrinterChannel::put(std::string_view bytes) {
+    if (column_ + static_cast<int>(bytes.size()) <= lineWidth + 1) {
+        column_ += static_cast<int>(bytes.size());
+        device_.printerWrite(bytes);
+        return;
+    }
+    std::string out;
+    while (!bytes.empty()) {
+        if (column_ > lineWidth) {
+            out += "\r\n";
+            column_ = 1;
+        }
+        const std::size_t fits = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(lineWidth + 1 - column_));
+        out += bytes.substr(0, fits);
+        column_ += static_cast<int>(fits);
+        bytes.remove_prefix(fits);
+    }
+    device_.printerWrite(out);
 }
 
 }  // namespace console

@@ -1,12 +1,12 @@
 #include "console/files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "console/failure.h"
@@ -51,12 +51,12 @@ TextReader::TextReader(std::string contents) : data_(std::move(contents)) {
 
 TextReader TextReader::open(const std::filesystem::path& path, std::string_view name) {
     if (path.empty()) fail(error::fileNotFound, std::string(name));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(error::deviceIoError, std::string(name));
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return TextReader(contents.str());
+    std::string contents;
+    if (!readWhole(path, contents)) fail(error::deviceIoError, std::string(name));
+    return TextReader(std::move(contents));
 }
+// The whole file is read with plain system calls, which need none of the
+// stream library's set-up.
 
 void TextReader::skipNul() {
     while (at_ < data_.size() && data_[at_] == '\0') ++at_;
@@ -265,6 +265,21 @@ void TextWriter::close() {
         const int saved = errno;
         ::unlink(temporary_.c_str());
         fail(writeErrorNumber(saved), target_.filename().string());
+    }
+}
+
+bool TextReader::readWhole(const std::filesystem::path& path, std::string& contents) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    std::array<char, 4096> block;
+    for (;;) {
+        const ssize_t n = ::read(descriptor, block.data(), block.size());
+        if (n > 0) {
+            contents.append(block.data(), static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            ::close(descriptor);
+            return n == 0;
+        }
     }
 }
 

@@ -35,6 +35,7 @@ public:
     void close() {}
 
 private:
+    static bool readWhole(const std::filesystem::path& path, std::string& contents);
     int peek() const;
     void skipNul();
     std::string data_;
