@@ -19,6 +19,12 @@ constexpr std::uint8_t keyReturn = 13;
 constexpr std::uint8_t keyCursorRight = 28;
 constexpr std::uint8_t keyCursorLeft = 29;
 constexpr int printZoneWidth = 14;
+
+// Bytes that act on the screen instead of showing their glyph.
+constexpr bool isScreenControl(std::uint8_t byte) {
+    return byte == keyBell || byte == keyLineFeed || byte == keyFormFeed || byte == keyReturn ||
+           byte == keyCursorRight || byte == keyCursorLeft;
+}
 constexpr int lastScrollingRow = 24;
 }  // namespace
 
@@ -174,39 +180,36 @@ void Console::screenLineEnd() {
 }
 
 void Console::putOnScreen(std::string_view bytes) {
-    std::string run;
-    int runColumn = column_;
-    auto flush = [&] {
-        if (!run.empty()) device_->shownText(row_, runColumn, run, foreground_, background_);
-        run.clear();
-    };
-    for (char ch : bytes) {
-        const auto byte = static_cast<std::uint8_t>(ch);
-        switch (byte) {
-        case keyBell: flush(); beep(); continue;
-        case keyLineFeed:
-        case keyReturn: flush(); screenLineEnd(); continue;
-        case keyFormFeed: flush(); clearScreen(); continue;
-        case keyCursorRight:
-            flush();
-            if (column_ < screenColumns) locate(row_, column_ + 1);
+    while (!bytes.empty()) {
+        const auto byte = static_cast<std::uint8_t>(bytes.front());
+        if (isScreenControl(byte)) {
+            bytes.remove_prefix(1);
+            switch (byte) {
+            case keyBell: beep(); break;
+            case keyFormFeed: clearScreen(); break;
+            case keyCursorRight:
+                if (column_ < screenColumns) locate(row_, column_ + 1);
+                break;
+            case keyCursorLeft:
+                if (column_ > 1) locate(row_, std::min(column_ - 1, screenColumns));
+                break;
+            default: screenLineEnd(); break;  // line feed, return
+            }
             continue;
-        case keyCursorLeft:
-            flush();
-            if (column_ > 1) locate(row_, std::min(column_ - 1, screenColumns));
-            continue;
-        default: break;
         }
-        if (column_ > screenColumns) {
-            flush();
-            screenLineEnd();
-        }
-        if (run.empty()) runColumn = column_;
-        cells_[row_ - 1][column_ - 1] = Cell{byte, foreground_, background_};
-        run += ch;
-        ++column_;
+        if (column_ > screenColumns) screenLineEnd();
+        // The glyphs up to the next control byte or the end of the row, shown as one run.
+        const std::size_t room = static_cast<std::size_t>(screenColumns + 1 - column_);
+        std::size_t length = 1;
+        while (length < bytes.size() && length < room && !isScreenControl(static_cast<std::uint8_t>(bytes[length])))
+            ++length;
+        const std::string_view run = bytes.substr(0, length);
+        Cell* cell = &cells_[row_ - 1][column_ - 1];
+        for (const char glyph : run) *cell++ = Cell{static_cast<std::uint8_t>(glyph), foreground_, background_};
+        device_->shownText(row_, column_, run, foreground_, background_);
+        column_ += static_cast<int>(length);
+        bytes.remove_prefix(length);
     }
-    flush();
 }
 
 void Console::formFeed() { device_->printerWrite("\f"); }
