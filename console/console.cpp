@@ -86,6 +86,9 @@ private:
     Console& console_;
 };
 
+// The printer channel: each print goes to the device at once, in the code
+// page, with CR LF line ends; the device decides when the bytes reach the
+// printer.
 class PrinterChannel final : public Channel {
 public:
     explicit PrinterChannel(Device& device) : device_(device) {}

@@ -1,6 +1,5 @@
 #include "console/number_form.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -13,16 +12,11 @@ namespace console {
 namespace {
 // Digits and decimal exponent of |value| rounded to 7 significant digits,
 // trailing zeros dropped: 49.9 gives ("499", 1).
-struct Significant {
-    std::string digits;
-    int exponent = 0;
-};
+struct Significant { std::string digits; int exponent = 0; };
 
 Significant significantOf(float value) {
-    // "d.dddddde+XX", rounded as printf rounds.
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)),
-                                   std::chars_format::scientific, 6).ptr;
+    char text[32];  // "d.dddddde+XX", rounded as printf rounds
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)), std::chars_format::scientific, 6).ptr;
     Significant s;
     s.digits += text[0];
     s.digits.append(text + 2, 6);
@@ -33,17 +27,14 @@ Significant significantOf(float value) {
 
 constexpr int maximumDigits = 7;
 constexpr float smallestPlain = 0.01f;  // below this a value is written with an exponent
-constexpr float firstEightDigitValue = 10000000.0f;
 }  // namespace
 
 std::string fileNumberText(float value) {
-    if (value == 0.0f) return "0";
-    if (!std::isfinite(value)) fail(error::overflow);  // no single-precision number is that large
-    if (std::fabs(value) < firstEightDigitValue && value == std::trunc(value)) {
-        // A whole number of up to 7 digits stands as it is.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value)) {  // a whole number of up to 7 digits, zero too
         char text[16];
         return std::string(text, std::to_chars(text, text + sizeof text, static_cast<long>(value)).ptr);
     }
+    if (!std::isfinite(value)) fail(error::overflow);  // no single-precision number is that large
     std::string sign = value < 0 ? "-" : "";
     const Significant s = significantOf(value);
     const int count = static_cast<int>(s.digits.size());
@@ -61,17 +52,14 @@ std::string fileNumberText(float value) {
     }
     std::string mantissa = s.digits.substr(0, 1);
     if (count > 1) mantissa += "." + s.digits.substr(1);
-    const int magnitude = std::abs(s.exponent);
-    const char exponent[] = {'E', s.exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10 % 10),
-                             static_cast<char>('0' + magnitude % 10), '\0'};
+    const int magnitude = std::abs(s.exponent);  // two digits for every float
+    const char exponent[] = {'E', s.exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10), static_cast<char>('0' + magnitude % 10), '\0'};
     return sign + mantissa + exponent;
 }
 
 std::string numberText(float value) {
-    if (value < 0) return fileNumberText(value);
-    std::string text(1, ' ');
-    text += fileNumberText(value);
-    return text;
+    std::string text = fileNumberText(value);
+    return value < 0 ? text : " " + text;
 }
 
 std::string formatNumber(std::string_view numberTemplate, float value) {
