@@ -38,8 +38,8 @@ constexpr char32_t glyphOf(CodePage page, std::uint8_t byte) {
     return highGlyphs437[byte - 0x80];
 }
 
-// The UTF-8 bytes of every byte's glyph, ready to be copied: all glyphs lie
-// in the Basic Multilingual Plane, so three bytes at most.
+// The UTF-8 bytes of a character of the Basic Multilingual Plane, where all
+// glyphs lie: three bytes at most, ready to be copied.
 struct Utf8Glyph {
     std::array<char, 3> bytes{};
     std::uint8_t length = 0;
@@ -63,6 +63,7 @@ constexpr Utf8Glyph utf8Of(char32_t c) {
     return g;
 }
 
+// Every byte's glyph as UTF-8.
 constexpr GlyphTable glyphTable(CodePage page, ControlBytes controls) {
     GlyphTable table;
     for (int byte = 0; byte < 256; ++byte) {
@@ -94,21 +95,15 @@ std::optional<std::uint8_t> fromUnicode(CodePage page, char32_t codePoint) {
 }
 
 void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+    if (c < 0x10000) {
+        const Utf8Glyph glyph = utf8Of(c);
+        out.append(glyph.bytes.data(), glyph.length);
+        return;
     }
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
 void appendGlyphsUtf8(std::string& out, CodePage page, std::string_view bytes, ControlBytes controls) {
