@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole processes side by side with independent calendar programs, timed by
-# hyperfine, and the median ratios (ours / theirs; below 1 means faster):
+# hyperfine, and the ratios (ours / theirs; below 1 means faster):
 #   - almanac printing one year with candle times to PRN.TXT against
 #     `hebcal -c -C "New York" -s -H <year>` listing the same year: 2024 alone,
 #     and 40 years (2000..2039) at one process each; peak memory of both;
@@ -60,13 +60,15 @@ echo 'for i in $(seq 100); do hdate 13 12 2026; done >/dev/null 2>&1' >hdate100.
 hdate 13 12 2026 >/dev/null 2>&1 || true  # hdate writes its configuration file on its first run
 
 # pair TITLE OURS THEIRS: both commands in one hyperfine run; prints the
-# medians and their ratio.
+# median wall times, their ratio, and the ratio of the mean CPU times (user
+# and system), which holds up better on a busy machine.
 pair() {
     local title=$1
     hyperfine --style none --warmup 3 --runs "$runs" --prepare 'rm -f PRN.TXT' \
         --export-csv pair.csv "$2" "$3" >/dev/null 2>&1
-    awk -F, -v title="$title" 'NR == 2 { ours = $4 } NR == 3 { theirs = $4 }
-        END { printf "%-44s %9.2f ms %9.2f ms   ratio %.2f\n", title, ours * 1000, theirs * 1000, ours / theirs }' pair.csv
+    awk -F, -v title="$title" 'NR == 2 { ours = $4; oursCpu = $5 + $6 } NR == 3 { theirs = $4; theirsCpu = $5 + $6 }
+        END { printf "%-44s %9.2f ms %9.2f ms   ratio %.2f   CPU ratio %.2f\n", title, ours * 1000, theirs * 1000,
+                     ours / theirs, oursCpu / theirsCpu }' pair.csv
 }
 
 printf '%-44s %12s %12s\n' "" "ours" "theirs"
