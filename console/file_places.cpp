@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,16 +16,6 @@ namespace {
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-std::optional<std::string> accountHome() {
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
-        return std::nullopt;
-    return std::string(found->pw_dir);
 }
 
 // Makes the folder and the missing folders above it, each new one private to
@@ -97,8 +86,7 @@ std::filesystem::path FilePlaces::folderForWriting(std::string_view name) const 
 
 std::filesystem::path userDataFolder(const UserEnvironment& environment) {
     if (auto folder = absoluteOrNothing(environment.xdgDataHome, ""); !folder.empty()) return folder;
-    if (auto folder = absoluteOrNothing(environment.home, ".local/share"); !folder.empty()) return folder;
-    return absoluteOrNothing(environment.accountHome, ".local/share");
+    return absoluteOrNothing(environment.home, ".local/share");
 }
 
 std::filesystem::path installedDataFolder(const std::filesystem::path& executable) {
@@ -112,12 +100,7 @@ FilePlaces filePlacesOfThisProcess(std::vector<std::string> userFiles) {
     std::error_code ec;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     const auto installed = ec ? std::filesystem::path() : installedDataFolder(executable);
-    UserEnvironment environment{variable("XDG_DATA_HOME"), variable("HOME"), std::nullopt};
-    auto user = userDataFolder(environment);
-    if (user.empty()) {
-        environment.accountHome = accountHome();
-        user = userDataFolder(environment);
-    }
+    auto user = userDataFolder(UserEnvironment{variable("XDG_DATA_HOME"), variable("HOME")});
     return FilePlaces{std::filesystem::current_path(ec), installed, std::move(user), std::move(userFiles)};
 }
 

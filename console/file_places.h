@@ -36,12 +36,12 @@ struct FilePlaces {
 struct UserEnvironment {
     std::optional<std::string> xdgDataHome;  // XDG_DATA_HOME
     std::optional<std::string> home;         // HOME
-    std::optional<std::string> accountHome;  // the home folder of the user's account
 };
 
-// The per-user folder: XDG_DATA_HOME/luach, else HOME/.local/share/luach,
-// else the account's home the same way. Only absolute paths count (a
-// relative XDG_DATA_HOME is ignored); empty when none is usable.
+// The per-user folder: XDG_DATA_HOME/luach, else HOME/.local/share/luach.
+// Only absolute paths count (a relative XDG_DATA_HOME is ignored); empty when
+// none is usable, and then the current folder serves. The account database is
+// not asked: the programs are linked statically, where it cannot be used safely.
 std::filesystem::path userDataFolder(const UserEnvironment& environment);
 
 // The installed data folder of a program at that path, when it exists.

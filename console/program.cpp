@@ -20,7 +20,7 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
                        "\n";
     for (const auto& name : places.userFiles)
         text += std::string(name) + ", when the current folder holds none, is kept and rewritten in\n  " +
-                (places.user.empty() ? "(no per-user folder: no absolute XDG_DATA_HOME or home folder)" : places.user.string()) +
+                (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)" : places.user.string()) +
                 "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
     text += "\nPrinted pages are appended to " + printer +
             " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"

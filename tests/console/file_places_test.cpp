@@ -48,16 +48,14 @@ TEST(UserDataFolder, FromTheEnvironment) {
         UserEnvironment environment;
         const char* folder;
     } cases[] = {
-        {{"/data", "/home/u", "/home/a"}, "/data/luach"},
-        {{"/data/", "/home/u", {}}, "/data/luach"},
-        {{"relative/data", "/home/u", {}}, "/home/u/.local/share/luach"},  // a relative XDG_DATA_HOME is ignored
-        {{"", "/home/u", {}}, "/home/u/.local/share/luach"},
-        {{{}, "/home/u", {}}, "/home/u/.local/share/luach"},
-        {{{}, {}, "/home/a"}, "/home/a/.local/share/luach"},  // HOME unset: the account's home
-        {{{}, "", "/home/a"}, "/home/a/.local/share/luach"},
-        {{{}, "home", "/home/a"}, "/home/a/.local/share/luach"},
-        {{{}, "home", {}}, ""},
-        {{{}, {}, {}}, ""},
+        {{"/data", "/home/u"}, "/data/luach"},
+        {{"/data/", "/home/u"}, "/data/luach"},
+        {{"relative/data", "/home/u"}, "/home/u/.local/share/luach"},  // a relative XDG_DATA_HOME is ignored
+        {{"", "/home/u"}, "/home/u/.local/share/luach"},
+        {{{}, "/home/u"}, "/home/u/.local/share/luach"},
+        {{{}, ""}, ""},
+        {{{}, "home"}, ""},
+        {{{}, {}}, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(userDataFolder(c.environment), fs::path(c.folder))
