@@ -1,0 +1,47 @@
+// A file written under a temporary name beside the name it is meant for, and
+// given a real name only when it is complete: a failed or interrupted write
+// leaves no half file under that name. Failures throw std::system_error.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+class FileInProgress {
+public:
+    // Creates ".<name>.XXXXXX" in the folder of `intended`, with the mode a
+    // new file gets (0666 less the umask).
+    explicit FileInProgress(const std::filesystem::path& intended);
+    ~FileInProgress();  // removes the temporary file unless it was kept
+    FileInProgress(const FileInProgress&) = delete;
+    FileInProgress& operator=(const FileInProgress&) = delete;
+
+    int descriptor() const { return descriptor_; }
+    const std::filesystem::path& temporary() const { return temporary_; }
+
+    // Closes the file and renames it to the intended name, replacing any file
+    // of that name.
+    void replaceIntended();
+    // Closes the file and gives it the first name of nameFor(1), nameFor(2),
+    // ... that no file has, without ever replacing one, even one made at the
+    // same moment by another program. Returns that name.
+    std::filesystem::path keepUnderFreeName(const std::function<std::filesystem::path(int)>& nameFor);
+
+private:
+    void close();
+    std::filesystem::path intended_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+    bool kept_ = false;
+};
+
+// Whole reads and writes of a descriptor, again after an interruption;
+// nothing or false on a failure, with errno set.
+bool writeAllBytes(int descriptor, std::string_view bytes);
+std::optional<std::string> readAllBytes(int descriptor);
+
+}  // namespace console

@@ -1,0 +1,51 @@
+// Printed pages as PDF: pages of text lines (UTF-8, 80 columns or more) drawn
+// on a fixed character grid in a monospaced font, one character per cell,
+// with the box-drawing characters drawn as vector lines that join across
+// cells. Knows nothing of what the pages say; right-to-left letters are drawn
+// in the order given (the text is already in visual order).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pdf {
+
+using Line = std::u32string;
+using Page = std::vector<Line>;
+
+// Printer text as pages. Lines end at LF, a CR before it is dropped; a line
+// holding only a form feed ends a page. Lines after the last form feed make a
+// last page unless they are all empty. Nothing when the text is not UTF-8 or
+// holds control characters other than CR, LF, form feed and tab.
+std::optional<std::vector<Page>> readPages(std::string_view text);
+
+struct Paper {
+    std::string name;  // as the system names it: "a4", "letter"
+    double width = 0;  // in points (1/72 inch)
+    double height = 0;
+};
+
+inline constexpr std::string_view defaultPaperName = "a4";
+// The paper of the system setting through libpaper (PAPERSIZE, then the
+// papersize file); A4 when nothing is set. Nothing for an unknown name.
+std::optional<Paper> systemPaper();
+std::optional<Paper> paperNamed(std::string_view name);
+
+// Where a PDF goes, a piece at a time; false when the write failed.
+using Sink = std::function<bool(std::string_view bytes)>;
+
+// Draws the pages, one PDF page each, all at one scale chosen so that the
+// widest line and the longest page fit inside the margins. Throws
+// std::runtime_error when the font is missing or the output fails.
+void writePdf(const std::vector<Page>& pages, const Paper& paper, const Sink& sink);
+
+// The luach-pdf program: `luach-pdf [INPUT] [-o OUTPUT]`, standard input and
+// standard output by default. Returns the exit status: 0 done, 1 refused or
+// failed (a message on standard error, no output file left behind), 2 a
+// wrong argument.
+int runFilter(int argc, char** argv);
+
+}  // namespace pdf
