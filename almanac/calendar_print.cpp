@@ -1,5 +1,7 @@
 #include "almanac/calendar_print.h"
 
+#include <string>
+
 namespace almanac {
 
 AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition) {
@@ -22,6 +24,7 @@ void printCalendar(console::Console& console, const AlmanacYear& year, bool scre
         });
         return;
     }
+    console.beginPrintout();
     renderCalendar(year, Output::printer, times, [&](std::string_view line) {
         if (line == formFeedLine)
             console.formFeed();
@@ -29,6 +32,7 @@ void printCalendar(console::Console& console, const AlmanacYear& year, bool scre
             console.printer().text(line);
         console.printer().endLine();
     });
+    console.endPrintout(std::to_string(year.requestedYear));
 }
 
 }  // namespace almanac

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "console/transcript.h"
+
 namespace console {
 
 struct MachineMemory {
@@ -91,19 +93,19 @@ private:
 // printer.
 class PrinterChannel final : public Channel {
 public:
-    explicit PrinterChannel(Device& device) : device_(device) {}
+    explicit PrinterChannel(Console& console) : console_(console) {}
     int column() const override { return column_; }
 
 protected:
     // Bytes that would stand beyond the last column start a new line.
     void put(std::string_view bytes) override;
     void lineEnd() override {
-        device_.printerWrite("\r\n");
+        console_.printerWrite("\r\n");
         column_ = 1;
     }
 
 private:
-    Device& device_;
+    Console& console_;
     int column_ = 1;
 };
 
@@ -114,7 +116,7 @@ Console::Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces p
       codePage_(codePage),
       places_(std::move(places)),
       screenChannel_(std::make_unique<ScreenChannel>(*this)),
-      printerChannel_(std::make_unique<PrinterChannel>(*device_)),
+      printerChannel_(std::make_unique<PrinterChannel>(*this)),
       memory_(std::make_unique<MachineMemory>()) {
     if (device_->hasHebrewDisplay()) {
         memory_->bytes[videoVectorSegmentAddress] = hebrewExtensionSegment & 0xFF;
@@ -215,7 +217,23 @@ void Console::putOnScreen(std::string_view bytes) {
     }
 }
 
-void Console::formFeed() { device_->printerWrite("\f"); }
+void Console::formFeed() { printerWrite("\f"); }
+
+void Console::printerWrite(std::string_view bytes) {
+    device_->printerWrite(bytes);
+    if (printout_) printout_->append(bytes);
+}
+
+void Console::beginPrintout() {
+    if (printoutCopy_) printout_.emplace();
+}
+
+void Console::endPrintout(std::string_view title) {
+    if (!printout_) return;
+    const std::string text = printerTextUtf8(codePage_, *printout_);
+    printout_.reset();
+    printoutCopy_->write(title, text);
+}
 
 std::uint8_t Console::readKey() {
     device_->waitingForKey(row_, std::min(column_, screenColumns));
@@ -362,7 +380,7 @@ TextWriter Console::openForWriting(std::string_view name) const {
 void PrinterChannel::put(std::string_view bytes) {
     if (column_ + static_cast<int>(bytes.size()) <= lineWidth + 1) {
         column_ += static_cast<int>(bytes.size());
-        device_.printerWrite(bytes);
+        console_.printerWrite(bytes);
         return;
     }
     std::string out;
@@ -376,7 +394,7 @@ void PrinterChannel::put(std::string_view bytes) {
         column_ += static_cast<int>(fits);
         bytes.remove_prefix(fits);
     }
-    device_.printerWrite(out);
+    console_.printerWrite(out);
 }
 
 }  // namespace console

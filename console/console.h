@@ -20,6 +20,7 @@
 #include "console/file_places.h"
 #include "console/files.h"
 #include "console/number_form.h"
+#include "console/printout_copy.h"
 #include "console/text.h"
 
 namespace console {
@@ -136,6 +137,12 @@ public:
     // Printer
     Channel& printer();
     void formFeed();
+    // Where whole printouts also go (a PDF file); none unless the program sets one.
+    void setPrintoutCopy(PrintoutCopy* copy) { printoutCopy_ = copy; }
+    // Everything printed from beginPrintout to endPrintout also goes to the
+    // printout copy, complete, at endPrintout; without a copy both do nothing.
+    void beginPrintout();
+    void endPrintout(std::string_view title);
 
     // Sends whatever the device still holds; see Device::flush.
     void flush() { device_->flush(); }
@@ -167,7 +174,9 @@ public:
 
 private:
     friend class ScreenChannel;
+    friend class PrinterChannel;
     void putOnScreen(std::string_view bytes);
+    void printerWrite(std::string_view bytes);
     void screenLineEnd();
     void scrollUp();
     std::string readEditedLine();
@@ -184,6 +193,8 @@ private:
     std::unique_ptr<Channel> printerChannel_;
     std::unique_ptr<struct MachineMemory> memory_;
     int exitStatus_ = 0;
+    PrintoutCopy* printoutCopy_ = nullptr;
+    std::optional<std::string> printout_;  // the printout being gathered for the copy
 };
 
 }  // namespace console

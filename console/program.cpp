@@ -1,8 +1,10 @@
 #include "console/program.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "console/pdf_printout.h"
 #include "console/stream_device.h"
 #include "console/terminal_device.h"
 
@@ -11,9 +13,14 @@ namespace console {
 namespace {
 void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
+std::string usage(const ProgramInfo& info) {
+    const std::string_view options = info.pdfPrefix.empty() ? " [--help | --version]" : " [--no-pdf | --help | --version]";
+    return "Usage: " + std::string(info.name) + std::string(options);
+}
+
 void printHelp(const ProgramInfo& info, const FilePlaces& places) {
     const std::string printer(printerFileName);
-    std::string text = "Usage: " + std::string(info.name) + " [--help | --version]\n\n" + std::string(info.purpose) +
+    std::string text = usage(info) + "\n\n" + std::string(info.purpose) +
                        "\n\nFiles, each looked up in the current folder first:\n" + std::string(info.files) +
                        "\nThe files that come with the program are otherwise read from\n  " +
                        (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string()) +
@@ -24,8 +31,16 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
                 "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
     text += "\nPrinted pages are appended to " + printer +
             " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
-            "print it with: lp " + printer + "\n\n"
-            "In a terminal of at least 80x25 the program is interactive. When standard input\n"
+            "print it with: lp " + printer + "\n\n";
+    if (!info.pdfPrefix.empty()) {
+        const std::string pdf(info.pdfPrefix);
+        text += "Each printed calendar is also written as a PDF in the current folder, one month\n"
+                "a page, on the paper size of the system (PAPERSIZE, /etc/papersize; A4 if unset):\n" +
+                pdf + "-<year>.pdf, or " + pdf + "-<year>-2.pdf, -3, ... when that name is taken; no file\n"
+                "is overwritten. Print it with: lp " + pdf + "-<year>.pdf\n"
+                "  --no-pdf  print to " + printer + " only\n\n";
+    }
+    text += "In a terminal of at least 80x25 the program is interactive. When standard input\n"
             "or output is not a terminal, standard input is read as the keystrokes and a plain\n"
             "transcript of the screen is written to standard output.\n";
     put(stdout, text);
@@ -39,6 +54,7 @@ void reportFailure(Console& console, const Failure& failure) {
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body) {
+    bool withPdf = !info.pdfPrefix.empty();
     if (argc > 1) {
         const std::string argument = argv[1];
         if (argc == 2 && argument == "--help") {
@@ -49,12 +65,18 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
             put(stdout, std::string(info.name) + " " + LUACH_VERSION + "\n");
             return 0;
         }
-        put(stderr, "Usage: " + std::string(info.name) + " [--help | --version]\n");
-        return 2;
+        if (argc == 2 && argument == "--no-pdf" && withPdf) {
+            withPdf = false;
+        } else {
+            put(stderr, usage(info) + "\n");
+            return 2;
+        }
     }
 
     const FilePlaces places = filePlacesOfThisProcess(info.userFiles);
     const std::filesystem::path& folder = places.current;
+    std::optional<PdfPrintout> pdf;
+    if (withPdf) pdf.emplace(std::string(info.pdfPrefix), folder);
     if (TerminalDevice::available()) {
         if (const std::string problem = TerminalDevice::sizeProblem(); !problem.empty()) {
             put(stderr, std::string(info.name) + ": " + problem + "\n");
@@ -63,6 +85,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         auto device = std::make_unique<TerminalDevice>(info.codePage, folder);
         TerminalDevice& terminal = *device;
         Console console(std::move(device), info.codePage, places);
+        if (pdf) console.setPrintoutCopy(&*pdf);
         int status = 0;
         try {
             body(console);
@@ -77,6 +100,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     }
 
     Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, places);
+    if (pdf) console.setPrintoutCopy(&*pdf);
     int status = 0;
     try {
         body(console);

@@ -1,6 +1,8 @@
-// Running one of the programs: the command line (--help, --version), the
+// Running one of the programs: the command line (--help, --version and, for
+// the programs that print, --no-pdf), the
 // choice of realisation (terminal when stdin and stdout are terminals, else the
-// stream), and the failure report with the terminal restored.
+// stream), the PDF copy of printouts, and the failure report with the
+// terminal restored.
 #pragma once
 
 #include <functional>
@@ -18,6 +20,9 @@ struct ProgramInfo {
     std::string_view files;    // which files it reads and writes, for --help
     CodePage codePage = CodePage::pc437;
     std::vector<std::string> userFiles = {};  // the user's own files, which it rewrites (see FilePlaces)
+    // For programs that print: printouts are also written as PDF files named
+    // "<pdfPrefix>-<title>.pdf" unless --no-pdf is given.
+    std::string_view pdfPrefix = {};
 };
 
 // Runs body on a console of the right realisation and returns the exit status:

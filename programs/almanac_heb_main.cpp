@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
                    "Rosh Hashana, in Hebrew, on the screen or to the printer file.",
         .files = "  HLU  the opening text (read)",
         .codePage = console::CodePage::pc862,
+        .pdfPrefix = "luach-heb",
     };
     return console::runProgram(argc, argv, info, almanac_heb::runAlmanacHeb);
 }

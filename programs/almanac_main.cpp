@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
         "  LU2    the explanations (read)\n"
         "  lupar  the ten stored locations for candle times (read, and rewritten after a new entry)",
         console::CodePage::pc437,
-        {std::string(almanac::locationsFileName)}};
+        {std::string(almanac::locationsFileName)},
+        "luach"};
     return console::runProgram(argc, argv, info, almanac::runAlmanac);
 }

@@ -1,0 +1,42 @@
+// Printouts as PDF files in the program's folder, made by the luach-pdf
+// program that lies beside the running program: "<prefix>-<title>.pdf", or
+// "<prefix>-<title>-2.pdf", -3, ... when that name is taken; no file is ever
+// replaced, and a failed run leaves none. The drawing libraries are loaded
+// by luach-pdf alone, so the programs start without them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "console/printout_copy.h"
+
+namespace console {
+
+inline constexpr std::string_view pdfConverterName = "luach-pdf";
+
+// The file of that name in the folder of the running program.
+std::filesystem::path besideThisProgram(std::string_view name);
+
+// The n-th name tried for a PDF: "<stem>.pdf", then "<stem>-<n>.pdf".
+std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::string_view stem, int n);
+
+class PdfPrintout final : public PrintoutCopy {
+public:
+    PdfPrintout(std::string prefix, std::filesystem::path folder,
+                std::filesystem::path converter = besideThisProgram(pdfConverterName))
+        : prefix_(std::move(prefix)), folder_(std::move(folder)), converter_(std::move(converter)) {}
+
+    // Failures: the converter cannot be started, error 24; it fails, error
+    // 25; no room for the file, error 27, as the printer file reports them.
+    void write(std::string_view title, std::string_view printerText) override;
+    // The name of the last PDF written, empty before.
+    const std::filesystem::path& lastWritten() const { return lastWritten_; }
+
+private:
+    std::string prefix_;
+    std::filesystem::path folder_;
+    std::filesystem::path converter_;
+    std::filesystem::path lastWritten_;
+};
+
+}  // namespace console
