@@ -39,19 +39,42 @@ void printHelp() {
               << "Input that is not UTF-8 text is refused with exit status 1.\n";
 }
 
-// The output: a sink writing to a descriptor that keeps the error of a
-// failed write for the message.
-struct Output {
-    int descriptor;
-    int writeError = 0;
+// The output: a sink gathering cairo's many small pieces into large writes
+// to a descriptor, keeping the error of a failed write for the message.
+class Output {
+public:
+    explicit Output(int descriptor) : descriptor_(descriptor) {}
+    int writeError() const { return writeError_; }
     Sink sink() {
         return [this](std::string_view bytes) {
-            if (console::writeAllBytes(descriptor, bytes)) return true;
-            writeError = errno;
-            return false;
+            buffer_.append(bytes);
+            return buffer_.size() < flushSize || flush();
         };
     }
+    bool flush() {
+        if (writeError_ == 0 && !console::writeAllBytes(descriptor_, buffer_)) writeError_ = errno;
+        buffer_.clear();
+        return writeError_ == 0;
+    }
+
+private:
+    static constexpr std::size_t flushSize = 1 << 16;
+    int descriptor_;
+    int writeError_ = 0;
+    std::string buffer_;
 };
+
+// Draws the pages into the output; a message, or nothing when all went well.
+std::optional<std::string> writeTo(Output& output, const std::vector<Page>& pages, const Paper& paper,
+                                   std::string_view shownOutput) {
+    try {
+        writePdf(pages, paper, output.sink());
+    } catch (const std::runtime_error& e) {
+        if (output.writeError() == 0) return e.what();
+    }
+    if (output.flush()) return std::nullopt;
+    return std::string(shownOutput) + ": " + std::strerror(output.writeError());
+}
 }  // namespace
 
 int runFilter(int argc, char** argv) {
@@ -100,23 +123,13 @@ int runFilter(int argc, char** argv) {
 
     try {
         if (!outputName) {
-            Output output{STDOUT_FILENO};
-            try {
-                writePdf(*pages, *paper, output.sink());
-            } catch (const std::runtime_error&) {
-                if (output.writeError != 0) return refuse(std::string("standard output: ") + std::strerror(output.writeError));
-                throw;
-            }
+            Output output(STDOUT_FILENO);
+            if (const auto problem = writeTo(output, *pages, *paper, "standard output")) return refuse(*problem);
             return 0;
         }
         console::FileInProgress file(*outputName);
-        Output output{file.descriptor()};
-        try {
-            writePdf(*pages, *paper, output.sink());
-        } catch (const std::runtime_error&) {
-            if (output.writeError != 0) return refuse(*outputName + ": " + std::strerror(output.writeError));
-            throw;
-        }
+        Output output(file.descriptor());
+        if (const auto problem = writeTo(output, *pages, *paper, *outputName)) return refuse(*problem);
         file.replaceIntended();
     } catch (const std::exception& e) {
         return refuse(e.what());

@@ -10,13 +10,12 @@ extern "C" {
 namespace pdf {
 
 namespace {
-// libpaper falls back to its own compiled-in default when nothing is set;
+// Set by PAPERSIZE or by the papersize file (PAPERCONF names another one).
+// Without either, libpaper would fall back to its own compiled-in default;
 // here that case means A4.
 bool paperIsConfigured() {
-    for (const char* variable : {"PAPERSIZE", "PAPERCONF"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return true;
-    }
+    const char* variable = std::getenv("PAPERSIZE");
+    if (variable != nullptr && *variable != '\0') return true;
     const char* file = systempapersizefile();
     return file != nullptr && ::access(file, R_OK) == 0;
 }

@@ -21,7 +21,7 @@ check "$out" "Input past end at address "
 
 # A printed year with candle times for a stored location (New York, slot 2).
 seed lupar
-rm -f PRN.TXT
+rm -f PRN.TXT luach-*.pdf
 before=$(md5sum < lupar)
 out=$(printf ' 2024\ryN122\r1 ' | "$program"); status=$?
 [ $status -eq 0 ] || fault "exit status $status with candle times"
@@ -39,6 +39,30 @@ grep -q "│  íí 5:15 │  ¥ 6:09   │" PRN.TXT || fault "no times for Octob
 grep -q "│  íí 4:11 │  ¥ 5:13   │" PRN.TXT || fault "no times for December 20 and 21, 2024 (northern winter)"
 grep -q "│  íí 7:11 │  ¥ 8:16   │" PRN.TXT || fault "no times for June 20 and 21, 2025 (northern summer)"
 [ "$(md5sum < lupar)" = "$before" ] || fault "using a stored location rewrote lupar"
+
+# The same pages as a PDF beside PRN.TXT; a second printout takes the next
+# free name; --no-pdf prints to PRN.TXT only.
+[ -s luach-2024.pdf ] || fault "no luach-2024.pdf"
+if command -v pdfinfo >/dev/null; then
+  pdfinfo luach-2024.pdf | grep -q "^Pages: *12$" || fault "luach-2024.pdf has not 12 pages"
+fi
+first=$(md5sum < luach-2024.pdf)
+printf ' 2024\ryN22 ' | "$program" >/dev/null || fault "exit status $? of a second printout"
+[ -s luach-2024-2.pdf ] || fault "the second printout is not luach-2024-2.pdf"
+[ "$(md5sum < luach-2024.pdf)" = "$first" ] || fault "the second printout changed luach-2024.pdf"
+printf ' 2024\ryN22 ' | "$program" --no-pdf >/dev/null || fault "exit status $? with --no-pdf"
+[ ! -e luach-2024-3.pdf ] || fault "--no-pdf wrote a PDF"
+[ "$(grep -c $'\f' PRN.TXT)" -eq 36 ] || fault "PRN.TXT does not hold the three printouts"
+
+# Without luach-pdf beside the program the PDF step fails like a printer:
+# the report, a failure status, every page in PRN.TXT and no PDF.
+mkdir alone
+cp "$program" alone/
+(cd alone && cp ../lu1 ../LU2 . && printf ' 2024\ryN22 ' | ./"$(basename "$program")" >out.txt 2>/dev/null); status=$?
+[ $status -eq 1 ] || fault "exit status $status without luach-pdf, not 1"
+check "$(cat alone/out.txt)" "Device Timeout at address "
+[ "$(grep -c $'\f' alone/PRN.TXT)" -eq 12 ] || fault "PRN.TXT is not whole after the failed PDF step"
+[ -z "$(ls -A alone | grep -i pdf)" ] || fault "a failed PDF step left a file: $(ls -A alone)"
 
 # A southern location (Buenos Aires, slot 7): summer in December, winter in
 # June; havdala December 21 528.74, June 21 390.30 minutes after noon.
@@ -91,5 +115,6 @@ if [ -e /dev/full ]; then
 fi
 
 "$program" --help | grep -q "PRN.TXT" || fault "--help does not name the printer file"
+"$program" --help | grep -q -- "--no-pdf" || fault "--help does not name --no-pdf"
 "$program" --bogus 2>/dev/null; [ $? -eq 2 ] || fault "a wrong argument must exit 2"
 finish
