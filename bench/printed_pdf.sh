@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Whole-process timing of a printed year with its PDF: the almanac printing
+# 2024 with the candle times of a stored location (PRN.TXT and
+# luach-2024.pdf), beside the same pages through the standard tools (paps,
+# then ps2pdf), and the parts: the almanac without the PDF, luach-pdf alone.
+# Needs hyperfine, paps and ghostscript. Usage: bench/printed_pdf.sh [BUILD]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$top/build-test}/bin
+for tool in hyperfine paps ps2pdf; do
+  command -v $tool >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$top/data/lu1" "$top/data/LU2" "$top/data/lupar" "$work/"
+cd "$work"
+keys=' 2024\ryN122\r1 '  # the year, no explanations, candle times, printer, New York
+printf "$keys" | "$bin/almanac" --no-pdf >/dev/null
+mv PRN.TXT year.txt
+
+hyperfine --warmup 3 --min-runs 20 --prepare 'rm -f PRN.TXT luach-*.pdf out.pdf' \
+  -n 'almanac: printed year with its PDF' "printf '$keys' | '$bin/almanac' >/dev/null" \
+  -n 'almanac --no-pdf: printed year only' "printf '$keys' | '$bin/almanac' --no-pdf >/dev/null" \
+  -n 'luach-pdf of the printed year' "'$bin/luach-pdf' year.txt -o out.pdf" \
+  -n 'paps + ps2pdf of the printed year' "paps year.txt 2>/dev/null | ps2pdf - out.pdf"
