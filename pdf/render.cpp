@@ -7,6 +7,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "console/code_page.h"
 #include "pdf/pdf.h"
 
 namespace pdf {
@@ -84,24 +85,6 @@ Layout layoutFor(const std::vector<Page>& pages, const Paper& paper, double adva
     return layout;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool isLetter(char32_t c) { return c > U' ' && !boxArms(c); }
 
 // A font face at size 1, for looking glyphs up and measuring them.
@@ -128,7 +111,7 @@ public:
     // The glyph of a character, 0 when the font has none.
     unsigned long glyph(char32_t c) const {
         std::string utf8;
-        appendUtf8(utf8, c);
+        console::appendUtf8(utf8, c);
         cairo_glyph_t* glyphs = nullptr;
         int count = 0;
         unsigned long index = 0;
@@ -222,7 +205,7 @@ void drawLetters(cairo_t* cr, const Fonts& fonts, int font, const Line& line, co
         const Fonts::Placed& place = fonts.place(c);
         if (place.font != font) continue;
         const std::size_t before = utf8.size();
-        appendUtf8(utf8, c);
+        console::appendUtf8(utf8, c);
         placed.push_back({place.glyph, layout.x(column) + place.offset * layout.fontSize, baseline});
         clusters.push_back({static_cast<int>(utf8.size() - before), 1});
     }

@@ -195,43 +195,51 @@ void printIsraelYear(MemoryConsole& memory) {
     almanac_heb::runAlmanacHeb(memory.console());
 }
 
+// A memory console whose printouts also become PDF files in its folder.
+struct PrintingConsole {
+    explicit PrintingConsole(CodePage page = CodePage::pc437, std::string prefix = "luach",
+                             std::filesystem::path converter = console::besideThisProgram(console::pdfConverterName))
+        : memory(page), printout(std::move(prefix), memory.folder(), std::move(converter)) {
+        memory.console().setPrintoutCopy(&printout);
+    }
+    std::vector<pdf::Page> printedPages() {
+        const auto pages = pdf::readPages(console::printerTextUtf8(memory.console().codePage(),
+                                                                   memory.device().printerBytes));
+        return pages.value_or(std::vector<pdf::Page>{});
+    }
+    MemoryConsole memory;
+    console::PdfPrintout printout;
+};
+
 class PrintedPdf : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!havePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
     }
-    std::vector<pdf::Page> printedPages(MemoryConsole& memory, CodePage page) {
-        const auto pages = pdf::readPages(console::printerTextUtf8(page, memory.device().printerBytes));
-        return pages.value_or(std::vector<pdf::Page>{});
-    }
     ScopedEnvironment paper_{"PAPERSIZE", "a4"};
 };
 
-TEST_F(PrintedPdf, EnglishYearWithCandleTimesHoldsEveryPrintedLine) {
-    MemoryConsole memory;
-    console::PdfPrintout printout("luach", memory.folder());
-    memory.console().setPrintoutCopy(&printout);
-    printEnglishYear(memory);
-    const std::string file = (memory.folder() / "luach-2024.pdf").string();
-    ASSERT_EQ(printout.lastWritten(), file);
-    const std::vector<pdf::Page> printed = printedPages(memory, CodePage::pc437);
-    ASSERT_EQ(printed.size(), static_cast<std::size_t>(printedPagesOfAYear));
-    EXPECT_NE(pdfInfo(file).find("Pages:           12\n"), std::string::npos);
-    EXPECT_NE(pdfInfo(file).find("(A4)"), std::string::npos);
-    expectWordsOfEveryLine(printed, file);
-}
-
-TEST_F(PrintedPdf, IsraelYearHoldsEveryPrintedLine) {
-    MemoryConsole memory(CodePage::pc862);
-    console::PdfPrintout printout("luach-heb", memory.folder());
-    memory.console().setPrintoutCopy(&printout);
-    printIsraelYear(memory);
-    const std::string file = (memory.folder() / "luach-heb-2024.pdf").string();
-    ASSERT_EQ(printout.lastWritten(), file);
-    const std::vector<pdf::Page> printed = printedPages(memory, CodePage::pc862);
-    ASSERT_EQ(printed.size(), static_cast<std::size_t>(printedPagesOfAYear));
-    EXPECT_NE(pdfInfo(file).find("Pages:           12\n"), std::string::npos);
-    expectWordsOfEveryLine(printed, file);
+TEST_F(PrintedPdf, HoldsEveryPrintedLineOfBothEditions) {
+    struct Edition {
+        const char* name;
+        CodePage page;
+        const char* prefix;
+        void (*print)(MemoryConsole&);
+    };
+    for (const Edition e : {Edition{"English, with candle times", CodePage::pc437, "luach", printEnglishYear},
+                            Edition{"Israel", CodePage::pc862, "luach-heb", printIsraelYear}}) {
+        SCOPED_TRACE(e.name);
+        PrintingConsole printing(e.page, e.prefix);
+        e.print(printing.memory);
+        const std::filesystem::path file = printing.memory.folder() / (std::string(e.prefix) + "-2024.pdf");
+        ASSERT_EQ(printing.printout.lastWritten(), file);
+        const std::vector<pdf::Page> printed = printing.printedPages();
+        ASSERT_EQ(printed.size(), static_cast<std::size_t>(printedPagesOfAYear));
+        const std::string info = pdfInfo(file);
+        EXPECT_NE(info.find("Pages:           12\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+        expectWordsOfEveryLine(printed, file);
+    }
 }
 
 // The fullest page (a month with candle times and its legend) on both
@@ -244,14 +252,12 @@ TEST_F(PrintedPdf, FitsA4AndLetter) {
     for (const Case c : {Case{"a4", "(A4)"}, Case{"letter", "(letter)"}}) {
         SCOPED_TRACE(c.paper);
         const ScopedEnvironment paper("PAPERSIZE", c.paper);
-        MemoryConsole memory;
-        console::PdfPrintout printout("luach", memory.folder());
-        memory.console().setPrintoutCopy(&printout);
-        printEnglishYear(memory);
-        const std::string file = printout.lastWritten().string();
+        PrintingConsole printing;
+        printEnglishYear(printing.memory);
+        const std::string file = printing.printout.lastWritten().string();
         EXPECT_NE(pdfInfo(file).find(c.shown), std::string::npos) << pdfInfo(file);
         constexpr int dotsPerInch = 36;
-        expectInkInsideTheMargins(renderFirstPage(file, dotsPerInch, (memory.folder() / "page").string()),
+        expectInkInsideTheMargins(renderFirstPage(file, dotsPerInch, (printing.memory.folder() / "page").string()),
                                   dotsPerInch);
     }
 }
@@ -269,13 +275,11 @@ TEST_F(PrintedPdf, NoPaperSetIsA4) {
 // A second printout of the same year takes the next free name and leaves the
 // first PDF as it was.
 TEST_F(PrintedPdf, SecondPrintoutTakesTheNextFreeName) {
-    MemoryConsole memory;
-    console::PdfPrintout printout("luach", memory.folder());
-    memory.console().setPrintoutCopy(&printout);
-    memory.writeFile("luach-2024.pdf", "kept");
-    printEnglishYear(memory);
-    EXPECT_EQ(printout.lastWritten(), memory.folder() / "luach-2024-2.pdf");
-    EXPECT_EQ(memory.readFile("luach-2024.pdf"), "kept");
+    PrintingConsole printing;
+    printing.memory.writeFile("luach-2024.pdf", "kept");
+    printEnglishYear(printing.memory);
+    EXPECT_EQ(printing.printout.lastWritten(), printing.memory.folder() / "luach-2024-2.pdf");
+    EXPECT_EQ(printing.memory.readFile("luach-2024.pdf"), "kept");
 }
 
 // A converter that is missing or fails stops the program with the printer's
@@ -288,9 +292,8 @@ TEST_F(PrintedPdf, FailedPdfStepLeavesNoFile) {
     for (const Case c : {Case{"/nonexistent/luach-pdf", console::error::deviceTimeout},
                          Case{"/bin/false", console::error::deviceFault}}) {
         SCOPED_TRACE(c.converter);
-        MemoryConsole memory;
-        console::PdfPrintout printout("luach", memory.folder(), c.converter);
-        memory.console().setPrintoutCopy(&printout);
+        PrintingConsole printing(CodePage::pc437, "luach", c.converter);
+        MemoryConsole& memory = printing.memory;
         try {
             printEnglishYear(memory);
             ADD_FAILURE() << "no failure";
