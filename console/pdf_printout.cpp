@@ -109,8 +109,10 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 }  // namespace
 
 std::filesystem::path besideThisProgram(std::string_view name) {
-    std::error_code ignored;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    // Never a bare name, which would be looked up in the current folder.
+    if (error || !self.is_absolute()) return {};
     return self.parent_path() / std::string(name);
 }
 
@@ -136,7 +138,8 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     if (const int result =
             startConverter(converter_, input.reading.get(), file->descriptor(), messages.writing.get(), child);
         result != 0)
-        fail(error::deviceTimeout, converter_.string() + ": " + std::strerror(result));
+        fail(error::deviceTimeout,
+             (converter_.empty() ? std::string(pdfConverterName) : converter_.string()) + ": " + std::strerror(result));
     input.reading.close();
     messages.writing.close();
     bool delivered = false;

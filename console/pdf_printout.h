@@ -14,7 +14,8 @@ namespace console {
 
 inline constexpr std::string_view pdfConverterName = "luach-pdf";
 
-// The file of that name in the folder of the running program.
+// The file of that name in the folder of the running program; empty when
+// that folder cannot be known.
 std::filesystem::path besideThisProgram(std::string_view name);
 
 // The n-th name tried for a PDF: "<stem>.pdf", then "<stem>-<n>.pdf".
