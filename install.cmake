@@ -2,7 +2,7 @@
 # a manual page for each program, the README; and a Debian package of the
 # same (cpack -G DEB in the build folder).
 set(luach_programs)
-foreach(target almanac_program almanac_heb_program converter_program converter_heb_program luach-pdf)
+foreach(target almanac_program almanac_heb_program converter_program converter_heb_program luach_pdf_program)
   if(TARGET ${target})
     list(APPEND luach_programs ${target})
   endif()
@@ -37,8 +37,8 @@ calendar of a year month by month, with festivals, fasts, new moons, weekly
 Torah portions and, for a stored location, candle-lighting and havdala
 times; almanac-heb is its Hebrew-language Israel edition. converter and
 converter-heb convert dates between the Hebrew and the civil calendar, in
-English and in Hebrew. Printed pages go to a text file ready for lp.")
-if(TARGET luach-pdf)
+English and in Hebrew. Printed pages go to a text file and a PDF, ready for lp.")
+if(TARGET luach_pdf_program)
   # The font the PDF pages are set in.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 endif()

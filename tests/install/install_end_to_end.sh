@@ -14,7 +14,7 @@ cd "$work/here"
 export HOME=$work/home XDG_DATA_HOME=$work/data-home LANG=C.UTF-8
 unset LC_ALL LC_CTYPE
 
-for program in almanac almanac-heb converter converter-heb; do
+for program in almanac almanac-heb converter converter-heb luach-pdf; do
   [ -x "$prefix/bin/$program" ] || fault "$program not installed"
 done
 for file in lu1 LU2 lupar HLU TARINST HTARINST; do
@@ -43,7 +43,9 @@ out=$(printf '   5785\rF 22 ' | "$prefix/bin/almanac-heb"); status=$?
 [ $status -eq 0 ] || fault "almanac-heb: exit status $status"
 check "$out" "לארשי ץראל ירבעה הנשה חול"
 [ "$(grep -c $'\f' PRN.TXT)" -eq 12 ] || fault "almanac-heb: PRN.TXT in the current folder lacks its 12 pages"
-rm -f PRN.TXT
+# Its PDF, made by the installed luach-pdf, named by the civil year.
+[ -s luach-heb-2024.pdf ] || fault "almanac-heb: no luach-heb-2024.pdf in the current folder"
+rm -f PRN.TXT luach-heb-2024.pdf
 
 # The stored locations: copied on first use, a new entry kept across runs.
 kept=$XDG_DATA_HOME/luach/lupar
@@ -59,7 +61,8 @@ out=$(printf ' 2024\ryN124\r1 ' | "$prefix/bin/almanac"); status=$?
 [ $status -eq 0 ] || fault "almanac, stored entry: exit status $status"
 check "$out" " 4   Testville        Tester             40.0 N.         3"
 grep -q '^"Chicago"' "$prefix/share/luach/lupar" || fault "the installed lupar was changed"
-[ "$(ls -A)" = PRN.TXT ] || fault "files left in the current folder: $(ls -A)"
+[ "$(ls -A | tr '\n' ' ')" = "PRN.TXT luach-2024-2.pdf luach-2024-3.pdf luach-2024.pdf " ] ||
+  fault "other files than the printouts in the current folder: $(ls -A)"
 [ "$(ls -A "$XDG_DATA_HOME/luach")" = lupar ] || fault "files left in the per-user folder: $(ls -A "$XDG_DATA_HOME/luach")"
 
 # A lupar of the current folder is used there, the per-user one untouched.
