@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole processes side by side with independent calendar programs, timed by
 # hyperfine, and the ratios (ours / theirs; below 1 means faster):
-#   - almanac printing one year with candle times to PRN.TXT against
+#   - almanac printing one year with candle times to PRN.TXT only (--no-pdf) against
 #     `hebcal -c -C "New York" -s -H <year>` listing the same year: 2024 alone,
 #     and 40 years (2000..2039) at one process each; peak memory of both;
 #   - converter, one conversion per process, against `hdate 13 12 2026`, and
@@ -52,7 +52,7 @@ printf 'nC2026\r12\r13\ry2' >conversion.keys
     done
 } >conversions100.keys
 {
-    echo 'for y in $(seq 2000 2039); do "$1" <"year$y.keys"; done >/dev/null'
+    echo 'for y in $(seq 2000 2039); do "$1" --no-pdf <"year$y.keys"; done >/dev/null'
 } >almanac40.sh
 for y in $(seq 2000 2039); do almanacKeys "$y" >"year$y.keys"; done
 echo 'for y in $(seq 2000 2039); do hebcal -c -C "New York" -s -H $((y + 3761)); done >/dev/null' >hebcal40.sh
@@ -72,14 +72,14 @@ pair() {
 }
 
 printf '%-44s %12s %12s\n' "" "ours" "theirs"
-pair "almanac 2024 printed / hebcal 5785" "$bin/almanac <year2024.keys" 'hebcal -c -C "New York" -s -H 5785'
+pair "almanac 2024 printed / hebcal 5785" "$bin/almanac --no-pdf <year2024.keys" 'hebcal -c -C "New York" -s -H 5785'
 pair "almanac 40 years / hebcal 40 years" "sh almanac40.sh $bin/almanac" "sh hebcal40.sh"
 pair "converter one date / hdate" "$bin/converter <conversion.keys" "hdate 13 12 2026"
 pair "converter 100 dates / 100 hdate processes" "$bin/converter <conversions100.keys" "sh hdate100.sh"
 
 if [ -x /usr/bin/time ]; then
     rm -f PRN.TXT
-    ours=$(/usr/bin/time -f %M "$bin/almanac" <year2024.keys 2>&1 >/dev/null | tail -1)
+    ours=$(/usr/bin/time -f %M "$bin/almanac" --no-pdf <year2024.keys 2>&1 >/dev/null | tail -1)
     theirs=$(/usr/bin/time -f %M hebcal -c -C "New York" -s -H 5785 2>&1 >/dev/null | tail -1)
     printf '%-44s %9s KB %9s KB\n' "peak memory, almanac / hebcal" "$ours" "$theirs"
 else
