@@ -22,27 +22,14 @@ std::optional<int> wholeInRange(float value, int low, int high) {
     return static_cast<int>(value);
 }
 
-template <typename Writer, typename... Args>
-void write(Writer writer, console::Channel& channel, Args&&... args) {
-    if (writer) writer(channel, std::forward<Args>(args)...);
-}
-
-std::uint8_t readAnswer(console::Console& console, const ConverterTexts& texts) {
-    return texts.readAnswer ? texts.readAnswer(console) : console.readKey();
-}
-
-bool engageSupport(console::Console& console, const ConverterTexts& texts) {
-    return !texts.engageSupport || texts.engageSupport(console);
-}
-
 std::string_view weekdayName(const ConverterTexts& texts, int weekday) {
-    return texts.weekdayNames[static_cast<std::size_t>(weekday - 1)];
+    return (*texts.weekdayNames)[static_cast<std::size_t>(weekday - 1)];
 }
 std::string_view civilMonthName(const ConverterTexts& texts, int month) {
-    return texts.civilMonthNames[static_cast<std::size_t>(month - 1)];
+    return (*texts.civilMonthNames)[static_cast<std::size_t>(month - 1)];
 }
 std::string_view hebrewMonthName(const ConverterTexts& texts, int nameIndex) {
-    return texts.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)];
+    return (*texts.hebrewMonthNames)[static_cast<std::size_t>(nameIndex - 1)];
 }
 }  // namespace
 
@@ -54,7 +41,7 @@ void showConverterBanner(console::Console& console, const ConverterTexts& texts)
     screen.text(texts.title);
     console.setColours(whiteOnBlack[0], whiteOnBlack[1]);
     screen.endLine();
-    for (const BannerLine& line : texts.bannerLines) {
+    for (const BannerLine& line : *texts.bannerLines) {
         if (line.column > 0) screen.tab(line.column).text(line.text);
         screen.endLine();
     }
@@ -67,7 +54,7 @@ void showInstructions(console::Console& console, const ConverterTexts& texts) {
     console::TextReader file = console.openForReading(texts.instructionsFile);
     auto pageEnd = [&] {
         screen.endLine();
-        write(texts.pagePrompt, screen);
+        texts.pagePrompt(screen);
         console.waitForKey();
     };
     while (!file.atEnd()) {
@@ -86,7 +73,7 @@ void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
     int year = 0;
     for (;;) {
         screen.endLine().endLine();
-        write(texts.civilYearQuestion, screen);
+        texts.civilYearQuestion(screen);
         const float entry = console.inputNumber(texts.civilYearEntry);
         if (const auto whole = wholeInRange(entry, firstCivilYear, lastCivilYear)) {
             year = *whole;
@@ -94,23 +81,23 @@ void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
         }
         console.beep();
         screen.endLine();
-        write(texts.civilYearOutOfRange, screen, entry);
+        texts.civilYearOutOfRange(screen, entry);
     }
 
     const CivilYearFacts facts = civilYearFacts(year);
     const CivilMonths& civil = facts.months;
     console.clearScreen();
     screen.endLine().endLine();
-    write(texts.civilYearLine, screen, year, civil.civilYearLength == 366);
+    texts.civilYearLine(screen, year, civil.civilYearLength == 366);
 
     for (;;) {
         screen.endLine();
-        for (int m = 1; m <= 12; ++m) write(texts.civilMonthLine, screen, m, civilMonthName(texts, m));
+        for (int m = 1; m <= 12; ++m) texts.civilMonthLine(screen, m, civilMonthName(texts, m));
 
         screen.endLine();
         int month = 0;
         for (;;) {
-            write(texts.civilMonthQuestion, screen);
+            texts.civilMonthQuestion(screen);
             if (const auto whole = wholeInRange(console.inputNumber(texts.civilMonthEntry), 1, 12)) {
                 month = *whole;
                 break;
@@ -123,21 +110,21 @@ void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
         int day = 0;
         for (;;) {
             screen.endLine();
-            write(texts.civilDayQuestion, screen, monthName);
+            texts.civilDayQuestion(screen, monthName);
             const float entry = console.inputNumber(texts.civilDayEntry);
             if (texts.emptyLineAfterCivilDay) screen.endLine();
             if (const auto whole = wholeInRange(entry, 1, monthLength)) {
                 day = *whole;
                 break;
             }
-            write(texts.civilDayInvalid, screen, entry, monthName, monthLength);
+            texts.civilDayInvalid(screen, entry, monthName, monthLength);
         }
 
-        write(texts.civilConfirm, screen, year, day, monthName);
-        if (!isOneOf(readAnswer(console, texts), texts.yesKeys)) continue;
+        texts.civilConfirm(screen, year, day, monthName);
+        if (!isOneOf(texts.readAnswer(console), texts.yesKeys)) continue;
 
         const HebrewDate date = civilToHebrew(facts, month, day);
-        write(texts.civilResult, screen, date, hebrewMonthName(texts, date.nameIndex),
+        texts.civilResult(screen, date, hebrewMonthName(texts, date.nameIndex),
               weekdayName(texts, date.weekday));
         return;
     }
@@ -148,31 +135,31 @@ void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
     int hebrewYear = 0;
     for (;;) {
         screen.endLine().endLine();
-        write(texts.hebrewYearQuestion, screen);
+        texts.hebrewYearQuestion(screen);
         const float entry = console.inputNumber(texts.hebrewYearEntry);
         if (const auto whole = wholeInRange(entry, firstHebrewYear, lastHebrewYear)) {
             hebrewYear = *whole;
             break;
         }
-        write(texts.hebrewYearOutOfRange, screen, entry);
+        texts.hebrewYearOutOfRange(screen, entry);
         console.beep();
     }
 
     const HebrewYearFacts facts = hebrewYearFacts(hebrewYear);
     const YearMonths& months = facts.months;
     screen.endLine();
-    write(texts.hebrewYearFacts, screen,
+    texts.hebrewYearFacts(screen,
           YearFactsView{facts.hebrewYear, facts.civilYear, weekdayName(texts, facts.roshHashana.weekday),
                         weekdayName(texts, facts.pesachWeekday), facts.yearLength});
     screen.endLine();
 
     for (;;) {
         for (int position = 1; position <= months.monthCount; ++position)
-            write(texts.hebrewMonthLine, screen, position, hebrewMonthName(texts, months.nameIndex[position]),
+            texts.hebrewMonthLine(screen, position, hebrewMonthName(texts, months.nameIndex[position]),
                   months.length[position]);
 
         screen.endLine();
-        write(texts.hebrewMonthQuestion, screen, months.monthCount);
+        texts.hebrewMonthQuestion(screen, months.monthCount);
         const auto month = wholeInRange(console.inputNumber(texts.hebrewMonthEntry), 1, months.monthCount);
         if (!month) {
             console.beep();
@@ -184,24 +171,24 @@ void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
         int day = 0;
         for (;;) {
             screen.endLine();
-            write(texts.hebrewDayQuestion, screen, monthName);
+            texts.hebrewDayQuestion(screen, monthName);
             const float entry = console.inputNumber(texts.hebrewDayEntry);
             screen.endLine();
             if (const auto whole = wholeInRange(entry, 1, monthLength)) {
                 day = *whole;
                 break;
             }
-            write(texts.hebrewDayInvalid, screen, entry, monthName, hebrewYear, monthLength);
+            texts.hebrewDayInvalid(screen, entry, monthName, hebrewYear, monthLength);
         }
 
-        write(texts.hebrewConfirm, screen, hebrewYear, day, monthName);
-        if (!isOneOf(readAnswer(console, texts), texts.yesKeys)) {
+        texts.hebrewConfirm(screen, hebrewYear, day, monthName);
+        if (!isOneOf(texts.readAnswer(console), texts.yesKeys)) {
             if (texts.endLineAfterHebrewRefusal) screen.endLine();
             continue;
         }
 
         const CivilDate date = hebrewToCivil(facts, *month, day);
-        write(texts.hebrewResult, screen, date, civilMonthName(texts, date.month), weekdayName(texts, date.weekday));
+        texts.hebrewResult(screen, date, civilMonthName(texts, date.month), weekdayName(texts, date.weekday));
         return;
     }
 }
@@ -214,19 +201,19 @@ void runConverter(console::Console& console, const ConverterTexts& texts) {
         showConverterBanner(console, texts);
 
         if (!instructionsOffered) {
-            if (!engageSupport(console, texts)) return;
+            if (!texts.engageSupport(console)) return;
             console.beep();
             screen.endLine();
-            write(texts.instructionsQuestion, screen);
-            if (isOneOf(readAnswer(console, texts), texts.yesKeys)) showInstructions(console, texts);
+            texts.instructionsQuestion(screen);
+            if (isOneOf(texts.readAnswer(console), texts.yesKeys)) showInstructions(console, texts);
             instructionsOffered = true;
         }
 
         for (;;) {
-            if (!engageSupport(console, texts)) return;
+            if (!texts.engageSupport(console)) return;
             screen.endLine().endLine();
-            write(texts.directionQuestion, screen);
-            const std::uint8_t key = readAnswer(console, texts);
+            texts.directionQuestion(screen);
+            const std::uint8_t key = texts.readAnswer(console);
             if (isOneOf(key, texts.hebrewSourceKeys)) {
                 runHebrewToCivil(console, texts);
                 break;
@@ -240,11 +227,11 @@ void runConverter(console::Console& console, const ConverterTexts& texts) {
 
         for (;;) {
             screen.endLine();
-            write(texts.closingQuestion, screen);
-            const std::uint8_t key = readAnswer(console, texts);
+            texts.closingQuestion(screen);
+            const std::uint8_t key = texts.readAnswer(console);
             if (isOneOf(key, texts.moreKeys)) break;
-            if (texts.exitKeys.empty() || isOneOf(key, texts.exitKeys)) {
-                if (texts.releaseSupport) texts.releaseSupport(console);
+            if (texts.exitKeys->empty() || isOneOf(key, texts.exitKeys)) {
+                texts.releaseSupport(console);
                 return;
             }
             console.beep();

@@ -70,68 +70,71 @@ void hebrewResult(Channel& s, const CivilDate& date, std::string_view monthName,
 }
 
 ConverterTexts makeEnglishTexts() {
-    ConverterTexts t;
-    t.weekdayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat"};
-    t.civilMonthNames = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-    t.hebrewMonthNames = {"TISHRI", "CHESHVAN", "KISLEV", "TEVET",  "SHVAT",  "ADAR", "ADAR I",
-                          "ADAR II", "NISAN",   "IYAR",   "SIVAN", "TAMMUZ", "AV",   "ELUL"};
-    t.yesKeys = "Yy";
-    t.hebrewSourceKeys = "Hh";
-    t.civilSourceKeys = "Cc";
-    t.moreKeys = "1";
-    t.exitKeys = "";
-
-    t.title = " CALVERTA ";
-    t.titleColumn = 35;
-    t.bannerLines = {
-        {},
-        {20, "Hebrew to Civil & Civil to Hebrew Calendars"},
-        {},
-        {20, "One date at a time, with the weekday and the year"},
-        {},
-        {},
-        {15, "Dedicated to all who count the days"},
-        {},
-        {16, "of the weeks, the months and the years,"},
-        {24, "from one festival"},
-        {34, "to the next."},
-        {},
-        {},
-        {},
-        {12, "Valid from January 1,1584 to February 28,2100 (5344-5860)"},
+    return {
+        .weekdayNames = {{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat"}},
+        .civilMonthNames = {{"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                             "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"}},
+        .hebrewMonthNames = {{"TISHRI", "CHESHVAN", "KISLEV", "TEVET",  "SHVAT",  "ADAR", "ADAR I",
+                              "ADAR II", "NISAN",   "IYAR",   "SIVAN", "TAMMUZ", "AV",   "ELUL"}},
+        .yesKeys = "Yy",
+        .hebrewSourceKeys = "Hh",
+        .civilSourceKeys = "Cc",
+        .moreKeys = "1",
+        .exitKeys = "",
+        .engageSupport = [](console::Console&) { return true; },
+        .releaseSupport = [](console::Console&) {},
+        .readAnswer = [](console::Console& console) { return console.readKey(); },
+        .title = " CALVERTA ",
+        .titleColumn = 35,
+        .bannerLines = {{
+            {},
+            {20, "Hebrew to Civil & Civil to Hebrew Calendars"},
+            {},
+            {20, "One date at a time, with the weekday and the year"},
+            {},
+            {},
+            {15, "Dedicated to all who count the days"},
+            {},
+            {16, "of the weeks, the months and the years,"},
+            {24, "from one festival"},
+            {34, "to the next."},
+            {},
+            {},
+            {},
+            {12, "Valid from January 1,1584 to February 28,2100 (5344-5860)"},
+        }},
+        .instructionsFile = "TARINST",
+        .instructionsQuestion = instructionsQuestion,
+        .pagePrompt = pagePrompt,
+        .directionQuestion = directionQuestion,
+        .closingQuestion = closingQuestion,
+        .civilYearQuestion = civilYearQuestion,
+        .civilYearEntry = "Which year (1584 to 2099)",
+        .civilYearOutOfRange = civilYearOutOfRange,
+        .civilYearLine = civilYearLine,
+        .civilMonthLine = civilMonthLine,
+        .civilMonthQuestion = [](Channel&) {},
+        .civilMonthEntry = "Which month (1-12) ",
+        .civilDayQuestion = civilDayQuestion,
+        .civilDayEntry = "",
+        .emptyLineAfterCivilDay = true,
+        .civilDayInvalid = civilDayInvalid,
+        .civilConfirm = civilConfirm,
+        .civilResult = civilResult,
+        .hebrewYearQuestion = hebrewYearQuestion,
+        .hebrewYearEntry = "Which Jewish year (5344 to 5860)",
+        .hebrewYearOutOfRange = hebrewYearOutOfRange,
+        .hebrewYearFacts = hebrewYearFacts,
+        .hebrewMonthLine = hebrewMonthLine,
+        .hebrewMonthQuestion = hebrewMonthQuestion,
+        .hebrewMonthEntry = "",
+        .hebrewDayQuestion = hebrewDayQuestion,
+        .hebrewDayEntry = "",
+        .hebrewDayInvalid = hebrewDayInvalid,
+        .hebrewConfirm = hebrewConfirm,
+        .endLineAfterHebrewRefusal = true,
+        .hebrewResult = hebrewResult,
     };
-
-    t.instructionsFile = "TARINST";
-    t.instructionsQuestion = instructionsQuestion;
-    t.pagePrompt = pagePrompt;
-    t.directionQuestion = directionQuestion;
-    t.closingQuestion = closingQuestion;
-
-    t.civilYearQuestion = civilYearQuestion;
-    t.civilYearEntry = "Which year (1584 to 2099)";
-    t.civilYearOutOfRange = civilYearOutOfRange;
-    t.civilYearLine = civilYearLine;
-    t.civilMonthLine = civilMonthLine;
-    t.civilMonthEntry = "Which month (1-12) ";
-    t.civilDayQuestion = civilDayQuestion;
-    t.emptyLineAfterCivilDay = true;
-    t.civilDayInvalid = civilDayInvalid;
-    t.civilConfirm = civilConfirm;
-    t.civilResult = civilResult;
-
-    t.hebrewYearQuestion = hebrewYearQuestion;
-    t.hebrewYearEntry = "Which Jewish year (5344 to 5860)";
-    t.hebrewYearOutOfRange = hebrewYearOutOfRange;
-    t.hebrewYearFacts = hebrewYearFacts;
-    t.hebrewMonthLine = hebrewMonthLine;
-    t.hebrewMonthQuestion = hebrewMonthQuestion;
-    t.hebrewDayQuestion = hebrewDayQuestion;
-    t.hebrewDayInvalid = hebrewDayInvalid;
-    t.hebrewConfirm = hebrewConfirm;
-    t.endLineAfterHebrewRefusal = true;
-    t.hebrewResult = hebrewResult;
-    return t;
 }
 }  // namespace
 

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -29,77 +32,112 @@ struct YearFactsView {
     int yearLength = 0;
 };
 
+// A member that an edition must give. It has no default and refuses null, so
+// an edition that leaves out a text or a writer does not compile.
+template <typename T>
+class Required {
+public:
+    constexpr Required(T value) : value_(std::move(value)) {}
+    template <typename U>
+        requires(std::is_convertible_v<U, T> && !std::is_null_pointer_v<U>)
+    constexpr Required(U value) : value_(std::move(value)) {}
+    constexpr const T& operator*() const { return value_; }
+    constexpr const T* operator->() const { return &value_; }
+    constexpr operator const T&() const { return value_; }
+
+private:
+    T value_;
+};
+
+// A writer or hook: a plain function (or a lambda without captures) that an
+// edition must give.
+template <typename Result, typename... Args>
+class Required<Result (*)(Args...)> {
+public:
+    using Function = Result (*)(Args...);
+    template <typename U>
+        requires(std::is_convertible_v<U, Function> && !std::is_null_pointer_v<U>)
+    constexpr Required(U function) : function_(function) {}
+    Result operator()(Args... args) const { return function_(std::forward<Args>(args)...); }
+
+private:
+    Function function_;
+};
+
+// Every member is required: the editions write them all, in this order, with
+// designated initializers.
 struct ConverterTexts {
     using Channel = console::Channel;
+    using Writer = Required<void (*)(Channel&)>;
 
-    std::array<std::string_view, 7> weekdayNames;       // Sunday .. Shabbat
-    std::array<std::string_view, 12> civilMonthNames;   // January .. December
-    std::array<std::string_view, 14> hebrewMonthNames;  // by name index 1..14
+    Required<std::array<std::string_view, 7>> weekdayNames;       // Sunday .. Shabbat
+    Required<std::array<std::string_view, 12>> civilMonthNames;   // January .. December
+    Required<std::array<std::string_view, 14>> hebrewMonthNames;  // by name index 1..14
 
     // Single-key answers: each byte of the text is an accepted key.
-    std::string_view yesKeys;
-    std::string_view hebrewSourceKeys;
-    std::string_view civilSourceKeys;
-    std::string_view moreKeys;
+    Required<std::string_view> yesKeys;
+    Required<std::string_view> hebrewSourceKeys;
+    Required<std::string_view> civilSourceKeys;
+    Required<std::string_view> moreKeys;
     // Keys that end the program at the closing question; empty means every
     // key but the more keys ends it, otherwise other keys beep and ask again.
-    std::string_view exitKeys;
+    Required<std::string_view> exitKeys;
 
-    // Display-support hooks, each may be null: engageSupport before the
-    // first instructions question and before every direction question (when
-    // it returns false the program ends there), releaseSupport on the way out.
-    bool (*engageSupport)(console::Console&) = nullptr;
-    void (*releaseSupport)(console::Console&) = nullptr;
-    // Reads the key of a single-key answer; null reads it as typed.
-    std::uint8_t (*readAnswer)(console::Console&) = nullptr;
+    // Display support: engageSupport before the first instructions question
+    // and before every direction question (when it returns false the program
+    // ends there), releaseSupport on the way out.
+    Required<bool (*)(console::Console&)> engageSupport;
+    Required<void (*)(console::Console&)> releaseSupport;
+    // Reads the key of a single-key answer.
+    Required<std::uint8_t (*)(console::Console&)> readAnswer;
 
     // Banner: the title in reverse video on row 5 at titleColumn, then the lines.
-    std::string_view title;
-    int titleColumn = 0;
-    std::vector<BannerLine> bannerLines;
+    Required<std::string_view> title;
+    Required<int> titleColumn;
+    Required<std::vector<BannerLine>> bannerLines;
 
     // Instructions.
-    std::string_view instructionsFile;
-    void (*instructionsQuestion)(Channel&) = nullptr;  // after the beep and an empty line
-    void (*pagePrompt)(Channel&) = nullptr;            // after an empty line; the pager then waits for a key
+    Required<std::string_view> instructionsFile;
+    Writer instructionsQuestion;  // after the beep and an empty line
+    Writer pagePrompt;            // after an empty line; the pager then waits for a key
 
     // Program flow.
-    void (*directionQuestion)(Channel&) = nullptr;  // after two empty lines
-    void (*closingQuestion)(Channel&) = nullptr;    // after an empty line
+    Writer directionQuestion;  // after two empty lines
+    Writer closingQuestion;    // after an empty line
 
     // Number questions: the writer prints the question's lead, then the
     // number entry shows its prompt (which the entry repeats after a refusal)
     // and "? ".
-    void (*civilYearQuestion)(Channel&) = nullptr;  // after two empty lines
-    std::string_view civilYearEntry;
-    void (*civilYearOutOfRange)(Channel&, float year) = nullptr;  // after the beep and an empty line
-    void (*civilYearLine)(Channel&, int year, bool leap) = nullptr;  // after the cleared screen and two empty lines
-    void (*civilMonthLine)(Channel&, int month, std::string_view name) = nullptr;
-    void (*civilMonthQuestion)(Channel&) = nullptr;  // after an empty line; repeated alone after a refusal
-    std::string_view civilMonthEntry;
-    void (*civilDayQuestion)(Channel&, std::string_view monthName) = nullptr;  // after an empty line
-    std::string_view civilDayEntry;
-    bool emptyLineAfterCivilDay = true;
-    void (*civilDayInvalid)(Channel&, float day, std::string_view monthName, int length) = nullptr;
-    void (*civilConfirm)(Channel&, int year, int day, std::string_view monthName) = nullptr;  // then one key
-    void (*civilResult)(Channel&, const HebrewDate& date, std::string_view monthName,
-                        std::string_view weekdayName) = nullptr;
+    Writer civilYearQuestion;  // after two empty lines
+    Required<std::string_view> civilYearEntry;
+    Required<void (*)(Channel&, float year)> civilYearOutOfRange;    // after the beep and an empty line
+    Required<void (*)(Channel&, int year, bool leap)> civilYearLine;  // after the cleared screen and two empty lines
+    Required<void (*)(Channel&, int month, std::string_view name)> civilMonthLine;
+    Writer civilMonthQuestion;  // after an empty line; repeated alone after a refusal
+    Required<std::string_view> civilMonthEntry;
+    Required<void (*)(Channel&, std::string_view monthName)> civilDayQuestion;  // after an empty line
+    Required<std::string_view> civilDayEntry;
+    Required<bool> emptyLineAfterCivilDay;
+    Required<void (*)(Channel&, float day, std::string_view monthName, int length)> civilDayInvalid;
+    Required<void (*)(Channel&, int year, int day, std::string_view monthName)> civilConfirm;  // then one key
+    Required<void (*)(Channel&, const HebrewDate& date, std::string_view monthName, std::string_view weekdayName)>
+        civilResult;
 
-    void (*hebrewYearQuestion)(Channel&) = nullptr;  // after two empty lines
-    std::string_view hebrewYearEntry;
-    void (*hebrewYearOutOfRange)(Channel&, float year) = nullptr;  // the beep follows
-    void (*hebrewYearFacts)(Channel&, const YearFactsView& facts) = nullptr;
-    void (*hebrewMonthLine)(Channel&, int position, std::string_view name, int length) = nullptr;
-    void (*hebrewMonthQuestion)(Channel&, int monthCount) = nullptr;  // after an empty line
-    std::string_view hebrewMonthEntry;
-    void (*hebrewDayQuestion)(Channel&, std::string_view monthName) = nullptr;  // after an empty line
-    std::string_view hebrewDayEntry;
-    void (*hebrewDayInvalid)(Channel&, float day, std::string_view monthName, int hebrewYear, int length) = nullptr;
-    void (*hebrewConfirm)(Channel&, int hebrewYear, int day, std::string_view monthName) = nullptr;
+    Writer hebrewYearQuestion;  // after two empty lines
+    Required<std::string_view> hebrewYearEntry;
+    Required<void (*)(Channel&, float year)> hebrewYearOutOfRange;  // the beep follows
+    Required<void (*)(Channel&, const YearFactsView& facts)> hebrewYearFacts;
+    Required<void (*)(Channel&, int position, std::string_view name, int length)> hebrewMonthLine;
+    Required<void (*)(Channel&, int monthCount)> hebrewMonthQuestion;  // after an empty line
+    Required<std::string_view> hebrewMonthEntry;
+    Required<void (*)(Channel&, std::string_view monthName)> hebrewDayQuestion;  // after an empty line
+    Required<std::string_view> hebrewDayEntry;
+    Required<void (*)(Channel&, float day, std::string_view monthName, int hebrewYear, int length)> hebrewDayInvalid;
+    Required<void (*)(Channel&, int hebrewYear, int day, std::string_view monthName)> hebrewConfirm;
     // Whether a refused confirmation ends the line before the month list.
-    bool endLineAfterHebrewRefusal = true;
-    void (*hebrewResult)(Channel&, const CivilDate& date, std::string_view monthName,
-                         std::string_view weekdayName) = nullptr;
+    Required<bool> endLineAfterHebrewRefusal;
+    Required<void (*)(Channel&, const CivilDate& date, std::string_view monthName, std::string_view weekdayName)>
+        hebrewResult;
 };
 
 // The English edition.

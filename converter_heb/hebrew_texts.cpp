@@ -105,78 +105,79 @@ void hebrewResult(Channel& s, const CivilDate& date, std::string_view monthName,
         .text(correspondingDate);
 }
 
+// Sunday .. Shabbat, without the empty entry 0 of the numbered list.
+constexpr std::array<std::string_view, 7> weekdayNames() {
+    std::array<std::string_view, 7> names{};
+    for (std::size_t weekday = 1; weekday <= names.size(); ++weekday) names[weekday - 1] = hebrew::HebrewWeekdayNames[weekday];
+    return names;
+}
+
 converter::ConverterTexts makeHebrewTexts() {
-    converter::ConverterTexts t;
-    for (std::size_t weekday = 1; weekday <= 7; ++weekday)
-        t.weekdayNames[weekday - 1] = hebrew::HebrewWeekdayNames[weekday];
-    t.civilMonthNames = CivilMonthNames;
-    t.hebrewMonthNames = HebrewMonthNames;
-    t.yesKeys = yesKey;
-    t.hebrewSourceKeys = hebrewSourceKey;
-    t.civilSourceKeys = civilSourceKey;
-    t.moreKeys = "1";
-    t.exitKeys = "2";
-
-    t.engageSupport = hebrew::hebrewSupportEngage;
-    t.releaseSupport = hebrew::hebrewSupportRelease;
-    t.readAnswer = hebrew::readAnswerKey;
-
-    t.title = " CALVERTA ";
-    t.titleColumn = 33;
-    t.bannerLines = {
-        {},
-        {20, "ירבעל יחרזאהמ וא יחרזאל ירבעה ךיראתהמ"_cp862},
-        {},
-        {13, "הנשה יטרפו עובשב םויה םע ,םעפ לכב דחא ךיראת"_cp862},
-        {},
-        {},
-        {20, "םימיה תא םינומה לכל שדקומ"_cp862},
-        {},
-        {13, ",םינשהו םישדוחה ,תועובשה לש"_cp862},
-        {24, "דחא דעוממ"_cp862},
-        {32, ".והנשמל"_cp862},
-        {},
-        {},
-        {30, "חווטב ךיראת לכל ןוכנ"_cp862},
-        {1, "  (5344-5860) ס~תת'ה ןיבו ד~מש'ה ןיב (2100 ,28 ראורבפ דע 1584 ,1 ראונימ)"_cp862},
+    return {
+        .weekdayNames = weekdayNames(),
+        .civilMonthNames = CivilMonthNames,
+        .hebrewMonthNames = HebrewMonthNames,
+        .yesKeys = yesKey,
+        .hebrewSourceKeys = hebrewSourceKey,
+        .civilSourceKeys = civilSourceKey,
+        .moreKeys = "1",
+        .exitKeys = "2",
+        .engageSupport = hebrew::hebrewSupportEngage,
+        .releaseSupport = hebrew::hebrewSupportRelease,
+        .readAnswer = hebrew::readAnswerKey,
+        .title = " CALVERTA ",
+        .titleColumn = 33,
+        .bannerLines = {{
+            {},
+            {20, "ירבעל יחרזאהמ וא יחרזאל ירבעה ךיראתהמ"_cp862},
+            {},
+            {13, "הנשה יטרפו עובשב םויה םע ,םעפ לכב דחא ךיראת"_cp862},
+            {},
+            {},
+            {20, "םימיה תא םינומה לכל שדקומ"_cp862},
+            {},
+            {13, ",םינשהו םישדוחה ,תועובשה לש"_cp862},
+            {24, "דחא דעוממ"_cp862},
+            {32, ".והנשמל"_cp862},
+            {},
+            {},
+            {30, "חווטב ךיראת לכל ןוכנ"_cp862},
+            {1, "  (5344-5860) ס~תת'ה ןיבו ד~מש'ה ןיב (2100 ,28 ראורבפ דע 1584 ,1 ראונימ)"_cp862},
+        }},
+        .instructionsFile = "HTARINST",
+        .instructionsQuestion = instructionsQuestion,
+        .pagePrompt = pagePrompt,
+        .directionQuestion = directionQuestion,
+        .closingQuestion = closingQuestion,
+        .civilYearQuestion = civilYearQuestion,
+        .civilYearEntry = civilYearBlanks,
+        .civilYearOutOfRange = civilYearOutOfRange,
+        .civilYearLine = civilYearLine,
+        .civilMonthLine = civilMonthLine,
+        .civilMonthQuestion = civilMonthQuestion,
+        .civilMonthEntry = civilMonthBlanks,
+        .civilDayQuestion = civilDayQuestion,
+        .civilDayEntry = civilDayBlanks,
+        .emptyLineAfterCivilDay = false,
+        .civilDayInvalid = civilDayInvalid,
+        .civilConfirm = civilConfirm,
+        .civilResult = civilResult,
+        .hebrewYearQuestion = hebrewYearQuestion,
+        .hebrewYearEntry = hebrewYearBlanks,
+        .hebrewYearOutOfRange = hebrewYearOutOfRange,
+        .hebrewYearFacts = hebrewYearFacts,
+        .hebrewMonthLine = hebrewMonthLine,
+        .hebrewMonthQuestion = hebrewMonthQuestion,
+        .hebrewMonthEntry = hebrewMonthBlanks,
+        .hebrewDayQuestion = hebrewDayQuestion,
+        .hebrewDayEntry = hebrewDayBlanks,
+        .hebrewDayInvalid = hebrewDayInvalid,
+        .hebrewConfirm = hebrewConfirm,
+        // The month list that follows a refusal starts at column 30, left of the
+        // cursor on the line of blanks, and so begins a new line by itself.
+        .endLineAfterHebrewRefusal = false,
+        .hebrewResult = hebrewResult,
     };
-
-    t.instructionsFile = "HTARINST";
-    t.instructionsQuestion = instructionsQuestion;
-    t.pagePrompt = pagePrompt;
-    t.directionQuestion = directionQuestion;
-    t.closingQuestion = closingQuestion;
-
-    t.civilYearQuestion = civilYearQuestion;
-    t.civilYearEntry = civilYearBlanks;
-    t.civilYearOutOfRange = civilYearOutOfRange;
-    t.civilYearLine = civilYearLine;
-    t.civilMonthLine = civilMonthLine;
-    t.civilMonthQuestion = civilMonthQuestion;
-    t.civilMonthEntry = civilMonthBlanks;
-    t.civilDayQuestion = civilDayQuestion;
-    t.civilDayEntry = civilDayBlanks;
-    t.emptyLineAfterCivilDay = false;
-    t.civilDayInvalid = civilDayInvalid;
-    t.civilConfirm = civilConfirm;
-    t.civilResult = civilResult;
-
-    t.hebrewYearQuestion = hebrewYearQuestion;
-    t.hebrewYearEntry = hebrewYearBlanks;
-    t.hebrewYearOutOfRange = hebrewYearOutOfRange;
-    t.hebrewYearFacts = hebrewYearFacts;
-    t.hebrewMonthLine = hebrewMonthLine;
-    t.hebrewMonthQuestion = hebrewMonthQuestion;
-    t.hebrewMonthEntry = hebrewMonthBlanks;
-    t.hebrewDayQuestion = hebrewDayQuestion;
-    t.hebrewDayEntry = hebrewDayBlanks;
-    t.hebrewDayInvalid = hebrewDayInvalid;
-    t.hebrewConfirm = hebrewConfirm;
-    // The month list that follows a refusal starts at column 30, left of the
-    // cursor on the line of blanks, and so begins a new line by itself.
-    t.endLineAfterHebrewRefusal = false;
-    t.hebrewResult = hebrewResult;
-    return t;
 }
 }  // namespace
 

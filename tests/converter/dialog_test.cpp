@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "console/memory_console.h"
 #include "converter/converter.h"
@@ -296,6 +298,13 @@ TEST_F(Dialog, CivilDialogEndsWithTheClosingQuestionOnRow23) {
     EXPECT_EQ(memory.screenRow(22), "Confirm SEPTEMBER 16  2023  Y/N Corresponds to = TISHRI 1  5784   Shabbat");
     EXPECT_EQ(console.rowText(23).substr(0, 19), closingQuestion);
 }
+
+// An edition gives every text and writer: none has a default, and null is
+// refused, so a missing one does not compile.
+static_assert(!std::is_default_constructible_v<ConverterTexts>);
+static_assert(!std::is_default_constructible_v<Required<std::string_view>>);
+static_assert(!std::is_constructible_v<ConverterTexts::Writer, std::nullptr_t>);
+static_assert(std::is_constructible_v<ConverterTexts::Writer, void (*)(console::Channel&)>);
 
 // An edition's hooks: its own answer keys, and a display check that ends
 // the program after the banner when it fails.
