@@ -14,6 +14,13 @@ int eventRowOf(int month, bool leap) {
 
 namespace {
 
+constexpr std::int16_t chanukahCode = code(Event::chanukah);
+constexpr std::int16_t chanukahEveCode = code(Event::eveOf, Event::chanukah);
+
+// A day of Chanukah that has a name of its own shows "CHANUKAH" first:
+// Rosh Chodesh becomes CHANUKAH + R. CHODESH.
+constexpr int withChanukah(int dayCode) { return 100 * chanukahCode + dayCode; }
+
 int nextWeekday(int weekday) { return weekday == calendar::sabbath ? 1 : weekday + 1; }
 
 bool shownInYear(const Edition& edition, int code, int requestedYear) {
@@ -61,7 +68,7 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
                 chanukahDay = 1;
                 chanukahStartsHere = true;
             } else if (inChanukah) {
-                code = code == 0 ? chanukahCode : code + chanukahDayAdd;
+                code = code == 0 ? chanukahCode : withChanukah(code);
                 if (++chanukahDay >= chanukahDays) inChanukah = false;
             }
 

@@ -1,9 +1,6 @@
 // The day table of a Hebrew year: one slot per day from 1 Tishri (slot 1) to
 // the last day of Elul, each with its Hebrew date and the code of what the
-// month grid shows on it.
-//
-// An event code is 0 for an ordinary day, 1..99 for one name, 100..9999 for
-// two names (code / 100 over code % 100), and 10000 more for a Sabbath.
+// month grid shows on it (events.h).
 #pragma once
 
 #include <array>
@@ -14,17 +11,7 @@
 
 namespace almanac {
 
-inline constexpr std::int16_t sabbathFlag = 10000;
-inline constexpr std::int16_t roshChodeshCode = 12;
-inline constexpr std::int16_t chanukahCode = 13;
-inline constexpr std::int16_t chanukahEveCode = 113;
-inline constexpr std::int16_t chanukahDayAdd = 1300;  // Rosh Chodesh inside Chanukah: 1312
 inline constexpr int chanukahDays = 8;
-
-inline constexpr bool isSabbathCode(int code) { return code >= sabbathFlag; }
-inline constexpr bool isTwoNameCode(int code) { return code >= 100; }
-// The first (or only) name of a code without the Sabbath flag.
-inline constexpr int firstNameOf(int code) { return code >= 100 ? code / 100 : code; }
 
 inline constexpr int maxYearLength = 385;
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/events.h"
+
 namespace almanac {
 
 // One stored month row of festival codes: entry j is day j of the month
@@ -25,7 +27,8 @@ struct DayEntry {
     std::int16_t code;
 };
 
-// Builds a row from its non-zero entries: eventRow({{1, 12}, {15, 15}}).
+// Builds a row from its non-zero entries:
+// eventRow({{1, code(Event::roshChodesh)}, {15, code(Event::tuBishvat)}}).
 template <std::size_t N>
 constexpr EventRow eventRow(const DayEntry (&entries)[N]) {
     EventRow row{};
@@ -60,13 +63,13 @@ struct DayMove {
 // The time marks a festival day requests (candle lighting before, havdala or
 // Yom-Tov candles after). An edition without times leaves all lists empty.
 struct TimeMarkRules {
-    std::span<const std::int16_t> candleLightingCodes;       // one-name codes that are eves
-    std::span<const std::int16_t> havdalaCodes;              // one-name codes that are festival days
-    std::int16_t intermediateDayCode = 0;                    // Hol Hamoed: an eve when the next day is...
-    std::int16_t lastFestivalDayCode = 0;                    // ...this code on a weekday
-    std::span<const std::int16_t> candleLightingFirstNames;  // first names of two-name eves
-    std::span<const std::int16_t> noCandleLightingCodes;     // two-name eves without candles
-    std::span<const std::int16_t> havdalaFirstNames;         // first names of two-name festival days
+    std::span<const Event> candleLightingEvents;         // one-name days that are eves
+    std::span<const Event> havdalaEvents;                // one-name days that are festival days
+    Event intermediateDay = Event::none;                 // Hol Hamoed: an eve when the next day is...
+    Event lastFestivalDay = Event::none;                 // ...this one on a weekday
+    std::span<const Event> candleLightingFirstNames;     // first names of two-name eves
+    std::span<const std::int16_t> noCandleLightingCodes;  // two-name eves without candles
+    std::span<const Event> havdalaFirstNames;            // first names of two-name festival days
     bool sabbathTimes = false;  // every Friday and the eve of Rosh Hashana light candles, every Sabbath has havdala
 };
 
@@ -90,8 +93,8 @@ struct EveText {
 };
 
 struct Edition {
-    // Names, indexed as the codes count them (index 0 is the empty text).
-    std::span<const std::string_view> eventNames;
+    // Names of the event identities, indexed by identity.
+    std::span<const std::string_view, eventCount> eventNames;
     std::span<const std::string_view> portionNames;
     std::span<const std::string_view> specialSabbathNames;
     // The 14 Hebrew month names in the order of calendar::HebrewMonthNames.
@@ -109,7 +112,7 @@ struct Edition {
 
     // A Sabbath whose code has one of these first names is a festival Sabbath:
     // its portion entry is skipped and the festival shown instead.
-    std::span<const std::int16_t> festivalFirstNames;
+    std::span<const Event> festivalFirstNames;
     JoinedPortions joinedPortions;
     std::string_view specialSabbathOpen;
     std::string_view specialSabbathClose;
@@ -126,5 +129,19 @@ struct Edition {
     std::string (*yearPairText)(int earlier, int later);    // heading text spanning two years
     std::string (*singleYearText)(int year);                // heading text of one year
 };
+
+// Whether the edition has a name for every identity its rows and moves place.
+constexpr bool namesEveryPlacedEvent(const EventNameTable& names, std::span<const EventRow> rows,
+                                     std::span<const DayMove> moves) {
+    for (const EventRow& row : rows)
+        for (const std::int16_t dayCode : row)
+            if (!namesOf(names, dayCode)) return false;
+    for (const DayMove& move : moves) {
+        if (!namesOf(names, move.code)) return false;
+        for (int i = 0; i < move.storeCount; ++i)
+            if (!namesOf(names, move.stores[static_cast<std::size_t>(i)].code)) return false;
+    }
+    return true;
+}
 
 }  // namespace almanac

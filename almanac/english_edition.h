@@ -13,54 +13,77 @@
 
 namespace almanac::english {
 
-inline constexpr std::array<std::string_view, 27> EventNames{
-    "",              "EVE OF",     "ROSH HASHANA", "FAST OF",       "GEDALYA",       "KOL NIDRE",
-    "YOM KIPPUR",    "SUKKOTH",    "HOL HAMOED",   "HOSHANA RABA",  "SHMINI ATZERET", "SIMCHAT TORAH",
-    "R. CHODESH",    "CHANUKAH",   "TEVET",        "TU BISHVAT",    "ESTHER",        "PURIM",
-    "FIRST SEDER",   "PESACH",     "LAG BAOMER",   "SHAVUOT",       "TAMMUZ",        "ECHA NIGHT",
-    "TISHA B'AV",    "(YIZKOR)",   "YOM HATZMA'UT"};
+using enum Event;
 
-// Codes that the rules below refer to by meaning.
-inline constexpr std::int16_t fastOfGedalya = 304;
-inline constexpr std::int16_t fastOfTevet = 314;
-inline constexpr std::int16_t fastOfEsther = 316;
-inline constexpr std::int16_t fastOfTammuz = 322;
-inline constexpr std::int16_t tishaBav = 24;
-inline constexpr std::int16_t echaNight = 23;
-inline constexpr std::int16_t echaNightSabbath = sabbathFlag + echaNight;
-inline constexpr std::int16_t independenceDay = 26;
+inline constexpr EventNameTable EventNames = eventNames({
+    {eveOf, "EVE OF"},
+    {roshHashana, "ROSH HASHANA"},
+    {fastOf, "FAST OF"},
+    {gedalya, "GEDALYA"},
+    {kolNidre, "KOL NIDRE"},
+    {yomKippur, "YOM KIPPUR"},
+    {sukkot, "SUKKOTH"},
+    {holHamoed, "HOL HAMOED"},
+    {hoshanaRaba, "HOSHANA RABA"},
+    {shminiAtzeret, "SHMINI ATZERET"},
+    {simchatTorah, "SIMCHAT TORAH"},
+    {roshChodesh, "R. CHODESH"},
+    {chanukah, "CHANUKAH"},
+    {tevet, "TEVET"},
+    {tuBishvat, "TU BISHVAT"},
+    {esther, "ESTHER"},
+    {purim, "PURIM"},
+    {firstSeder, "FIRST SEDER"},
+    {pesach, "PESACH"},
+    {lagBaomer, "LAG BAOMER"},
+    {shavuot, "SHAVUOT"},
+    {tammuz, "TAMMUZ"},
+    {echaNight, "ECHA NIGHT"},
+    {tishaBav, "TISHA B'AV"},
+    {yizkor, "(YIZKOR)"},
+    {independenceDay, "YOM HATZMA'UT"},
+});
+
+// Codes of the days that the rules below move.
+inline constexpr std::int16_t fastOfGedalya = code(fastOf, gedalya);
+inline constexpr std::int16_t fastOfTevet = code(fastOf, tevet);
+inline constexpr std::int16_t fastOfEsther = code(fastOf, esther);
+inline constexpr std::int16_t fastOfTammuz = code(fastOf, tammuz);
+inline constexpr std::int16_t tishaBavCode = code(tishaBav);
+inline constexpr std::int16_t echaNightSabbath = sabbathFlag + code(echaNight);
+inline constexpr std::int16_t independenceDayCode = code(independenceDay);
 inline constexpr int independenceFirstYear = 1949;
 // From this year on, 5 Iyar on a Monday is kept on Tuesday 6 Iyar.
 inline constexpr int independenceMondayMoveFrom = 5764;
 
 inline constexpr std::array<EventRow, 13> EventRows{
     // 1 Tishri
-    eventRow({{1, 2}, {2, 2}, {3, 304}, {9, 5}, {10, 625}, {14, 107}, {15, 7}, {16, 7}, {17, 8}, {18, 8},
-              {19, 8}, {20, 8}, {21, 9}, {22, 1025}, {23, 11}, {30, 12}}),
-    eventRow({{1, 12}, {30, 12}}),                         // 2 Cheshvan
-    eventRow({{1, 12}, {24, 113}, {25, 13}, {30, 12}}),    // 3 Kislev
-    eventRow({{1, 12}, {10, 314}}),                        // 4 Tevet
-    eventRow({{1, 12}, {15, 15}, {30, 12}}),               // 5 Shvat
-    eventRow({{1, 12}, {13, 316}, {14, 17}}),              // 6 Adar (29 days)
-    eventRow({{1, 12}, {30, 12}}),                         // 7 Adar 1 (30 days)
+    eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur, yizkor)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(sukkot)}, {17, code(holHamoed)}, {18, code(holHamoed)},
+              {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, yizkor)}, {23, code(simchatTorah)}, {30, code(roshChodesh)}}),
+    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),                         // 2 Cheshvan
+    eventRow({{1, code(roshChodesh)}, {24, code(eveOf, chanukah)}, {25, code(chanukah)}, {30, code(roshChodesh)}}),    // 3 Kislev
+    eventRow({{1, code(roshChodesh)}, {10, code(fastOf, tevet)}}),                        // 4 Tevet
+    eventRow({{1, code(roshChodesh)}, {15, code(tuBishvat)}, {30, code(roshChodesh)}}),               // 5 Shvat
+    eventRow({{1, code(roshChodesh)}, {13, code(fastOf, esther)}, {14, code(purim)}}),              // 6 Adar (29 days)
+    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),                         // 7 Adar 1 (30 days)
     // 8 Nisan
-    eventRow({{1, 12}, {14, 18}, {15, 19}, {16, 19}, {17, 8}, {18, 8}, {19, 8}, {20, 8}, {21, 19}, {22, 1925},
-              {30, 12}}),
-    eventRow({{1, 12}, {5, 26}, {18, 20}}),                // 9 Iyar
-    eventRow({{1, 12}, {5, 121}, {6, 21}, {7, 2125}, {30, 12}}),  // 10 Sivan
-    eventRow({{1, 12}, {17, 322}}),                        // 11 Tammuz
-    eventRow({{1, 12}, {8, 23}, {9, 24}, {30, 12}}),       // 12 Av
-    eventRow({{1, 12}, {29, 102}}),                        // 13 Elul
+    eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(pesach)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(pesach)}, {22, code(pesach, yizkor)},
+              {30, code(roshChodesh)}}),
+    eventRow({{1, code(roshChodesh)}, {5, code(independenceDay)}, {18, code(lagBaomer)}}),                // 9 Iyar
+    eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {7, code(shavuot, yizkor)}, {30, code(roshChodesh)}}),  // 10 Sivan
+    eventRow({{1, code(roshChodesh)}, {17, code(fastOf, tammuz)}}),                        // 11 Tammuz
+    eventRow({{1, code(roshChodesh)}, {8, code(echaNight)}, {9, code(tishaBav)}, {30, code(roshChodesh)}}),       // 12 Av
+    eventRow({{1, code(roshChodesh)}, {29, code(eveOf, roshHashana)}}),                        // 13 Elul
 };
 
-inline constexpr std::array<FirstShown, 1> FirstShownCodes{{{independenceDay, independenceFirstYear}}};
+inline constexpr std::array<FirstShown, 1> FirstShownCodes{{{independenceDayCode, independenceFirstYear}}};
 
 inline constexpr std::array<DayMove, 8> DayMoves{{
     // Independence Day off Friday and the Sabbath to the Thursday before.
-    {independenceDay, 6, 0, {{{-1, independenceDay}, {0, 0}}}, 2},
-    {independenceDay, 7, 0, {{{-2, independenceDay}, {0, sabbathFlag}}}, 2},
+    {independenceDayCode, 6, 0, {{{-1, independenceDayCode}, {0, 0}}}, 2},
+    {independenceDayCode, 7, 0, {{{-2, independenceDayCode}, {0, sabbathFlag}}}, 2},
     // Off Monday to Tuesday, as the law has it since 5764.
-    {independenceDay, 2, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDay}}}, 2},
+    {independenceDayCode, 2, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDayCode}}}, 2},
     // The Fast of Esther off the Sabbath to Thursday.
     {fastOfEsther, 7, 0, {{{-2, fastOfEsther}, {0, sabbathFlag}}}, 2},
     // The other fasts off the Sabbath to Sunday; Tisha B'Av leaves the
@@ -68,7 +91,7 @@ inline constexpr std::array<DayMove, 8> DayMoves{{
     {fastOfGedalya, 7, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
     {fastOfTevet, 7, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
     {fastOfTammuz, 7, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
-    {tishaBav, 7, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBav}}}, 3},
+    {tishaBavCode, 7, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBavCode}}}, 3},
 }};
 
 inline constexpr std::array<std::string_view, 54> PortionNames{
@@ -146,14 +169,13 @@ inline constexpr std::array<std::span<const std::int16_t>, 15> PortionRows{
     PortionRow6, PortionRow7, PortionRow8, PortionRow9, PortionRow10, PortionRow11, PortionRow12,
     PortionRow13, PortionRow14};
 
-// Festival first names whose Sabbath reads no weekly portion.
-inline constexpr std::int16_t FestivalFirstNames[] = {2, 6, 7, 8, 10, 11, 19, 21};
+static_assert(namesEveryPlacedEvent(EventNames, EventRows, DayMoves));
 
-inline constexpr std::int16_t CandleLightingCodes[] = {5, 9, 18};  // Kol Nidre, Hoshana Raba, First Seder
-inline constexpr std::int16_t HavdalaCodes[] = {2, 6, 7, 11, 19, 21};
-inline constexpr std::int16_t CandleLightingFirstNames[] = {1};    // "EVE OF"
-inline constexpr std::int16_t NoCandleLightingCodes[] = {113};    // the eve of Chanukah
-inline constexpr std::int16_t HavdalaFirstNames[] = {6, 10, 19, 21};
+inline constexpr Event CandleLightingEvents[] = {kolNidre, hoshanaRaba, firstSeder};
+inline constexpr Event HavdalaEvents[] = {roshHashana, yomKippur, sukkot, simchatTorah, pesach, shavuot};
+inline constexpr Event CandleLightingFirstNames[] = {eveOf};
+inline constexpr std::int16_t NoCandleLightingCodes[] = {code(eveOf, chanukah)};
+inline constexpr Event HavdalaFirstNames[] = {yomKippur, shminiAtzeret, pesach, shavuot};
 
 inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
     "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR 1",
@@ -186,17 +208,17 @@ inline constexpr Edition edition{
     .portionRows = PortionRows,
     .firstShown = FirstShownCodes,
     .dayMoves = DayMoves,
-    .festivalFirstNames = FestivalFirstNames,
+    .festivalFirstNames = festivalsOverSabbath,
     .joinedPortions = JoinedPortions::ampersandTwoLines,
     .specialSabbathOpen = "{",
     .specialSabbathClose = "}",
     .splitOrder = SplitOrder::beforeBlankFirst,
     .timeMarks =
         {
-            .candleLightingCodes = CandleLightingCodes,
-            .havdalaCodes = HavdalaCodes,
-            .intermediateDayCode = 8,   // "HOL HAMOED" before...
-            .lastFestivalDayCode = 19,  // ..."PESACH": the eve of the seventh day
+            .candleLightingEvents = CandleLightingEvents,
+            .havdalaEvents = HavdalaEvents,
+            .intermediateDay = holHamoed,  // before...
+            .lastFestivalDay = pesach,     // ...the seventh day of Pesach: its eve
             .candleLightingFirstNames = CandleLightingFirstNames,
             .noCandleLightingCodes = NoCandleLightingCodes,
             .havdalaFirstNames = HavdalaFirstNames,

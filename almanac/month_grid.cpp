@@ -30,8 +30,9 @@ std::string ruleLine(char left, char cross, char right) {
 // Writes text into a line from a 1-based column; the line keeps its length.
 int floorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
 
-bool contains(std::span<const std::int16_t> codes, int code) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+template <typename T>
+bool contains(std::span<const T> list, T value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // The two last characters of the number form of a civil day: " 5" or "17".
@@ -135,29 +136,32 @@ void MonthGrid::requestHavdala(int slot, int weekday) {
 
 void MonthGrid::showEvent(int code, int weekday, int slot) {
     const TimeMarkRules& marks = edition_.timeMarks;
-    const auto name = [&](int index) { return edition_.eventNames[static_cast<std::size_t>(index)]; };
+    const auto name = [&](Event event) { return edition_.eventNames[static_cast<std::size_t>(event)]; };
     if (!isTwoNameCode(code)) {
-        const bool eveOfLastDays = code == marks.intermediateDayCode && marks.intermediateDayCode != 0 &&
+        const auto event = static_cast<Event>(code);
+        const bool eveOfLastDays = event == marks.intermediateDay && marks.intermediateDay != Event::none &&
                                    slot < year_.days.yearLength &&
-                                   year_.days[slot + 1].eventCode == marks.lastFestivalDayCode && weekday != sabbathColumn;
-        if (contains(marks.candleLightingCodes, code) || eveOfLastDays)
+                                   year_.days[slot + 1].eventCode == almanac::code(marks.lastFestivalDay) &&
+                                   weekday != sabbathColumn;
+        if (contains(marks.candleLightingEvents, event) || eveOfLastDays)
             requestCandleLighting(slot, weekday);
-        else if (contains(marks.havdalaCodes, code))
+        else if (contains(marks.havdalaEvents, event))
             requestHavdala(slot, weekday);
-        putCellText(name(code), eventTextWidth);
-        if (code == roshChodeshCode) addRoshChodeshLabel(slot);
+        putCellText(name(event), eventTextWidth);
+        if (event == Event::roshChodesh) addRoshChodeshLabel(slot);
         return;
     }
-    const int first = code / 100;
-    const int second = code % 100;
-    if (contains(marks.candleLightingFirstNames, first) && !contains(marks.noCandleLightingCodes, code))
+    const auto first = static_cast<Event>(code / 100);
+    const auto second = static_cast<Event>(code % 100);
+    if (contains(marks.candleLightingFirstNames, first) &&
+        !contains(marks.noCandleLightingCodes, static_cast<std::int16_t>(code)))
         requestCandleLighting(slot, weekday);
     else if (contains(marks.havdalaFirstNames, first))
         requestHavdala(slot, weekday);
     putCellText(name(first), eventTextWidth);
-    if (first == roshChodeshCode) addRoshChodeshLabel(slot);
+    if (first == Event::roshChodesh) addRoshChodeshLabel(slot);
     putCellText(name(second), eventTextWidth);
-    if (second == roshChodeshCode) addRoshChodeshLabel(slot);
+    if (second == Event::roshChodesh) addRoshChodeshLabel(slot);
 }
 
 void MonthGrid::showPortion() {

@@ -14,7 +14,7 @@ bool showsWeeklyPortion(int sabbathCode, const Edition& edition) {
     const int own = sabbathCode - sabbathFlag;
     if (own == 0) return true;
     const auto& festivals = edition.festivalFirstNames;
-    return std::find(festivals.begin(), festivals.end(), firstNameOf(own)) == festivals.end();
+    return std::find(festivals.begin(), festivals.end(), static_cast<Event>(firstNameOf(own))) == festivals.end();
 }
 
 }  // namespace almanac

@@ -1,5 +1,7 @@
 #include "almanac_heb/israel_edition.h"
 
+#include <algorithm>
+
 #include "almanac/day_table.h"
 #include "almanac/english_edition.h"
 
@@ -15,15 +17,15 @@ constexpr int friday = 6;
 constexpr int sunday = 1;
 constexpr int monday = 2;
 constexpr std::int16_t sabbathOnly = almanac::sabbathFlag;
-constexpr std::int16_t sabbathWithNightOfEicha = almanac::sabbathFlag + code::nightOfEicha;
+constexpr std::int16_t sabbathWithNightOfEicha = almanac::sabbathFlag + code(echaNight);
 
 // Independence Day is first shown in the calendar of 1948 (its first
 // anniversary), Memorial Day and Holocaust Day from 1949, Jerusalem Day from 1967.
 constexpr std::array<FirstShown, 4> firstShown{{
-    {code::independenceDay, 1948},
-    {code::memorialDay, 1949},
-    {code::holocaustDay, 1949},
-    {code::jerusalemDay, 1967},
+    {code(independenceDay), 1948},
+    {code(memorialDay), 1949},
+    {code(holocaustDay), 1949},
+    {code(jerusalemDay), 1967},
 }};
 
 // The law moved Memorial Day and Independence Day off a Sunday evening start
@@ -33,29 +35,35 @@ constexpr int sundayHolocaustLawYear = 5757;
 
 constexpr std::array<DayMove, 10> dayMoves{{
     // Off the Friday: the national days a day earlier, the Friday empty.
-    {code::independenceDay, friday, 0, {{{-1, code::independenceDay}, {-2, code::memorialDay}, {0, 0}}}, 3},
-    {code::holocaustDay, friday, 0, {{{-1, code::holocaustDay}, {0, 0}}}, 2},
+    {code(independenceDay), friday, 0, {{{-1, code(independenceDay)}, {-2, code(memorialDay)}, {0, 0}}}, 3},
+    {code(holocaustDay), friday, 0, {{{-1, code(holocaustDay)}, {0, 0}}}, 2},
     // Off the Sabbath: to Thursday, the Friday before emptied of Memorial Day.
-    {code::fastOfEsther, calendar::sabbath, 0, {{{-2, code::fastOfEsther}, {0, sabbathOnly}}}, 2},
-    {code::independenceDay, calendar::sabbath, 0,
-     {{{-2, code::independenceDay}, {-3, code::memorialDay}, {-1, 0}, {0, sabbathOnly}}}, 4},
+    {code(esther), calendar::sabbath, 0, {{{-2, code(esther)}, {0, sabbathOnly}}}, 2},
+    {code(independenceDay), calendar::sabbath, 0,
+     {{{-2, code(independenceDay)}, {-3, code(memorialDay)}, {-1, 0}, {0, sabbathOnly}}}, 4},
     // The fasts of the Sabbath are kept on the Sunday after.
-    {code::fastOfGedaliah, calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code::fastOfGedaliah}}}, 2},
-    {code::tenthOfTevet, calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code::tenthOfTevet}}}, 2},
-    {code::seventeenthOfTammuz, calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code::seventeenthOfTammuz}}}, 2},
-    {code::ninthOfAv, calendar::sabbath, 0, {{{0, sabbathWithNightOfEicha}, {-1, 0}, {1, code::ninthOfAv}}}, 3},
+    {code(fastOf, gedalya), calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code(fastOf, gedalya)}}}, 2},
+    {code(fastOf, tevet), calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code(fastOf, tevet)}}}, 2},
+    {code(fastOf, tammuz), calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code(fastOf, tammuz)}}}, 2},
+    {code(tishaBav), calendar::sabbath, 0, {{{0, sabbathWithNightOfEicha}, {-1, 0}, {1, code(tishaBav)}}}, 3},
     // 5 Iyar on a Monday: Memorial Day on the Monday, Independence Day on
     // Tuesday 6 Iyar, Sunday 4 Iyar empty.
-    {code::independenceDay, monday, mondayIndependenceLawYear,
-     {{{-1, 0}, {0, code::memorialDay}, {1, code::independenceDay}}}, 3},
+    {code(independenceDay), monday, mondayIndependenceLawYear,
+     {{{-1, 0}, {0, code(memorialDay)}, {1, code(independenceDay)}}}, 3},
     // 27 Nisan on a Sunday: Holocaust Day on Monday 28 Nisan.
-    {code::holocaustDay, sunday, sundayHolocaustLawYear, {{{0, 0}, {1, code::holocaustDay}}}, 2},
+    {code(holocaustDay), sunday, sundayHolocaustLawYear, {{{0, 0}, {1, code(holocaustDay)}}}, 2},
 }};
 
 // The festivals whose Sabbath shows the festival instead of the portion:
-// Rosh Hashana, Yom Kippur, Sukkot, Chol HaMoed, Shemini Atzeret, Simchat
-// Torah, Pesach, Shavuot and the seventh day of Pesach.
-constexpr std::array<std::int16_t, 9> festivalFirstNames{2, 6, 7, 8, 10, 11, 19, 21, code::seventhDayOfPesach};
+// those of every edition and the seventh day of Pesach, a name of its own here.
+constexpr auto festivalFirstNames = [] {
+    std::array<almanac::Event, almanac::festivalsOverSabbath.size() + 1> events{};
+    std::copy(almanac::festivalsOverSabbath.begin(), almanac::festivalsOverSabbath.end(), events.begin());
+    events.back() = seventhDayOfPesach;
+    return events;
+}();
+
+static_assert(almanac::namesEveryPlacedEvent(EventNames, EventRows, dayMoves));
 
 constexpr std::array<almanac::EveText, 2> eveOfRoshHashana{{
     {1, -6, "ברע"_cp862},

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "almanac/edition.h"
+#include "almanac/events.h"
 #include "hebrew/hebrew.h"
 
 namespace almanac_heb {
@@ -16,71 +17,58 @@ namespace almanac_heb {
 using namespace hebrew::literals;
 using almanac::eventRow;
 
-// Event codes of this edition that the rules and the year facts name.
-namespace code {
-inline constexpr std::int16_t fastOfGedaliah = 304;
-inline constexpr std::int16_t tenthOfTevet = 314;
-inline constexpr std::int16_t fastOfEsther = 16;
-inline constexpr std::int16_t seventeenthOfTammuz = 322;
-inline constexpr std::int16_t nightOfEicha = 23;
-inline constexpr std::int16_t ninthOfAv = 24;
-inline constexpr std::int16_t jerusalemDay = 25;
-inline constexpr std::int16_t independenceDay = 26;
-inline constexpr std::int16_t memorialDay = 27;
-inline constexpr std::int16_t seventhDayOfPesach = 29;
-inline constexpr std::int16_t holocaustDay = 30;
-}  // namespace code
+using enum almanac::Event;
+using almanac::code;
 
-// Indexed as the codes count them; index 0 is the empty text.
-inline constexpr std::array<std::string_view, 31> EventNames{
-    ""_cp862,
-    "ברע"_cp862,  // 1 eve of
-    "הנשה שאר"_cp862,  // 2 Rosh Hashana
-    "םוצ"_cp862,  // 3 fast of
-    "ה'ילדג"_cp862,  // 4 Gedaliah
-    "ירדנ לכ"_cp862,  // 5 Kol Nidre
-    "םירופכה םוי"_cp862,  // 6 Yom Kippur
-    "תוכוס"_cp862,  // 7 Sukkot
-    "דעומה לוח"_cp862,  // 8 Chol HaMoed
-    "הבר אנעשוה"_cp862,  // 9 Hoshana Rabba
-    "תרצע ינימש"_cp862,  // 10 Shemini Atzeret
-    "הרות תחמש-"_cp862,  // 11 - Simchat Torah
-    "שדוח שאר"_cp862,  // 12 Rosh Chodesh
-    "הכונח"_cp862,  // 13 Chanukah
-    "תבטב 'י"_cp862,  // 14 10 Tevet
-    "טבשב ו~ט"_cp862,  // 15 15 Shevat
-    "רתסא תינעת"_cp862,  // 16 Fast of Esther
-    "םירופ"_cp862,  // 17 Purim
-    "רדסה ליל"_cp862,  // 18 Seder night
-    "חספ"_cp862,  // 19 Pesach
-    "רמועב ג~ל"_cp862,  // 20 Lag BaOmer
-    "תועובש"_cp862,  // 21 Shavuot
-    "זומתב ז~י"_cp862,  // 22 17 Tammuz
-    "'הכיא` ליל"_cp862,  // 23 night of Eicha
-    "באב העשת"_cp862,  // 24 9 Av
-    "םילשורי םוי"_cp862,  // 25 Jerusalem Day
-    "תואמצעה םוי"_cp862,  // 26 Independence Day
-    "ןורכיזה םוי"_cp862,  // 27 Memorial Day
-    "םירופ ןשוש"_cp862,  // 28 Shushan Purim
-    "חספ לש 'ז"_cp862,  // 29 seventh day of Pesach
-    "הרובגהו האושה םוי"_cp862,  // 30 Holocaust and Heroism Remembrance Day
-};
+// The names of the identities this edition shows.
+inline constexpr almanac::EventNameTable EventNames = almanac::eventNames({
+    {eveOf, "ברע"_cp862},
+    {roshHashana, "הנשה שאר"_cp862},
+    {fastOf, "םוצ"_cp862},
+    {gedalya, "ה'ילדג"_cp862},
+    {kolNidre, "ירדנ לכ"_cp862},
+    {yomKippur, "םירופכה םוי"_cp862},
+    {sukkot, "תוכוס"_cp862},
+    {holHamoed, "דעומה לוח"_cp862},
+    {hoshanaRaba, "הבר אנעשוה"_cp862},
+    {shminiAtzeret, "תרצע ינימש"_cp862},
+    {simchatTorah, "הרות תחמש-"_cp862},
+    {roshChodesh, "שדוח שאר"_cp862},
+    {chanukah, "הכונח"_cp862},
+    {tevet, "תבטב 'י"_cp862},
+    {tuBishvat, "טבשב ו~ט"_cp862},
+    {esther, "רתסא תינעת"_cp862},
+    {purim, "םירופ"_cp862},
+    {firstSeder, "רדסה ליל"_cp862},
+    {pesach, "חספ"_cp862},
+    {lagBaomer, "רמועב ג~ל"_cp862},
+    {shavuot, "תועובש"_cp862},
+    {tammuz, "זומתב ז~י"_cp862},
+    {echaNight, "'הכיא` ליל"_cp862},
+    {tishaBav, "באב העשת"_cp862},
+    {jerusalemDay, "םילשורי םוי"_cp862},
+    {independenceDay, "תואמצעה םוי"_cp862},
+    {memorialDay, "ןורכיזה םוי"_cp862},
+    {shushanPurim, "םירופ ןשוש"_cp862},
+    {seventhDayOfPesach, "חספ לש 'ז"_cp862},
+    {holocaustDay, "הרובגהו האושה םוי"_cp862},
+});
 
 // Rows 1..13, one per kind of month (row 6 is the 29-day Adar, row 7 Adar I).
 inline constexpr std::array<almanac::EventRow, 13> EventRows{
-    eventRow({{1, 2}, {2, 2}, {3, 304}, {9, 5}, {10, 6}, {14, 107}, {15, 7}, {16, 8}, {17, 8}, {18, 8}, {19, 8}, {20, 8}, {21, 9}, {22, 1011}, {30, 12}}),  // Tishri
-    eventRow({{1, 12}, {30, 12}}),  // Cheshvan
-    eventRow({{1, 12}, {24, 113}, {25, 13}, {30, 12}}),  // Kislev
-    eventRow({{1, 12}, {10, 314}}),  // Tevet
-    eventRow({{1, 12}, {15, 15}, {30, 12}}),  // Shevat
-    eventRow({{1, 12}, {13, 16}, {14, 17}, {15, 28}}),  // Adar (29 days)
-    eventRow({{1, 12}, {30, 12}}),  // Adar I (30 days)
-    eventRow({{1, 12}, {14, 18}, {15, 19}, {16, 8}, {17, 8}, {18, 8}, {19, 8}, {20, 8}, {21, 29}, {27, 30}, {30, 12}}),  // Nisan
-    eventRow({{1, 12}, {4, 27}, {5, 26}, {18, 20}, {28, 25}}),  // Iyar
-    eventRow({{1, 12}, {5, 121}, {6, 21}, {30, 12}}),  // Sivan
-    eventRow({{1, 12}, {17, 322}}),  // Tammuz
-    eventRow({{1, 12}, {8, 23}, {9, 24}, {30, 12}}),  // Av
-    eventRow({{1, 12}, {29, 102}}),  // Elul
+    eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, simchatTorah)}, {30, code(roshChodesh)}}),  // Tishri
+    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),  // Cheshvan
+    eventRow({{1, code(roshChodesh)}, {24, code(eveOf, chanukah)}, {25, code(chanukah)}, {30, code(roshChodesh)}}),  // Kislev
+    eventRow({{1, code(roshChodesh)}, {10, code(fastOf, tevet)}}),  // Tevet
+    eventRow({{1, code(roshChodesh)}, {15, code(tuBishvat)}, {30, code(roshChodesh)}}),  // Shevat
+    eventRow({{1, code(roshChodesh)}, {13, code(esther)}, {14, code(purim)}, {15, code(shushanPurim)}}),  // Adar (29 days)
+    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),  // Adar I (30 days)
+    eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(seventhDayOfPesach)}, {27, code(holocaustDay)}, {30, code(roshChodesh)}}),  // Nisan
+    eventRow({{1, code(roshChodesh)}, {4, code(memorialDay)}, {5, code(independenceDay)}, {18, code(lagBaomer)}, {28, code(jerusalemDay)}}),  // Iyar
+    eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {30, code(roshChodesh)}}),  // Sivan
+    eventRow({{1, code(roshChodesh)}, {17, code(fastOf, tammuz)}}),  // Tammuz
+    eventRow({{1, code(roshChodesh)}, {8, code(echaNight)}, {9, code(tishaBav)}, {30, code(roshChodesh)}}),  // Av
+    eventRow({{1, code(roshChodesh)}, {29, code(eveOf, roshHashana)}}),  // Elul
 };
 
 // Weekly portions, Haazinu first, then Bereshit to Vayelech; index 0 is empty.

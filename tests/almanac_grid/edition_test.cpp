@@ -20,14 +20,16 @@ std::string plainYear(int year) { return std::to_string(year); }
 std::string lettersDay(int day) { return std::string(1, static_cast<char>('A' + day - 1)) + "  "; }
 
 constexpr std::array<EveText, 2> twoLineEve{{{1, -6, "EVE"}, {2, -8, "NEW YEAR"}}};
-// Independence Day on a Sabbath to Thursday, with a Memorial Day (code 25
-// here) on the Wednesday and the Friday cleared.
-// The fasts keep the English moves.
+// Independence Day on a Sabbath to Thursday, with a second day (the
+// "(YIZKOR)" mark stands in for a Memorial Day) on the Wednesday and the
+// Friday cleared. The fasts keep the English moves.
+constexpr std::int16_t independence = code(Event::independenceDay);
+constexpr std::int16_t memorial = code(Event::yizkor);
 constexpr std::array<DayMove, 6> otherMoves{{
-    {26, 7, 0, {{{-2, 26}, {-3, 25}, {-1, 0}, {0, 10000}}}, 4},
+    {independence, 7, 0, {{{-2, independence}, {-3, memorial}, {-1, 0}, {0, sabbathFlag}}}, 4},
     english::DayMoves[3], english::DayMoves[4], english::DayMoves[5], english::DayMoves[6], english::DayMoves[7],
 }};
-constexpr std::array<FirstShown, 1> fromYear1948{{{26, 1948}}};
+constexpr std::array<FirstShown, 1> fromYear1948{{{independence, 1948}}};
 
 Edition otherChoices() {
     Edition e = englishEdition;
@@ -79,13 +81,13 @@ TEST(Edition, MovesWithFourStoresAndFirstYears) {
     const Edition edition = otherChoices();
     // 5 Iyar 5785 (May 3, 2025) is a Sabbath.
     const AlmanacYear a = prepareAlmanacYear(2024, edition);
-    EXPECT_EQ(codeOn(a, "IYAR", 2), 25);
-    EXPECT_EQ(codeOn(a, "IYAR", 3), 26);
+    EXPECT_EQ(codeOn(a, "IYAR", 2), memorial);
+    EXPECT_EQ(codeOn(a, "IYAR", 3), independence);
     EXPECT_EQ(codeOn(a, "IYAR", 4), 0);
-    EXPECT_EQ(codeOn(a, "IYAR", 5), 10000);
+    EXPECT_EQ(codeOn(a, "IYAR", 5), sabbathFlag);
     // Shown from the calendar of 1948 in this edition.
     const AlmanacYear first = prepareAlmanacYear(1948, edition);
     const auto shown = std::count_if(first.days.slots.begin(), first.days.slots.end(),
-                                     [](const DaySlot& s) { return s.eventCode % 10000 == 26; });
+                                     [](const DaySlot& s) { return s.eventCode % sabbathFlag == independence; });
     EXPECT_EQ(shown, 1);
 }

@@ -234,7 +234,7 @@ TEST(MonthGrid, FourTextLineCells) {
         grid.startWeekRow();
         grid.startCell(7, 1);
         for (const char* text : {"VAYAKHEL &", "PEKUDEI", "{HACHODESH}"}) grid.putCellText(text, portionTextWidth);
-        grid.showEvent(roshChodeshCode, 7, slotOf(a, "NISAN", 1));
+        grid.showEvent(code(Event::roshChodesh), 7, slotOf(a, "NISAN", 1));
         EXPECT_EQ(trimmed(grid.textLine(4).substr(67, 11)), "R. CHODESH");
     }
 

@@ -375,7 +375,7 @@ TEST(IsraelGrid, SweepOverAllYears) {
 
         // Every Rosh Chodesh label names the month that begins: the month of
         // its own 1st day, or the next month on a 30th.
-        const std::string roshChodesh = utf8(almanac_heb::EventNames[roshChodeshCode]);
+        const std::string roshChodesh = utf8(almanac_heb::EventNames[static_cast<std::size_t>(Event::roshChodesh)]);
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             const Texts& texts = cells.at(civilDateOfSlot(a, slot)).texts;
             const auto label = std::find(texts.begin(), texts.end(), roshChodesh);

@@ -11,7 +11,8 @@
 
 namespace {
 
-namespace code = almanac_heb::code;
+using almanac::code;
+using enum almanac::Event;
 
 constexpr std::array<std::string_view, 8> weekdayNames{"", "SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
@@ -62,10 +63,10 @@ TEST(NationalDays, FirstYearsShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.civilYear);
         const PlacedYear placed(c.civilYear);
-        EXPECT_EQ(placed.daysWith(code::independenceDay), c.independence);
-        EXPECT_EQ(placed.daysWith(code::memorialDay), c.memorial);
-        EXPECT_EQ(placed.daysWith(code::holocaustDay), c.holocaust);
-        EXPECT_EQ(placed.daysWith(code::jerusalemDay), c.jerusalem);
+        EXPECT_EQ(placed.daysWith(code(independenceDay)), c.independence);
+        EXPECT_EQ(placed.daysWith(code(memorialDay)), c.memorial);
+        EXPECT_EQ(placed.daysWith(code(holocaustDay)), c.holocaust);
+        EXPECT_EQ(placed.daysWith(code(jerusalemDay)), c.jerusalem);
     }
 }
 
@@ -87,8 +88,8 @@ TEST(NationalDays, IyarFiveOffTheWeekend) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const PlacedYear placed(c.civilYear);
-        EXPECT_EQ(placed.daysWith(code::independenceDay), c.independence);
-        EXPECT_EQ(placed.daysWith(code::memorialDay), c.memorial);
+        EXPECT_EQ(placed.daysWith(code(independenceDay)), c.independence);
+        EXPECT_EQ(placed.daysWith(code(memorialDay)), c.memorial);
         const std::string empty = placed.codeOn(c.emptyDay);
         EXPECT_TRUE(empty == "0" || empty == "10000") << c.emptyDay << " holds " << empty;
     }
@@ -112,7 +113,7 @@ TEST(NationalDays, NisanTwentySevenOffFridayAndSunday) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const PlacedYear placed(c.civilYear);
-        EXPECT_EQ(placed.daysWith(code::holocaustDay), c.holocaust);
+        EXPECT_EQ(placed.daysWith(code(holocaustDay)), c.holocaust);
         EXPECT_EQ(placed.codeOn(c.emptyDay), "0") << c.emptyDay;
     }
 }
@@ -120,12 +121,12 @@ TEST(NationalDays, NisanTwentySevenOffFridayAndSunday) {
 TEST(IsraelPlacement, FastsAndPurimOffTheSabbath) {
     // 5750 (civil 1989): 13 Adar on a Sabbath, the Fast of Esther on Thursday 11 Adar.
     const PlacedYear y5750(1989);
-    EXPECT_EQ(y5750.daysWith(code::fastOfEsther), Days{"ADAR 11 THU"});
+    EXPECT_EQ(y5750.daysWith(code(esther)), Days{"ADAR 11 THU"});
     EXPECT_EQ(y5750.codeOn("ADAR 13 SAT"), "10000");
     // 5728 (civil 1967): 9 Av on a Sabbath; the fast on Sunday 10 Av, the
     // Sabbath with the night of Eicha, 8 Av empty.
     const PlacedYear y5728(1967);
-    EXPECT_EQ(y5728.daysWith(code::ninthOfAv), Days{"AV 10 SUN"});
+    EXPECT_EQ(y5728.daysWith(code(tishaBav)), Days{"AV 10 SUN"});
     EXPECT_EQ(y5728.codeOn("AV 9 SAT"), "10023");
     EXPECT_EQ(y5728.codeOn("AV 8 FRI"), "0");
 }
