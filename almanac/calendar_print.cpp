@@ -17,8 +17,8 @@ AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition) {
     return a;
 }
 
-void printCalendar(console::Console& console, const AlmanacYear& year, bool screenOnly, const TimeTexts& times) {
-    if (screenOnly) {
+void printCalendar(console::Console& console, const AlmanacYear& year, Output output, const TimeTexts& times) {
+    if (output == Output::screen) {
         renderCalendar(year, Output::screen, times, [&](std::string_view line) {
             console.screen().text(line).endLine();
         });

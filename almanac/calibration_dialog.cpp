@@ -39,7 +39,8 @@ constexpr std::array<CheckDate, 3> checkDates{{
     {"Also check sunset time for Dec. 1 . Is it ", 12, 1, 2},
 }};
 
-// D: the September 23 time, giving the differential.
+// Asks for the table's sunset of September 23; the differential is its
+// distance from the computed sunset.
 float referenceDifferential(console::Console& console, const SunTables& tables, const ActiveLocation& active) {
     auto& screen = console.screen();
     screen.text("Now look at your sunset table for ").text(active.location).endLine();
@@ -57,7 +58,8 @@ float referenceDifferential(console::Console& console, const SunTables& tables, 
     }
 }
 
-// E: the three check dates; true when the user accepts.
+// Shows the computed sunsets of three check dates; true when the user finds
+// them right.
 bool sunsetsAccepted(console::Console& console, const SunTables& tables, const ActiveLocation& active) {
     auto& screen = console.screen();
     for (const auto& date : checkDates) {
@@ -70,7 +72,7 @@ bool sunsetsAccepted(console::Console& console, const SunTables& tables, const A
     return console.readKey() == '1';
 }
 
-// F: the remedies; returns 1 to 4.
+// Offers the remedies for wrong check dates; returns 1 to 4.
 int chosenRemedy(console::Console& console, float differential) {
     auto& screen = console.screen();
     screen.text("Possible causes of error:").endLine();
@@ -91,7 +93,7 @@ int chosenRemedy(console::Console& console, float differential) {
     }
 }
 
-// G: one minute up or down.
+// Moves the differential one minute the way the user says the sunsets are off.
 float steppedDifferential(console::Console& console, float differential) {
     auto& screen = console.screen();
     for (;;) {

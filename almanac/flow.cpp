@@ -72,8 +72,8 @@ bool askWithCandles(console::Console& console) {
     return askOneOrTwo(console, "Luach with candlelighting times(1)  without(2)");
 }
 
-bool askScreenOnly(console::Console& console) {
-    return askOneOrTwo(console, "LUACH on screen only(1)  Print(2)");
+Output askOutput(console::Console& console) {
+    return askOneOrTwo(console, "LUACH on screen only(1)  Print(2)") ? Output::screen : Output::printer;
 }
 
 void promptForPrinter(console::Console& console) {
@@ -98,7 +98,7 @@ void runAlmanac(console::Console& console) {
     const AlmanacYear year = prepareAlmanacYear(options.requestedYear, englishEdition);
 
     options.withCandles = askWithCandles(console);
-    options.screenOnly = askScreenOnly(console);
+    options.output = askOutput(console);
 
     CandleTimes times;
     if (options.withCandles) {
@@ -110,8 +110,8 @@ void runAlmanac(console::Console& console) {
     }
 
     console.clearScreen();
-    if (!options.screenOnly) promptForPrinter(console);
-    printCalendar(console, year, options.screenOnly, times);
+    if (options.output == Output::printer) promptForPrinter(console);
+    printCalendar(console, year, options.output, times);
 }
 
 }  // namespace almanac

@@ -2,6 +2,7 @@
 // the explanations, the two questions and the calendar output.
 #pragma once
 
+#include "almanac/month_grid.h"
 #include "console/console.h"
 
 namespace almanac {
@@ -10,7 +11,7 @@ namespace almanac {
 struct RunOptions {
     int requestedYear = 0;  // the confirmed civil year, 1901..2099
     bool withCandles = false;
-    bool screenOnly = true;
+    Output output = Output::screen;
 };
 
 inline constexpr int firstYear = 1901;
@@ -24,7 +25,7 @@ int askForYear(console::Console& console);
 void offerExplanations(console::Console& console);
 // The two 1/2 questions.
 bool askWithCandles(console::Console& console);
-bool askScreenOnly(console::Console& console);
+Output askOutput(console::Console& console);
 // With the printer: "Set printer to top of page." and a key.
 void promptForPrinter(console::Console& console);
 

@@ -49,12 +49,12 @@ int askSlot(console::Console& console) {
     }
 }
 
-// "1" or "2".
-char useOrOverwrite(console::Console& console) {
+// True for "1" (use the stored entry), false for "2" (overwrite it).
+bool usesStoredEntry(console::Console& console) {
     for (;;) {
         console.screen().text("Use this entry (1)  overwrite (2)").endLine();
         const auto key = console.readKey();
-        if (key == '1' || key == '2') return static_cast<char>(key);
+        if (key == '1' || key == '2') return key == '1';
     }
 }
 
@@ -130,7 +130,7 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
     for (;;) {
         if (offered) {
             start = EntryStart::Name;
-            if (useOrOverwrite(console) == '1') {
+            if (usesStoredEntry(console)) {
                 // A hand-edited latitude outside 50 S .. 60 N gives no time
                 // worth printing: the dialog's message, and the question again.
                 if (!(record.latitude >= southmostLatitude && record.latitude <= northmostLatitude)) {

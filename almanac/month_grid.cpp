@@ -260,7 +260,7 @@ void MonthGrid::printWeekRow(bool monthEnds) {
     }
 }
 
-GridSummary MonthGrid::printCalendar() {
+GridSummary MonthGrid::render() {
     const calendar::HebrewYear& y = year_.year;
     const int hebrewYear = y.hebrewYear;
     int hebrewDay = 0;
@@ -354,7 +354,7 @@ GridSummary MonthGrid::printCalendar() {
 
 GridSummary renderCalendar(const AlmanacYear& year, Output output, const TimeTexts& times, const LineSink& sink) {
     MonthGrid grid(year, output, times, sink);
-    return grid.printCalendar();
+    return grid.render();
 }
 
 }  // namespace almanac

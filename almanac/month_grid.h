@@ -51,7 +51,7 @@ public:
     MonthGrid(const AlmanacYear& year, Output output, const TimeTexts& times, LineSink sink);
 
     // Walks the whole calendar, handing every line to the sink.
-    GridSummary printCalendar();
+    GridSummary render();
 
     // Cell texts of the current week row, in the cell of column `weekday`.
     // Width 10 for event texts (longer ones split at their first blank),

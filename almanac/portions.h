@@ -34,7 +34,6 @@ PortionList loadPortionRow(int yearType, const Edition& edition);
 bool showsWeeklyPortion(int sabbathCode, const Edition& edition);
 
 inline constexpr int portionOf(int portionCode) { return portionCode % 100; }
-inline constexpr int specialSabbathOf(int portionCode) { return portionCode % 1000 / 100; }
 inline constexpr bool joinedWithNext(int portionCode) { return portionCode > 1000; }
 
 }  // namespace almanac

@@ -108,13 +108,13 @@ std::optional<int> askForYear(console::Console& console) {
     }
 }
 
-bool askScreenOnly(console::Console& console) {
+almanac::Output askOutput(console::Console& console) {
     console::Channel& out = console.screen();
     for (;;) {
         out.tab(26).text("(2) הספדהב    (1) ךסמה לע חול"_cp862);
         const std::uint8_t key = hebrew::readAnswerKey(console);
-        if (key == '1') return true;
-        if (key == '2') return false;
+        if (key == '1') return almanac::Output::screen;
+        if (key == '2') return almanac::Output::printer;
         console.beep();
         out.endLine().endLine().endLine();
     }
@@ -132,9 +132,9 @@ void runAlmanacHeb(console::Console& console) {
     const almanac::AlmanacYear year = almanac::prepareAlmanacYear(*civilYear, israelEdition);
     showYearFacts(console, yearFacts(year.year));
 
-    const bool screenOnly = askScreenOnly(console);
+    const almanac::Output output = askOutput(console);
     console.clearScreen();
-    if (!screenOnly) {
+    if (output == almanac::Output::printer) {
         console.beep();
         console.locate(5, 30);
         console.screen().text("!ףדה שארל ספדמה תא ןווכ"_cp862);
@@ -142,7 +142,7 @@ void runAlmanacHeb(console::Console& console) {
         console.screen().text(pageContinuePrompt);
         console.readKey();
     }
-    almanac::printCalendar(console, year, screenOnly);
+    almanac::printCalendar(console, year, output);
     hebrew::hebrewSupportRelease(console);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "almanac/month_grid.h"
 #include "console/console.h"
 #include "hebrew/cp862_literal.h"
 
@@ -37,8 +38,8 @@ void showTitleScreen(console::Console& console);
 // after the confirmation line (the refusal message is then on the screen).
 std::optional<int> askForYear(console::Console& console);
 
-// "calendar on the screen (1), printed (2)": true for the screen.
-bool askScreenOnly(console::Console& console);
+// "calendar on the screen (1), printed (2)".
+almanac::Output askOutput(console::Console& console);
 
 // One whole run.
 void runAlmanacHeb(console::Console& console);

@@ -78,7 +78,6 @@ struct MonthTable {
     int monthCount = 0;
     std::array<int, 14> nameIndex{};  // 1-based position in HebrewMonthNames, for months 1..monthCount
     std::array<int, 14> length{};     // days of months 1..monthCount (index 0 unused)
-    std::string_view name(int month) const { return HebrewMonthNames[static_cast<std::size_t>(nameIndex[month] - 1)]; }
 };
 
 MonthTable buildMonthTable(bool leap, int yearLength);

@@ -88,7 +88,6 @@ public:
     Channel& zone();               // to the next print zone
     Channel& tab(int column);
     Channel& endLine();
-    Channel& blankLine() { return endLine(); }
     virtual int column() const = 0;
 
 protected:

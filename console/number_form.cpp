@@ -88,13 +88,6 @@ std::int16_t toWhole(float value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-float wholePart(float value) { return std::floor(value); }
-
-std::int16_t remainder16(int dividend, int divisor) {
-    if (divisor == 0) fail(error::divisionByZero);
-    return static_cast<std::int16_t>(static_cast<std::int16_t>(dividend) % static_cast<std::int16_t>(divisor));
-}
-
 std::optional<float> parseNumber(std::string_view text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;

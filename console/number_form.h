@@ -23,11 +23,6 @@ std::string formatNumber(std::string_view numberTemplate, float value);
 // Rounds to the nearest whole number, halves away from zero (2.5 -> 3,
 // -2.5 -> -3); outside the 16-bit range it is error 6.
 std::int16_t toWhole(float value);
-// The largest whole number not above the value (-1.5 -> -2).
-float wholePart(float value);
-// The remainder of two 16-bit whole numbers, with the sign of the dividend;
-// a zero divisor is error 11.
-std::int16_t remainder16(int dividend, int divisor);
 
 // Parses a typed or stored number ("1901", "-3", ".5", "1E-04"). Blanks
 // around it are allowed. Empty when it is not a number; infinite when it is

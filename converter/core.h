@@ -60,10 +60,6 @@ int classifyYear(const PesachFacts& inside, int earlierPesachWeekday);
 int yearLengthOf(int lengthCode);
 bool isLeapCode(int lengthCode);
 
-// Names of Hebrew months by their index, 1..14: TISHRI, CHESHVAN, KISLEV,
-// TEVET, SHVAT, ADAR, ADAR I, ADAR II, NISAN, IYAR, SIVAN, TAMMUZ, AV, ELUL.
-inline constexpr int hebrewMonthNameCount = 14;
-
 // The months of one Hebrew year from Tishri, positions 1..monthCount.
 struct YearMonths {
     int lengthCode = 0;

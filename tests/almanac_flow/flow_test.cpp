@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "test_text.h"
+
 #include "almanac/pagers.h"
 #include "console/memory_console.h"
 
 using console::MemoryConsole;
+
+using test_text::countOf;
 
 namespace {
 std::string numberedLines(int count) {
@@ -14,11 +18,6 @@ std::string numberedLines(int count) {
     return text;
 }
 
-int countOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 }  // namespace
 
 TEST(TitleScreen, PlacesItsLines) {
@@ -136,7 +135,7 @@ TEST(Questions, RepeatUntilOneOrTwo) {
     EXPECT_FALSE(almanac::askWithCandles(mc.console()));
     EXPECT_EQ(mc.device().beeps, 3);
     mc.type("1");
-    EXPECT_TRUE(almanac::askScreenOnly(mc.console()));
+    EXPECT_EQ(almanac::askOutput(mc.console()), almanac::Output::screen);
     EXPECT_EQ(countOf(mc.device().transcript, "Luach with candlelighting times(1)  without(2)"), 3);
 }
 

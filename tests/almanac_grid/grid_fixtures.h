@@ -1,128 +1,29 @@
-// Helpers for the almanac tests: finding years with a given shape, reading
-// the day table by Hebrew date and reading cells back out of a printed grid.
+// Helpers for the English almanac tests: the shared readers of an almanac
+// year and its printed grid (almanac_reading.h), for the English edition.
 #pragma once
 
-#include <chrono>
 #include <functional>
-#include <map>
-#include <optional>
-#include <string>
-#include <tuple>
+#include <string_view>
 #include <vector>
 
 #include "almanac/calendar_print.h"
+#include "almanac_reading.h"
 
 namespace grid_test {
 
-inline constexpr int firstYear = 1901;
-inline constexpr int lastYear = 2099;
+using namespace test_almanac;
 
 inline almanac::AlmanacYear prepared(int civilYear) {
     return almanac::prepareAlmanacYear(civilYear, almanac::englishEdition);
-}
-
-// Month number in the year's month table of a name; "ADAR*" is the month of
-// Purim (ADAR, or ADAR 2 in a leap year).
-inline int monthNumber(const almanac::AlmanacYear& a, std::string_view name) {
-    if (name == "ADAR*") name = a.year.leap ? "ADAR 2" : "ADAR";
-    for (int m = 1; m <= a.months.monthCount; ++m)
-        if (a.months.name(m) == name) return m;
-    return 0;
-}
-
-inline int slotOf(const almanac::AlmanacYear& a, std::string_view month, int day) {
-    const int date = 100 * monthNumber(a, month) + day;
-    for (int s = 1; s <= a.days.yearLength; ++s)
-        if (a.days[s].hebrewDate == date) return s;
-    return 0;
-}
-
-inline int weekdayOfSlot(const almanac::AlmanacYear& a, int slot) {
-    return (a.year.roshHashanaWeekday - 1 + slot - 1) % 7 + 1;
 }
 
 inline int codeOn(const almanac::AlmanacYear& a, std::string_view month, int day) {
     return a.days[slotOf(a, month, day)].eventCode;
 }
 
-// The civil date of a slot (slot 0 is the eve of Rosh Hashana).
-inline std::tuple<int, int, int> civilDateOfSlot(const almanac::AlmanacYear& a, int slot) {
-    using namespace std::chrono;
-    const sys_days roshHashana{year{a.requestedYear} / static_cast<unsigned>(a.year.roshHashanaMonth) /
-                               static_cast<unsigned>(a.year.roshHashanaDay)};
-    const year_month_day date{roshHashana + days{slot - 1}};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day()))};
-}
-
-// Every civil year (1901..2099) whose prepared year satisfies the test.
+// Every civil year (1901..2099) whose English year satisfies the test.
 inline std::vector<int> yearsWhere(const std::function<bool(const almanac::AlmanacYear&)>& test) {
-    std::vector<int> years;
-    for (int y = firstYear; y <= lastYear; ++y)
-        if (test(prepared(y))) years.push_back(y);
-    return years;
-}
-
-inline std::vector<std::string> renderLines(const almanac::AlmanacYear& a, almanac::Output output,
-                                            const almanac::TimeTexts& times = almanac::noTimeTexts,
-                                            almanac::GridSummary* summary = nullptr) {
-    std::vector<std::string> lines;
-    const almanac::GridSummary s =
-        almanac::renderCalendar(a, output, times, [&](std::string_view line) { lines.emplace_back(line); });
-    if (summary != nullptr) *summary = s;
-    return lines;
-}
-
-inline std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// One day's cell of a printed calendar.
-struct Cell {
-    std::string hebrewDay;           // the three characters, blank before the calendar starts or after it ends
-    std::vector<std::string> texts;  // text lines 1..4, trimmed, without empty lines at the end
-    int weekday = 0;
-};
-using CivilDate = std::tuple<int, int, int>;  // year, month, day
-
-inline std::string cellPart(const std::string& line, int weekday) {
-    return weekday == 7 ? line.substr(67, 11) : line.substr(static_cast<std::size_t>(11 * (weekday - 1) + 1), 10);
-}
-
-// Reads the cells back from printed lines (seven lines per week row).
-inline std::map<CivilDate, Cell> readPrintedCells(const std::vector<std::string>& lines) {
-    static constexpr std::string_view monthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                      "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                      "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-    std::map<CivilDate, Cell> cells;
-    int year = 0;
-    int month = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.size() == 77) {  // a heading
-            year = std::stoi(line.substr(1, 5));
-            for (int m = 0; m < 12; ++m)
-                if (line.find(" " + std::string(monthNames[m]) + " / ") != std::string::npos) month = m + 1;
-            continue;
-        }
-        const bool rowStarts = i > 0 && lines[i - 1].starts_with("\xC3\xC4");
-        if (!rowStarts || i + 6 >= lines.size()) continue;
-        for (int d = 1; d <= 7; ++d) {
-            const std::string dayText = trimmed(line.substr(static_cast<std::size_t>(11 * d - 10), 2));
-            if (dayText.empty()) continue;
-            Cell cell;
-            cell.weekday = d;
-            cell.hebrewDay = d == 7 ? line.substr(75, 3) : line.substr(static_cast<std::size_t>(11 * d - 3), 3);
-            for (int t = 0; t < 4; ++t)
-                cell.texts.push_back(trimmed(cellPart(lines[i + 2 + static_cast<std::size_t>(t)], d)));
-            while (!cell.texts.empty() && cell.texts.back().empty()) cell.texts.pop_back();
-            cells[{year, month, std::stoi(dayText)}] = cell;
-        }
-    }
-    return cells;
+    return test_almanac::yearsWhere(almanac::englishEdition, test);
 }
 
 }  // namespace grid_test

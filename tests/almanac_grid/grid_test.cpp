@@ -405,7 +405,7 @@ TEST(MonthGrid, HeadingsNameTheHebrewMonthsOfTheirPage) {
 
 TEST(PrintCalendar, Printed2024MatchesTheGoldenFile) {
     console::MemoryConsole memory;
-    printCalendar(memory.console(), prepared(2024), false);
+    printCalendar(memory.console(), prepared(2024), Output::printer);
     std::ifstream golden(GOLDEN_DIR "/2024.prn", std::ios::binary);
     ASSERT_TRUE(golden) << "missing golden file";
     const std::string expected{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};
@@ -415,7 +415,7 @@ TEST(PrintCalendar, Printed2024MatchesTheGoldenFile) {
 
 TEST(PrintCalendar, ScreenScrollsToTheLastMonth) {
     console::MemoryConsole memory;
-    printCalendar(memory.console(), prepared(2024), true);
+    printCalendar(memory.console(), prepared(2024), Output::screen);
     EXPECT_TRUE(memory.device().printerBytes.empty());
     // The last month stays on the screen, its bottom border and two empty lines last.
     EXPECT_TRUE(memory.console().rowText(21).starts_with("\xC0\xC4"));

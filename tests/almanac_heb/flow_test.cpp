@@ -180,10 +180,10 @@ TEST(YearPrompt, DisplaySupportLostAtTheConfirmation) {
 TEST(OutputQuestion, OtherKeysBeepAndAskAgain) {
     HebrewConsole memory;
     memory.type("x31");
-    EXPECT_TRUE(almanac_heb::askScreenOnly(memory.console()));
+    EXPECT_EQ(almanac_heb::askOutput(memory.console()), almanac::Output::screen);
     EXPECT_EQ(memory.device().beeps, 2);
     memory.type("2");
-    EXPECT_FALSE(almanac_heb::askScreenOnly(memory.console()));
+    EXPECT_EQ(almanac_heb::askOutput(memory.console()), almanac::Output::printer);
 }
 
 // ---- Whole runs ----

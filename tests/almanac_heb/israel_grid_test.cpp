@@ -19,6 +19,7 @@
 #include "console/code_page.h"
 #include "console/memory_console.h"
 #include "hebrew/hebrew.h"
+#include "almanac_reading.h"
 #include "heading_months.h"
 
 namespace {
@@ -26,30 +27,14 @@ namespace {
 using namespace almanac;
 using Texts = std::vector<std::string>;
 
-constexpr int firstYear = 1901;
-constexpr int lastYear = 2099;
+using namespace test_almanac;
 
 AlmanacYear prepared(int civilYear) { return prepareAlmanacYear(civilYear, almanac_heb::israelEdition); }
 
 std::string utf8(std::string_view bytes) { return console::toUtf8(console::CodePage::pc862, bytes); }
 
-int weekdayOfSlot(const AlmanacYear& a, int slot) { return (a.year.roshHashanaWeekday - 1 + slot - 1) % 7 + 1; }
-
-// The slot of a Hebrew date; "ADAR*" is the month of Purim.
-int slotOf(const AlmanacYear& a, std::string_view month, int day) {
-    if (month == "ADAR*") month = a.year.leap ? "ADAR 2" : "ADAR";
-    for (int m = 1; m <= a.months.monthCount; ++m)
-        if (a.months.name(m) == month)
-            for (int s = 1; s <= a.days.yearLength; ++s)
-                if (a.days[s].hebrewDate == 100 * m + day) return s;
-    return 0;
-}
-
 std::vector<int> yearsWhere(const std::function<bool(const AlmanacYear&)>& test) {
-    std::vector<int> years;
-    for (int y = firstYear; y <= lastYear; ++y)
-        if (test(prepared(y))) years.push_back(y);
-    return years;
+    return test_almanac::yearsWhere(almanac_heb::israelEdition, test);
 }
 
 int firstYearOfType(int yearType) {
@@ -57,70 +42,9 @@ int firstYearOfType(int yearType) {
     return years.empty() ? 0 : years.front();
 }
 
-std::vector<std::string> renderLines(const AlmanacYear& a, Output output, GridSummary* summary = nullptr) {
-    std::vector<std::string> lines;
-    const GridSummary s = renderCalendar(a, output, noTimeTexts, [&](std::string_view line) { lines.emplace_back(line); });
-    if (summary != nullptr) *summary = s;
-    return lines;
-}
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// One day's cell of the printed calendar, its texts in UTF-8 (visual order).
-struct Cell {
-    std::string hebrewDay;
-    Texts texts;
-};
-using CivilDate = std::tuple<int, int, int>;
-
-std::string cellPart(const std::string& line, int weekday) {
-    return weekday == 7 ? line.substr(67, 11) : line.substr(static_cast<std::size_t>(11 * weekday - 10), 10);
-}
-
-// Reads the cells back from the printed lines: a heading names the civil
-// year and month, and each week row is seven lines after a rule.
+// The printed cells, their texts in UTF-8 (visual order).
 std::map<CivilDate, Cell> readPrintedCells(const std::vector<std::string>& lines) {
-    static constexpr std::string_view monthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                      "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                      "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-    constexpr std::size_t monthNameColumn = 27;  // a blank, the year, 21 blanks
-    std::map<CivilDate, Cell> cells;
-    int year = 0;
-    int month = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.size() == 77) {
-            year = std::stoi(line.substr(1, 5));
-            for (int m = 0; m < 12; ++m)
-                if (line.compare(monthNameColumn, monthNames[m].size() + 3, std::string(monthNames[m]) + " / ") == 0)
-                    month = m + 1;
-            continue;
-        }
-        if (i == 0 || !lines[i - 1].starts_with("\xC3\xC4") || i + 6 >= lines.size()) continue;
-        for (int d = 1; d <= 7; ++d) {
-            const std::string dayText = trimmed(line.substr(static_cast<std::size_t>(11 * d - 10), 2));
-            if (dayText.empty()) continue;
-            Cell cell;
-            cell.hebrewDay = utf8(d == 7 ? line.substr(75, 3) : line.substr(static_cast<std::size_t>(11 * d - 3), 3));
-            for (std::size_t t = 0; t < 4; ++t) cell.texts.push_back(utf8(trimmed(cellPart(lines[i + 2 + t], d))));
-            while (!cell.texts.empty() && cell.texts.back().empty()) cell.texts.pop_back();
-            cells[{year, month, std::stoi(dayText)}] = cell;
-        }
-    }
-    return cells;
-}
-
-CivilDate civilDateOfSlot(const AlmanacYear& a, int slot) {
-    using namespace std::chrono;
-    const sys_days roshHashana{year{a.requestedYear} / static_cast<unsigned>(a.year.roshHashanaMonth) /
-                               static_cast<unsigned>(a.year.roshHashanaDay)};
-    const year_month_day date{roshHashana + days{slot - 1}};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day()))};
+    return test_almanac::readPrintedCells(lines, utf8);
 }
 
 struct PrintedYear {
@@ -348,7 +272,7 @@ TEST(IsraelGrid, SweepOverAllYears) {
         SCOPED_TRACE(y);
         const AlmanacYear a = prepared(y);
         GridSummary summary;
-        const std::vector<std::string> printed = renderLines(a, Output::printer, &summary);
+        const std::vector<std::string> printed = renderLines(a, Output::printer, noTimeTexts, &summary);
         EXPECT_EQ(summary.portionCounter, summary.portionCount + 1) << "the counter ends one past its row";
         EXPECT_EQ(summary.droppedTexts, 0) << "no cell needs a fifth text line";
         for (const std::string& line : printed)
@@ -389,7 +313,7 @@ TEST(IsraelGrid, SweepOverAllYears) {
         }
 
         GridSummary screenSummary;
-        for (const std::string& line : renderLines(a, Output::screen, &screenSummary))
+        for (const std::string& line : renderLines(a, Output::screen, noTimeTexts, &screenSummary))
             ASSERT_TRUE(line.size() == 79 || line.size() == 77 || line.empty()) << utf8(line);
         EXPECT_EQ(screenSummary.portionCounter, summary.portionCounter);
         EXPECT_EQ(screenSummary.droppedTexts, 0);
@@ -400,7 +324,7 @@ TEST(IsraelGrid, SweepOverAllYears) {
 
 TEST(IsraelPrintCalendar, Printed1989MatchesTheGoldenFile) {
     console::MemoryConsole memory(console::CodePage::pc862);
-    printCalendar(memory.console(), prepared(1989), false);
+    printCalendar(memory.console(), prepared(1989), Output::printer);
     std::ifstream golden(GOLDEN_DIR "/1989.prn", std::ios::binary);
     ASSERT_TRUE(golden) << "missing golden file";
     const std::string expected{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};

@@ -8,6 +8,7 @@
 
 #include "almanac/day_table.h"
 #include "almanac_heb/israel_edition.h"
+#include "month_names.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct PlacedYear {
     int weekdayOf(int slot) const { return (year.roshHashanaWeekday - 1 + slot - 1) % 7 + 1; }
     std::string dateOf(int slot) const {
         const int date = days[slot].hebrewDate;
-        return std::string(months.name(date / 100)) + " " + std::to_string(date % 100) + " " +
+        return std::string(test_text::monthName(months, date / 100)) + " " + std::to_string(date % 100) + " " +
                std::string(weekdayNames[static_cast<std::size_t>(weekdayOf(slot))]);
     }
     // Every day whose own code (without the Sabbath flag) is the code.

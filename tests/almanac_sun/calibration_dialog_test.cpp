@@ -1,11 +1,15 @@
 // The new-entry dialog, run in-process through the selection step.
 #include <gtest/gtest.h>
 
+#include "test_text.h"
+
 #include "almanac/calibration_dialog.h"
 #include "console/memory_console.h"
 #include "location_files.h"
 
 namespace almanac {
+using test_text::countOf;
+
 namespace {
 
 using console::MemoryConsole;
@@ -13,12 +17,6 @@ using testfiles::freeLine;
 using testfiles::lupar;
 
 const SunTables commonYear = loadSunTables(365);
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 struct Run {
     std::optional<ActiveLocation> active;
@@ -96,7 +94,7 @@ TEST(EntryDialog, WholeDialogAtLatitude40WithSeptember23At600) {
 TEST(EntryDialog, NamesAreCutTo15AndConfirmedWithY) {
     const auto run = runDialog("Saint Petersburg Florida\rnSt. Petersburg Florida\rYA very long name here\ry40\r600\r1");
     EXPECT_NE(run.transcript.find("Saint Petersbur" + std::string(13, ' ') + "OK Y/N\n"), std::string::npos) << run.transcript;
-    EXPECT_EQ(occurrences(run.transcript, "Please type city name"), 2);
+    EXPECT_EQ(countOf(run.transcript, "Please type city name"), 2);
     EXPECT_EQ(run.slot1().location, "St. Petersburg ");
     EXPECT_EQ(run.slot1().enterer, "A very long nam");
 }
@@ -116,7 +114,7 @@ TEST(EntryDialog, LatitudeLimits) {
         // A refusal returns to "Use this entry (1)  overwrite (2)"; "2" starts over and 45 is taken.
         const std::string keys = std::string("A\ryB\ry") + c.typed + "\r" + (c.accepted ? "" : "2A\ryB\ry45\r") + "600\r1";
         const auto run = runDialog(keys);
-        EXPECT_EQ(occurrences(run.transcript, "Latitude not in range  60 N - 50 S\nUse this entry (1)  overwrite (2)\n"),
+        EXPECT_EQ(countOf(run.transcript, "Latitude not in range  60 N - 50 S\nUse this entry (1)  overwrite (2)\n"),
                   c.accepted ? 0 : 1);
         EXPECT_EQ(run.slot1().latitude, c.accepted ? c.stored : 45.0f);
     }
@@ -136,7 +134,7 @@ TEST(EntryDialog, RefusedLatitudeThenUseThisEntryAsksTheLatitudeAgain) {
                                   "Now enter the latitude for Far North use"),
               std::string::npos)
         << run.transcript;
-    EXPECT_EQ(occurrences(run.transcript, "Please type city name"), 1);
+    EXPECT_EQ(countOf(run.transcript, "Please type city name"), 1);
     EXPECT_EQ(run.slot1(), (LocationRecord{"Far North", "Me", 40.0f, 3}));
 }
 
@@ -152,7 +150,7 @@ TEST(EntryDialog, RefusedLatitudeThenUseThisEntryKeepsAStoredPosition) {
 
 TEST(EntryDialog, September23OfZeroIsAskedAgain) {
     const auto run = runDialog("A\ryB\ry40\r0\r600\r1");
-    EXPECT_EQ(occurrences(run.transcript, "Enter the time for that date"), 2);
+    EXPECT_EQ(countOf(run.transcript, "Enter the time for that date"), 2);
     EXPECT_EQ(run.slot1().differential, 3);
 }
 
@@ -171,7 +169,7 @@ TEST(EntryDialog, DifferentialOutside16BitsIsRefused) {
     EXPECT_FALSE(fitsDifferential(-32768.5f));
     // 99999 is 60039 minutes after noon.
     const auto run = runDialog("A\ryB\ry40\r99999\r-99999\r600\r1");
-    EXPECT_EQ(occurrences(run.transcript, "Sunset time not in range\n"), 2);
+    EXPECT_EQ(countOf(run.transcript, "Sunset time not in range\n"), 2);
     EXPECT_EQ(run.slot1().differential, 3);
 }
 
@@ -198,14 +196,14 @@ TEST(EntryDialog, Remedy2Lower) {
 TEST(EntryDialog, RemedyKeysOutsideOneToFourBeep) {
     const auto run = runDialog("A\ryB\ry40\r600\r" "x" "05a" "3" "601\r1");
     EXPECT_EQ(run.beeps, 3);
-    EXPECT_EQ(occurrences(run.transcript, "Remedy (1,2 or 3)   Never mind(4)\n"), 4);
+    EXPECT_EQ(countOf(run.transcript, "Remedy (1,2 or 3)   Never mind(4)\n"), 4);
     EXPECT_EQ(run.slot1().differential, 4);  // re-entered 6:01
 }
 
 TEST(EntryDialog, Remedy1AsksTheLatitudeAgainAndRecalibrates) {
     const auto run = runDialog("A\ryB\ry45\r600\r" "2" "1" "40\r600\r1");
-    EXPECT_EQ(occurrences(run.transcript, "Now enter the latitude for A use"), 2);
-    EXPECT_EQ(occurrences(run.transcript, "Find September 23"), 2);
+    EXPECT_EQ(countOf(run.transcript, "Now enter the latitude for A use"), 2);
+    EXPECT_EQ(countOf(run.transcript, "Find September 23"), 2);
     EXPECT_EQ(run.slot1(), (LocationRecord{"A", "B", 40.0f, 3}));
 }
 

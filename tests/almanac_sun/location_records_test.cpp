@@ -1,6 +1,8 @@
 // The file "lupar": reading, listing, choosing a slot, rewriting.
 #include <gtest/gtest.h>
 
+#include "test_text.h"
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,8 @@
 #include "location_files.h"
 
 namespace almanac {
+using test_text::countOf;
+
 namespace {
 
 using console::MemoryConsole;
@@ -35,12 +39,6 @@ std::string atColumns(std::initializer_list<std::pair<int, std::string>> parts) 
         line += text;
     }
     return line;
-}
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
@@ -228,8 +226,8 @@ std::vector<std::string> withSlot(int slot, const std::string& line) {
 
 TEST(SlotPrompt, OutOfRangeAnswersAreAskedAgainAndHalvesRoundUp) {
     const auto chosen = choose(withSlot(10, "\"Tenth\",\"Ten\",31.78,-5"), "0\r11\r-3\r10.4\r9.6\r1");
-    EXPECT_EQ(occurrences(chosen.transcript, "Choose (1 to 10 only!)\n"), 4);
-    EXPECT_EQ(occurrences(chosen.transcript, "Choose # city & data to use or overwrite ? "), 5);
+    EXPECT_EQ(countOf(chosen.transcript, "Choose (1 to 10 only!)\n"), 4);
+    EXPECT_EQ(countOf(chosen.transcript, "Choose # city & data to use or overwrite ? "), 5);
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->location, "Tenth");
     EXPECT_EQ(chosen.active->enterer, "Ten");
@@ -313,9 +311,9 @@ TEST(SlotChoice, StoredLatitudeOutOfRangeIsNotUsed) {
         const auto lines = withSlot(3, "\"Far\",\"Away\"," + latitude + ",0");
         // "1" refused, "1" refused again, then "2" and "Never mind" in the dialog.
         const auto chosen = choose(lines, "3\r112X\ryY\ry40\r600\r24");
-        EXPECT_EQ(occurrences(chosen.transcript, "Use this entry (1)  overwrite (2)\nLatitude not in range  60 N - 50 S\n"),
+        EXPECT_EQ(countOf(chosen.transcript, "Use this entry (1)  overwrite (2)\nLatitude not in range  60 N - 50 S\n"),
                   2);
-        EXPECT_EQ(occurrences(chosen.transcript, "Use this entry (1)  overwrite (2)\n"), 3);
+        EXPECT_EQ(countOf(chosen.transcript, "Use this entry (1)  overwrite (2)\n"), 3);
         EXPECT_NE(chosen.transcript.find("Please type city name"), std::string::npos);
         EXPECT_FALSE(chosen.active);
         EXPECT_EQ(chosen.file, lupar(lines));

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "month_names.h"
+
 using namespace calendar;
 
 namespace {
@@ -92,15 +94,15 @@ TEST(ComputeYear, SweepGivesAllFourteenTypesAndConsistentDates) {
 TEST(MonthTable, CommonAndLeapColumns) {
     const MonthTable common = buildMonthTable(false, 354);
     EXPECT_EQ(common.monthCount, 12);
-    EXPECT_EQ(common.name(6), "ADAR");
-    EXPECT_EQ(common.name(7), "NISAN");
+    EXPECT_EQ(test_text::monthName(common, 6), "ADAR");
+    EXPECT_EQ(test_text::monthName(common, 7), "NISAN");
     EXPECT_EQ(common.length[2], 29);
     EXPECT_EQ(common.length[3], 30);
     const MonthTable leap = buildMonthTable(true, 385);
-    EXPECT_EQ(leap.name(6), "ADAR 1");
+    EXPECT_EQ(test_text::monthName(leap, 6), "ADAR 1");
     EXPECT_EQ(leap.length[6], 30);
-    EXPECT_EQ(leap.name(7), "ADAR 2");
-    EXPECT_EQ(leap.name(13), "ELUL");
+    EXPECT_EQ(test_text::monthName(leap, 7), "ADAR 2");
+    EXPECT_EQ(test_text::monthName(leap, 13), "ELUL");
     EXPECT_EQ(leap.length[2], 30);
     EXPECT_EQ(leap.length[3], 30);
     for (int length : {353, 354, 355, 383, 384, 385}) {

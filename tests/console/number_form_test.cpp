@@ -57,16 +57,6 @@ TEST(NumberForm, WholeNumbers) {
     EXPECT_EQ(toWhole(9.6f), 10);
     EXPECT_EQ(toWhole(32767), 32767);
     EXPECT_THROW(toWhole(32768), Failure);
-    EXPECT_EQ(wholePart(-1.5f), -2);
-    EXPECT_EQ(wholePart(1.5f), 1);
-    EXPECT_EQ(remainder16(-7, 3), -1);
-    EXPECT_EQ(remainder16(7, -3), 1);
-    try {
-        remainder16(1, 0);
-        FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), error::divisionByZero);
-    }
 }
 
 TEST(NumberForm, Parsing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_text.h"
+
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -9,13 +11,9 @@
 
 using namespace converter;
 
-namespace {
-int count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using test_text::countOf;
 
+namespace {
 class Dialog : public testing::Test {
 protected:
     console::MemoryConsole memory;
@@ -61,7 +59,7 @@ TEST_F(Dialog, CivilMonthOutOfRangeBeepsAndAsksAlone) {
     runCivilToHebrew(console, texts);
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(memory.screenRow(3), " 2024  = leap year of 366 days");
-    EXPECT_EQ(count(transcript(), " 1  - JANUARY"), 1);
+    EXPECT_EQ(countOf(transcript(), " 1  - JANUARY"), 1);
     EXPECT_NE(transcript().find("Which month (1-12) ? 13\nWhich month (1-12) ? 0\nWhich month (1-12) ? 3\n"),
               std::string::npos);
     EXPECT_NE(transcript().find("Corresponds to = ADAR I 30  5784   Sunday"), std::string::npos);
@@ -91,8 +89,8 @@ TEST_F(Dialog, CivilDayOutOfMonthAsksAgain) {
 TEST_F(Dialog, RefusedCivilConfirmationShowsTheMonthsAgain) {
     memory.type("2024\r4\r23\rn4\r23\rY");
     runCivilToHebrew(console, texts);
-    EXPECT_EQ(count(transcript(), "Which year"), 1);
-    EXPECT_EQ(count(transcript(), " 1  - JANUARY"), 2);
+    EXPECT_EQ(countOf(transcript(), "Which year"), 1);
+    EXPECT_EQ(countOf(transcript(), " 1  - JANUARY"), 2);
     EXPECT_NE(transcript().find("Confirm APRIL 23  2024  Y/N \n 1  - JANUARY"), std::string::npos);
     EXPECT_NE(transcript().find("Corresponds to = NISAN 15  5784   Tuesday"), std::string::npos);
 }
@@ -145,7 +143,7 @@ TEST_F(Dialog, HebrewMonthOutOfRangeShowsTheListAgain) {
     EXPECT_NE(transcript().find(" 5785   = ( 2024 / 2025 ) Rosh Hashana on Thursday. Year = 355  days."),
               std::string::npos);
     EXPECT_NE(transcript().find("Which month (1 - 12 )  ? 13\n 1  - TISHRI"), std::string::npos);
-    EXPECT_EQ(count(transcript(), " 2  - CHESHVAN -  30  days"), 2);
+    EXPECT_EQ(countOf(transcript(), " 2  - CHESHVAN -  30  days"), 2);
     EXPECT_NE(transcript().find("Corresponds to = DECEMBER 1  2024   Sunday"), std::string::npos);
 }
 
@@ -156,7 +154,7 @@ TEST_F(Dialog, HebrewDayOutOfMonthAndRefusedConfirmation) {
     EXPECT_NE(t.find(" 30  is not valid. CHESHVAN 5784  only  29  days! Do over.\n\nWhich day of CHESHVAN"),
               std::string::npos);
     EXPECT_NE(t.find("Confirm CHESHVAN 29  5784  Y/N \n 1  - TISHRI"), std::string::npos);
-    EXPECT_EQ(count(t, "Which Jewish year"), 1);
+    EXPECT_EQ(countOf(t, "Which Jewish year"), 1);
     EXPECT_NE(t.find("Corresponds to = FEBRUARY 28  2024   Wednesday"), std::string::npos);
 }
 
@@ -183,7 +181,7 @@ TEST_F(Dialog, PagerTwentyOneLinesWantsTwoKeys) {
     showInstructions(console, texts);
     EXPECT_TRUE(memory.device().keys.empty());
     EXPECT_NE(transcript().find("line 21\n\n" + prompt + "\n\n" + prompt + "\n"), std::string::npos);
-    EXPECT_EQ(count(transcript(), prompt), 2);
+    EXPECT_EQ(countOf(transcript(), prompt), 2);
 
     console::MemoryConsole oneKey;
     oneKey.writeFile("TARINST", numberedLines(21));
@@ -196,7 +194,7 @@ TEST_F(Dialog, PagerTwentyTwoLines) {
     memory.type("\r\r");
     showInstructions(console, texts);
     EXPECT_NE(transcript().find("line 20\nline 21\n\n" + prompt + "\nline 22\n\n" + prompt + "\n"), std::string::npos);
-    EXPECT_EQ(count(transcript(), prompt), 2);
+    EXPECT_EQ(countOf(transcript(), prompt), 2);
 }
 
 TEST_F(Dialog, PagerEmptyFile) {
@@ -256,11 +254,11 @@ TEST_F(Dialog, InstructionsOfferedOnceAndDirectionKeys) {
     memory.type("h5784\r1\r1\ry2");
     runConverter(console, texts);
     const std::string& t = transcript();
-    EXPECT_EQ(count(t, instructionsQuestion), 1);
-    EXPECT_EQ(count(t, " CALVERTA "), 2);
-    EXPECT_EQ(count(t, "line 3"), 1);
-    EXPECT_EQ(count(t, directionQuestion), 3);
-    EXPECT_EQ(count(t, closingQuestion), 2);
+    EXPECT_EQ(countOf(t, instructionsQuestion), 1);
+    EXPECT_EQ(countOf(t, " CALVERTA "), 2);
+    EXPECT_EQ(countOf(t, "line 3"), 1);
+    EXPECT_EQ(countOf(t, directionQuestion), 3);
+    EXPECT_EQ(countOf(t, closingQuestion), 2);
     EXPECT_NE(t.find("line 3\n\n" + prompt + "\n\n\n" + std::string(11, ' ') + directionQuestion), std::string::npos);
     EXPECT_NE(t.find("Corresponds to = TISHRI 1  5784   Shabbat\n" + closingQuestion + "\n"), std::string::npos);
     EXPECT_NE(t.find("Corresponds to = SEPTEMBER 16  2023   Shabbat\n" + closingQuestion + "\n"), std::string::npos);
@@ -276,8 +274,8 @@ TEST_F(Dialog, InstructionsOfferedOnceAndDirectionKeys) {
 TEST_F(Dialog, AnyKeyButYesSkipsInstructions) {
     memory.type("nC2023\r9\r16\ry\r");
     runConverter(console, texts);
-    EXPECT_EQ(count(transcript(), instructionsQuestion), 1);
-    EXPECT_EQ(count(transcript(), prompt), 0);
+    EXPECT_EQ(countOf(transcript(), instructionsQuestion), 1);
+    EXPECT_EQ(countOf(transcript(), prompt), 0);
 }
 
 TEST_F(Dialog, ClosingKeysOtherThanOneEnd) {
@@ -287,7 +285,7 @@ TEST_F(Dialog, ClosingKeysOtherThanOneEnd) {
         m.type("nH5784\r1\r1\ry" + key);
         runConverter(m.console(), texts);
         EXPECT_TRUE(m.device().keys.empty());
-        EXPECT_EQ(count(m.device().transcript, closingQuestion), 1);
+        EXPECT_EQ(countOf(m.device().transcript, closingQuestion), 1);
         EXPECT_EQ(m.console().rowText(m.console().cursorRow() - 1).substr(0, 19), closingQuestion);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_text.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,8 @@
 using namespace converter_heb;
 using console::CodePage;
 
+using test_text::countOf;
+
 namespace {
 
 const converter::ConverterTexts& texts = hebrewTexts();
@@ -26,12 +30,6 @@ const std::string no = std::string("ל"_cp862);
 
 std::string utf8(std::string_view bytes) { return console::toUtf8(CodePage::pc862, bytes); }
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-int count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // The questions as the transcript shows them, with the blanks before them.
 const std::string instructionsQuestion = sp(19) + "(ל/כ) ?הלעפהה ינפל הכרדה לבקל ךנוצרב םאה";
@@ -136,8 +134,8 @@ TEST(CivilDialog, RefusedConfirmationShowsTheMonthsRightBelowTheBlanks) {
     memory.type("2024\r4\r23\r" + no + "4\r23\r" + yes);
     converter::runCivilToHebrew(memory.console(), texts);
     EXPECT_NE(memory.transcript().find("(ל/כ) רשא\n" + sp(35) + "\n" + sp(33) + "  ראוני -  1 \n"), std::string::npos);
-    EXPECT_EQ(count(memory.transcript(), "  ראוני -  1 "), 2);
-    EXPECT_EQ(count(memory.transcript(), "הנשה תא ןייצ"), 1);
+    EXPECT_EQ(countOf(memory.transcript(), "  ראוני -  1 "), 2);
+    EXPECT_EQ(countOf(memory.transcript(), "הנשה תא ןייצ"), 1);
     EXPECT_TRUE(memory.transcript().ends_with(" 5784   ןסינב 15  'ג םוי = ליבקמה ךיראתה"));
 }
 
@@ -149,7 +147,7 @@ TEST(HebrewDialog, RefusedConfirmationStartsTheListOnANewLine) {
     converter::runHebrewToCivil(memory.console(), texts);
     EXPECT_NE(memory.transcript().find("(ל/כ) רשא\n" + sp(35) + "\n" + sp(29) + "םוי 30  =   ירשת ← 1 \n"),
               std::string::npos);
-    EXPECT_EQ(count(memory.transcript(), "  ירשת ← 1 "), 2);
+    EXPECT_EQ(countOf(memory.transcript(), "  ירשת ← 1 "), 2);
     EXPECT_TRUE(memory.transcript().ends_with(" 2024 רבוטקואב 3  'ה םוי = ליבקמה ךיראתה"));
 }
 
@@ -302,7 +300,7 @@ TEST(Flow, WithoutDisplaySupportTheRefusalFollowsTheBanner) {
     EXPECT_EQ(memory.screenRow(2), refusal);
     EXPECT_EQ(memory.device().clears, 2);
     EXPECT_EQ(memory.device().beeps, 1);
-    EXPECT_EQ(count(t, utf8(instructionsQuestion.substr(19))), 0);
+    EXPECT_EQ(countOf(t, utf8(instructionsQuestion.substr(19))), 0);
     EXPECT_TRUE(memory.device().hebrewSwitch.empty());
     EXPECT_EQ(memory.console().exitStatus(), 1) << "a refusal is not a success";
 }
@@ -314,8 +312,8 @@ TEST(Flow, LatinLettersAreNoAnswerAtTheDirectionQuestion) {
     memory.type(civil + "2023\r9\r16\r" + yes + "2");
     converter::runConverter(memory.console(), texts);
     const std::string& t = memory.transcript();
-    EXPECT_EQ(count(t, directionQuestion), 5);
-    EXPECT_EQ(count(t, instructionsQuestion), 1);
+    EXPECT_EQ(countOf(t, directionQuestion), 5);
+    EXPECT_EQ(countOf(t, instructionsQuestion), 1);
     EXPECT_EQ(memory.beeps(), 1 + 4);  // the instructions beep and the four keys
     EXPECT_NE(t.find(directionQuestion + "\n\n\n" + directionQuestion + "\n"), std::string::npos);
     EXPECT_TRUE(memory.device().keys.empty());
@@ -331,9 +329,9 @@ TEST(Flow, ClosingQuestionTakesOnlyOneAndTwo) {
     memory.type(civil + "2024\r4\r23\r" + yes + "2");
     converter::runConverter(memory.console(), texts);
     const std::string& t = memory.transcript();
-    EXPECT_EQ(count(t, closingQuestion), 4);
-    EXPECT_EQ(count(t, " CALVERTA "), 2);
-    EXPECT_EQ(count(t, instructionsQuestion), 1);
+    EXPECT_EQ(countOf(t, closingQuestion), 4);
+    EXPECT_EQ(countOf(t, " CALVERTA "), 2);
+    EXPECT_EQ(countOf(t, instructionsQuestion), 1);
     EXPECT_EQ(memory.beeps(), 1 + 2);
     // Each repeat starts from the question's empty line.
     EXPECT_NE(t.find(" 2023  רבמטפסב 16  תבש = ליבקמה ךיראתה\n" + closingQuestion + "\n\n" + closingQuestion + "\n\n" +
@@ -381,12 +379,12 @@ TEST(Instructions, YesPagesTheShippedFileWithTheHebrewPrompt) {
     HebrewConsole memory;
     const std::string file = shippedInstructions();
     memory.writeFile("HTARINST", file);
-    const int lines = count(file, "\r\n");
+    const int lines = countOf(file, "\r\n");
     const int pages = lines / converter::linesPerPage + 1;
     memory.type(yes + std::string(static_cast<std::size_t>(pages), ' ') + hebrewSource + "5784\r1\r1\r" + yes + "2");
     converter::runConverter(memory.console(), texts);
     const std::string& t = memory.transcript();
-    EXPECT_EQ(count(t, pagePrompt), pages);
+    EXPECT_EQ(countOf(t, pagePrompt), pages);
     const std::string lastLine = file.substr(file.rfind("\r\n", file.size() - 3) + 2, std::string::npos);
     EXPECT_NE(t.find(utf8(lastLine.substr(0, lastLine.size() - 2)) + "\n\n" + pagePrompt + "\n\n\n" + directionQuestion),
               std::string::npos);
@@ -399,7 +397,7 @@ TEST(Instructions, LatinKeysAndEnterSkipThem) {
         HebrewConsole memory;  // no HTARINST: paging it would fail
         memory.type(key + civil + "2023\r9\r16\r" + yes + "2");
         converter::runConverter(memory.console(), texts);
-        EXPECT_EQ(count(memory.transcript(), pagePrompt), 0);
+        EXPECT_EQ(countOf(memory.transcript(), pagePrompt), 0);
         EXPECT_TRUE(memory.device().keys.empty());
     }
 }
