@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
-
 #include "almanac/pagers.h"
 #include "console/memory_console.h"
+#include "test_text.h"
 
 using console::MemoryConsole;
 
 using test_text::countOf;
+using test_text::HasSubstr;
+using test_text::Not;
 
 namespace {
 std::string numberedLines(int count) {
@@ -57,7 +58,7 @@ TEST(YearPrompt, RangeAndConfirmation) {
         MemoryConsole mc;
         mc.type(c.keys);
         EXPECT_EQ(almanac::askForYear(mc.console()), c.year);
-        EXPECT_NE(mc.device().transcript.find(std::string(c.shown) + "\n"), std::string::npos) << mc.device().transcript;
+        EXPECT_THAT(mc.device().transcript, HasSubstr(std::string(c.shown) + "\n")) << mc.device().transcript;
     }
 }
 
@@ -103,9 +104,8 @@ TEST(Explanations, PauseAfterEvery21Lines) {
     mc.writeFile("LU2", numberedLines(21));
     mc.type("  ");
     almanac::showExplanations(mc.console());
-    EXPECT_NE(mc.device().transcript.find("line 21\n\nPress any key to continue......\n\n"
-                                          "Press any key to continue......\n"),
-              std::string::npos);
+    EXPECT_THAT(mc.device().transcript, HasSubstr("line 21\n\nPress any key to continue......\n\n"
+                                          "Press any key to continue......\n"));
 }
 
 TEST(OpeningText, ScrollsFreelyThenPauses) {
@@ -150,5 +150,5 @@ TEST(Run, WholeDialogueToThePrinterPrompt) {
     EXPECT_EQ(mc.console().peekByte(0x40, 0x17) & 0x20, 0x20);
     EXPECT_EQ(mc.screenRow(5), std::string(19, ' ') + "Set printer to top of page.");
     EXPECT_EQ(mc.screenRow(8), std::string(19, ' ') + "Press any key to continue......");
-    EXPECT_EQ(mc.device().transcript.find("Explained"), std::string::npos);
+    EXPECT_THAT(mc.device().transcript, Not(HasSubstr("Explained")));
 }

@@ -9,9 +9,12 @@
 #include "console/memory_console.h"
 #include "grid_fixtures.h"
 #include "heading_months.h"
+#include "test_text.h"
 
 using namespace almanac;
 using namespace grid_test;
+
+using test_text::HasSubstr;
 
 namespace {
 
@@ -419,5 +422,5 @@ TEST(PrintCalendar, ScreenScrollsToTheLastMonth) {
     EXPECT_TRUE(memory.device().printerBytes.empty());
     // The last month stays on the screen, its bottom border and two empty lines last.
     EXPECT_TRUE(memory.console().rowText(21).starts_with("\xC0\xC4"));
-    EXPECT_NE(memory.device().transcript.find("SEPTEMBER / ELUL - TISHRI"), std::string::npos);
+    EXPECT_THAT(memory.device().transcript, HasSubstr("SEPTEMBER / ELUL - TISHRI"));
 }

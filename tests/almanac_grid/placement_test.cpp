@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "almanac_heb/israel_edition.h"
 #include "grid_fixtures.h"
 
 using namespace almanac;
@@ -146,21 +150,27 @@ TEST(PortionRows, EachRowHasOneEntryPerSabbathOfItsYearType) {
     }
 }
 
+// Every portion row of both editions reads HAAZINU once and the portions
+// BRESHIT to VAYELECH once each, in order.
 TEST(PortionRows, PortionsOneToFiftyTwoOnceEachInOrder) {
-    for (int type = 1; type <= 14; ++type) {
-        SCOPED_TRACE(type);
-        std::vector<int> read;
-        for (int code : englishEdition.portionRows[static_cast<std::size_t>(type)]) {
-            if (code == 0) continue;
-            read.push_back(portionOf(code));
-            if (joinedWithNext(code)) read.push_back(portionOf(code) + 1);
+    const std::pair<const char*, const Edition*> editions[] = {{"English", &englishEdition},
+                                                               {"Israel", &almanac_heb::israelEdition}};
+    for (const auto& [editionName, edition] : editions) {
+        for (int type = 1; type <= 14; ++type) {
+            SCOPED_TRACE(std::string(editionName) + " year type " + std::to_string(type));
+            std::vector<int> read;
+            for (int code : edition->portionRows[static_cast<std::size_t>(type)]) {
+                if (code == 0) continue;
+                read.push_back(portionOf(code));
+                if (joinedWithNext(code)) read.push_back(portionOf(code) + 1);
+            }
+            std::vector<int> weekly;
+            for (int p : read)
+                if (p != 53 && p != 1) weekly.push_back(p);
+            std::vector<int> expected;
+            for (int p = 2; p <= 52; ++p) expected.push_back(p);
+            EXPECT_EQ(weekly, expected);
+            EXPECT_EQ(std::count(read.begin(), read.end(), 1), 1) << "HAAZINU once";
         }
-        std::vector<int> weekly;
-        for (int p : read)
-            if (p != 53 && p != 1) weekly.push_back(p);
-        std::vector<int> expected;
-        for (int p = 2; p <= 52; ++p) expected.push_back(p);
-        EXPECT_EQ(weekly, expected);
-        EXPECT_EQ(std::count(read.begin(), read.end(), 1), 1) << "HAAZINU once";
     }
 }

@@ -9,6 +9,9 @@
 #include "console/memory_console.h"
 #include "console/transcript.h"
 #include "hebrew/hebrew.h"
+#include "test_text.h"
+
+using test_text::HasSubstr;
 
 namespace {
 
@@ -62,7 +65,7 @@ TEST(OpeningText, PromptAfterTheFirst18Lines) {
     almanac_heb::showOpeningText(memory.console());
     const std::string& transcript = memory.device().transcript;
     const std::string prompt = std::string(30, ' ') + "......ךישמהל תוא שקה";
-    EXPECT_NE(transcript.find("line 18\n\n\n" + prompt + "line 19\n\n" + prompt), std::string::npos) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("line 18\n\n\n" + prompt + "line 19\n\n" + prompt)) << transcript;
 }
 
 TEST(OpeningText, MissingFileIsError53) {
@@ -107,8 +110,7 @@ TEST(YearPrompt, RefusedYearsShowTheConvertedValue) {
         HebrewConsole memory;
         memory.type(std::string(typed) + "\r1989\r" + std::string(yes));
         EXPECT_EQ(almanac_heb::askForYear(memory.console()), 1989);
-        EXPECT_NE(memory.device().transcript.find("!םעפ דוע הסנ .םוחתל ץוחמ = " + std::string(shown) + "\n"),
-                  std::string::npos)
+        EXPECT_THAT(memory.device().transcript, HasSubstr("!םעפ דוע הסנ .םוחתל ץוחמ = " + std::string(shown) + "\n"))
             << memory.device().transcript;
         EXPECT_EQ(memory.device().beeps, 2);  // the refusal and the confirmation
     }
@@ -134,7 +136,7 @@ TEST(YearPrompt, ConfirmationLineOf1989) {
     memory.type(std::string("1989\r") + std::string(yes));
     ASSERT_EQ(almanac_heb::askForYear(memory.console()), 1989);
     const std::string expected = std::string(19, ' ') + "(ל/כ)  נ~שת =  1989 / 1990 'ל רושיא";
-    EXPECT_NE(memory.device().transcript.find("\n\n\n" + expected + "\n"), std::string::npos)
+    EXPECT_THAT(memory.device().transcript, HasSubstr("\n\n\n" + expected + "\n"))
         << memory.device().transcript;
 }
 
@@ -174,7 +176,7 @@ TEST(YearPrompt, DisplaySupportLostAtTheConfirmation) {
     // The extension is gone by the time the confirmation line is printed.
     memory.console().pokeByte(console::hebrewExtensionSegment, 0, 'X');
     EXPECT_EQ(almanac_heb::askForYear(memory.console()), std::nullopt);
-    EXPECT_NE(memory.device().transcript.find("Load hebrew support"), std::string::npos);
+    EXPECT_THAT(memory.device().transcript, HasSubstr("Load hebrew support"));
 }
 
 TEST(OutputQuestion, OtherKeysBeepAndAskAgain) {
@@ -207,8 +209,8 @@ TEST(AlmanacHebRun, PrintedCalendarOf1989) {
     const std::string& bytes = memory.device().printerBytes;
     const std::size_t rawStart = bytes.rfind('\n', bytes.find("SEPTEMBER")) + 1;
     EXPECT_EQ(bytes.find("\r\n", rawStart) - rawStart, 77u);
-    EXPECT_NE(printed.find("<ןוזח 'ש>"), std::string::npos);
-    EXPECT_NE(printed.find("<ומחנ 'ש>"), std::string::npos);
+    EXPECT_THAT(printed, HasSubstr("<ןוזח 'ש>"));
+    EXPECT_THAT(printed, HasSubstr("<ומחנ 'ש>"));
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 13);  // September 1989 to September 1990
 }
 
@@ -218,7 +220,7 @@ TEST(AlmanacHebRun, CalendarOnTheScreen) {
     memory.type(std::string("k5785\r") + std::string(yes) + "1");
     almanac_heb::runAlmanacHeb(memory.console());
     EXPECT_TRUE(memory.device().printerBytes.empty());
-    EXPECT_NE(memory.device().transcript.find("ו~פשת"), std::string::npos);  // 5786 in the last heading
+    EXPECT_THAT(memory.device().transcript, HasSubstr("ו~פשת"));  // 5786 in the last heading
     EXPECT_EQ(memory.device().hebrewSwitch.back(), false);
 }
 
@@ -236,7 +238,7 @@ TEST(HluFile, ShippedTextIsLongerThanAPageOfCrLfLines) {
         EXPECT_TRUE(byte == '\r' || byte == '\n' || (byte >= 0x20 && byte < 0x7F) || (byte >= 0x80 && byte <= 0x9A))
             << int(byte);
     }
-    EXPECT_NE(utf8(text).find("כ םוקמב F"), std::string::npos);  // F for kaf, for users without a Hebrew layout
+    EXPECT_THAT(utf8(text), HasSubstr("כ םוקמב F"));  // F for kaf, for users without a Hebrew layout
 }
 
 }  // namespace

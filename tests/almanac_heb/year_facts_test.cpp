@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "console/memory_console.h"
+#include "test_text.h"
+
+using test_text::HasSubstr;
+using test_text::Not;
 
 namespace {
 
@@ -80,30 +84,30 @@ TEST(YearFactsScreen, SabbaticalYearAndTheFirstAnniversaries) {
     {
         console::MemoryConsole memory(CodePage::pc862);
         const std::string screen = screenOf(5782, memory);
-        EXPECT_NE(screen.find(std::string(35, ' ') + "!הטימש תנש\n"), std::string::npos) << screen;
-        EXPECT_EQ(screen.find("הטימשה רוזחמב"), std::string::npos);
+        EXPECT_THAT(screen, HasSubstr(std::string(35, ' ') + "!הטימש תנש\n")) << screen;
+        EXPECT_THAT(screen, Not(HasSubstr("הטימשה רוזחמב")));
     }
     {
         console::MemoryConsole memory(CodePage::pc862);
         const std::string screen = screenOf(5708, memory);
-        EXPECT_EQ(screen.find("התואמצעל"), std::string::npos);
-        EXPECT_EQ(screen.find("הררורחשל"), std::string::npos);
+        EXPECT_THAT(screen, Not(HasSubstr("התואמצעל")));
+        EXPECT_THAT(screen, Not(HasSubstr("הררורחשל")));
     }
     {
         console::MemoryConsole memory(CodePage::pc862);
         const std::string screen = screenOf(5709, memory);
-        EXPECT_NE(screen.find("לארשי תנידמ לש התואמצעל 1\n"), std::string::npos) << screen;
-        EXPECT_EQ(screen.find("הררורחשל"), std::string::npos);
+        EXPECT_THAT(screen, HasSubstr("לארשי תנידמ לש התואמצעל 1\n")) << screen;
+        EXPECT_THAT(screen, Not(HasSubstr("הררורחשל")));
     }
     {
         console::MemoryConsole memory(CodePage::pc862);
         const std::string screen = screenOf(5727, memory);
-        EXPECT_EQ(screen.find("הררורחשל"), std::string::npos);
+        EXPECT_THAT(screen, Not(HasSubstr("הררורחשל")));
     }
     {
         console::MemoryConsole memory(CodePage::pc862);
         const std::string screen = screenOf(5728, memory);
-        EXPECT_NE(screen.find("םילשורי לש הררורחשל 1\n"), std::string::npos) << screen;
+        EXPECT_THAT(screen, HasSubstr("םילשורי לש הררורחשל 1\n")) << screen;
     }
 }
 

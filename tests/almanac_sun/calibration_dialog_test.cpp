@@ -1,14 +1,14 @@
 // The new-entry dialog, run in-process through the selection step.
 #include <gtest/gtest.h>
 
-#include "test_text.h"
-
 #include "almanac/calibration_dialog.h"
 #include "console/memory_console.h"
 #include "location_files.h"
+#include "test_text.h"
 
 namespace almanac {
 using test_text::countOf;
+using test_text::HasSubstr;
 
 namespace {
 
@@ -76,9 +76,9 @@ TEST(EntryDialog, WholeDialogAtLatitude40WithSeptember23At600) {
         "Now look at your sunset table for Testville\n"
         "\nFind September 23\n"
         "\nEnter the time for that date ignoring the ~:~ (e.g. - if time is 6:32 - enter 63\n2) ? 600\n";
-    EXPECT_NE(run.transcript.find(expected + checkLines(40.0f, 3.0f)), std::string::npos) << run.transcript;
+    EXPECT_THAT(run.transcript, HasSubstr(expected + checkLines(40.0f, 3.0f))) << run.transcript;
     // January 1: 285 + 3 minutes.
-    EXPECT_NE(run.transcript.find("Jan 1 . Is it 4:48 ?"), std::string::npos);
+    EXPECT_THAT(run.transcript, HasSubstr("Jan 1 . Is it 4:48 ?"));
     ASSERT_TRUE(run.active);
     EXPECT_EQ(run.active->location, "Testville");
     EXPECT_EQ(run.active->enterer, "Tester");
@@ -93,7 +93,7 @@ TEST(EntryDialog, WholeDialogAtLatitude40WithSeptember23At600) {
 
 TEST(EntryDialog, NamesAreCutTo15AndConfirmedWithY) {
     const auto run = runDialog("Saint Petersburg Florida\rnSt. Petersburg Florida\rYA very long name here\ry40\r600\r1");
-    EXPECT_NE(run.transcript.find("Saint Petersbur" + std::string(13, ' ') + "OK Y/N\n"), std::string::npos) << run.transcript;
+    EXPECT_THAT(run.transcript, HasSubstr("Saint Petersbur" + std::string(13, ' ') + "OK Y/N\n")) << run.transcript;
     EXPECT_EQ(countOf(run.transcript, "Please type city name"), 2);
     EXPECT_EQ(run.slot1().location, "St. Petersburg ");
     EXPECT_EQ(run.slot1().enterer, "A very long nam");
@@ -101,7 +101,7 @@ TEST(EntryDialog, NamesAreCutTo15AndConfirmedWithY) {
 
 TEST(EntryDialog, DoubleQuoteInANameBecomesAnApostrophe) {
     const auto run = runDialog("Joe\"s Town\ryO\"Brien\ry40\r600\r1");
-    EXPECT_NE(run.transcript.find("Joe's Town    OK Y/N"), std::string::npos);
+    EXPECT_THAT(run.transcript, HasSubstr("Joe's Town    OK Y/N"));
     EXPECT_EQ(run.slot1(), (LocationRecord{"Joe's Town", "O'Brien", 40.0f, 3}));
     EXPECT_EQ(run.file.substr(0, run.file.find("\r\n")), "\"Joe's Town\",\"O'Brien\",40,3");
 }
@@ -130,9 +130,8 @@ TEST(EntryDialog, EquatorIsStoredAs0001) {
 TEST(EntryDialog, RefusedLatitudeThenUseThisEntryAsksTheLatitudeAgain) {
     // The slot was free: it has no position to use.
     const auto run = runDialog("Far North\ryMe\ry70\r1" "40\r600\r1");
-    EXPECT_NE(run.transcript.find("Latitude not in range  60 N - 50 S\nUse this entry (1)  overwrite (2)\n"
-                                  "Now enter the latitude for Far North use"),
-              std::string::npos)
+    EXPECT_THAT(run.transcript, HasSubstr("Latitude not in range  60 N - 50 S\nUse this entry (1)  overwrite (2)\n"
+                                  "Now enter the latitude for Far North use"))
         << run.transcript;
     EXPECT_EQ(countOf(run.transcript, "Please type city name"), 1);
     EXPECT_EQ(run.slot1(), (LocationRecord{"Far North", "Me", 40.0f, 3}));
@@ -175,14 +174,13 @@ TEST(EntryDialog, DifferentialOutside16BitsIsRefused) {
 
 TEST(EntryDialog, ThreeRoundsOfRemedy2LowerTheDifferentialBy3) {
     const auto run = runDialog("A\ryB\ry40\r600\r" "22x1" "221" "221" "1");
-    EXPECT_NE(run.transcript.find(" 2- Rounding of parameters. REMEDY - change time zone differential which was "
-                                  "com\nputed as  3 \n"),
-              std::string::npos)
+    EXPECT_THAT(run.transcript, HasSubstr(" 2- Rounding of parameters. REMEDY - change time zone differential which was "
+                                  "com\nputed as  3 \n"))
         << run.transcript;
-    EXPECT_NE(run.transcript.find("com\nputed as  1 \n"), std::string::npos);
+    EXPECT_THAT(run.transcript, HasSubstr("com\nputed as  1 \n"));
     EXPECT_EQ(run.beeps, 1);  // the x in step G
     for (float differential : {3.0f, 2.0f, 1.0f, 0.0f})
-        EXPECT_NE(run.transcript.find(checkLines(40.0f, differential)), std::string::npos) << differential;
+        EXPECT_THAT(run.transcript, HasSubstr(checkLines(40.0f, differential))) << differential;
     EXPECT_EQ(run.slot1().differential, 0);
     ASSERT_TRUE(run.active);
     EXPECT_EQ(run.active->differential, 0.0f);
@@ -217,8 +215,8 @@ TEST(EntryDialog, NeverMindLeavesTheFileUntouched) {
 TEST(EntryDialog, LeapYearLayoutNamesTheSameDates) {
     const SunTables leapYear = loadSunTables(366);
     const auto run = runDialog("A\ryB\ry40\r600\r1", freeLine, 366);
-    EXPECT_NE(run.transcript.find(checkLines(40.0f, 3.0f, leapYear)), std::string::npos);
-    EXPECT_NE(run.transcript.find(checkLines(40.0f, 3.0f)), std::string::npos) << "same dates, same sunsets";
+    EXPECT_THAT(run.transcript, HasSubstr(checkLines(40.0f, 3.0f, leapYear)));
+    EXPECT_THAT(run.transcript, HasSubstr(checkLines(40.0f, 3.0f))) << "same dates, same sunsets";
     EXPECT_EQ(run.slot1().differential, 3);
 }
 

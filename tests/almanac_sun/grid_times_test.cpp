@@ -7,8 +7,12 @@
 #include "almanac/english_edition.h"
 #include "almanac/month_grid.h"
 #include "almanac/sun_candle_times.h"
+#include "test_text.h"
 
 namespace almanac {
+using test_text::HasSubstr;
+using test_text::Not;
+
 namespace {
 
 const ActiveLocation newYork{"New York", "NOAA table", 40.71f, -6.0f};
@@ -95,8 +99,8 @@ TEST(GridTimes, DaylightSavingLineByHemisphereAndPage) {
 TEST(GridTimes, WithoutTimesNoTimesAndNoLegend) {
     const auto lines = printedYear(2024, CandleTimes{});
     for (const auto& line : lines) {
-        EXPECT_EQ(line.find("\xA1\xA1"), std::string::npos);
-        EXPECT_EQ(line.find("Times computed"), std::string::npos);
+        EXPECT_THAT(line, Not(HasSubstr("\xA1\xA1")));
+        EXPECT_THAT(line, Not(HasSubstr("Times computed")));
     }
 }
 

@@ -1,8 +1,6 @@
 // The file "lupar": reading, listing, choosing a slot, rewriting.
 #include <gtest/gtest.h>
 
-#include "test_text.h"
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +12,12 @@
 #include "almanac/location_records.h"
 #include "console/memory_console.h"
 #include "location_files.h"
+#include "test_text.h"
 
 namespace almanac {
 using test_text::countOf;
+using test_text::HasSubstr;
+using test_text::Not;
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST(SlotChoice, StoredSlotIsShownAndUsedWithoutWriting) {
     const std::string shown = "\n\n\n     LOCATION          ENTERER          LATITUDE      DIFFERENTIAL\n\n" +
                               atColumns({{1, "Chicago"}, {20, "NOAA table"}, {40, "  41.9 N."}, {55, "   7"}}) +
                               "\n\nUse this entry (1)  overwrite (2)\nUse this entry (1)  overwrite (2)\n";
-    EXPECT_NE(chosen.transcript.find(shown), std::string::npos) << chosen.transcript;
+    EXPECT_THAT(chosen.transcript, HasSubstr(shown)) << chosen.transcript;
     EXPECT_EQ(chosen.file, lupar(lines)) << "not rewritten";
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->location, "Chicago");
@@ -260,8 +261,8 @@ TEST(SlotChoice, StoredSlotIsShownAndUsedWithoutWriting) {
 
 TEST(SlotChoice, EmptyLocationWithLatitudeIsListedFreeButOffered) {
     const auto chosen = choose(withSlot(5, "\"\",\"Someone\",-21.1,12"), "5\r1");
-    EXPECT_NE(chosen.transcript.find(" 5   No entry\n"), std::string::npos);
-    EXPECT_NE(chosen.transcript.find("Use this entry (1)  overwrite (2)"), std::string::npos);
+    EXPECT_THAT(chosen.transcript, HasSubstr(" 5   No entry\n"));
+    EXPECT_THAT(chosen.transcript, HasSubstr("Use this entry (1)  overwrite (2)"));
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->location, "");
     EXPECT_EQ(chosen.active->latitude, -21.1f);
@@ -272,9 +273,9 @@ TEST(SlotChoice, NamedSlotWithLatitudeZeroGoesStraightToTheDialog) {
     const auto lines = withSlot(6, "\"Named\",\"Someone\",0,12");
     // Name, enterer, latitude, September 23, "2 or more", "Never mind".
     const auto chosen = choose(lines, "6\rX\ryY\ry40\r600\r24");
-    EXPECT_NE(chosen.transcript.find(" 6   Named"), std::string::npos);
-    EXPECT_EQ(chosen.transcript.find("Use this entry"), std::string::npos);
-    EXPECT_NE(chosen.transcript.find("Please type city name"), std::string::npos);
+    EXPECT_THAT(chosen.transcript, HasSubstr(" 6   Named"));
+    EXPECT_THAT(chosen.transcript, Not(HasSubstr("Use this entry")));
+    EXPECT_THAT(chosen.transcript, HasSubstr("Please type city name"));
     EXPECT_FALSE(chosen.active);
     EXPECT_EQ(chosen.file, lupar(lines));
 }
@@ -314,7 +315,7 @@ TEST(SlotChoice, StoredLatitudeOutOfRangeIsNotUsed) {
         EXPECT_EQ(countOf(chosen.transcript, "Use this entry (1)  overwrite (2)\nLatitude not in range  60 N - 50 S\n"),
                   2);
         EXPECT_EQ(countOf(chosen.transcript, "Use this entry (1)  overwrite (2)\n"), 3);
-        EXPECT_NE(chosen.transcript.find("Please type city name"), std::string::npos);
+        EXPECT_THAT(chosen.transcript, HasSubstr("Please type city name"));
         EXPECT_FALSE(chosen.active);
         EXPECT_EQ(chosen.file, lupar(lines));
     }
@@ -322,7 +323,7 @@ TEST(SlotChoice, StoredLatitudeOutOfRangeIsNotUsed) {
     for (const std::string latitude : {"60", "-50"}) {
         const auto chosen = choose(withSlot(3, "\"Edge\",\"\"," + latitude + ",0"), "3\r1");
         ASSERT_TRUE(chosen.active) << latitude;
-        EXPECT_EQ(chosen.transcript.find("Latitude not in range"), std::string::npos);
+        EXPECT_THAT(chosen.transcript, Not(HasSubstr("Latitude not in range")));
     }
 }
 

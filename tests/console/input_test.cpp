@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "console/memory_console.h"
+#include "test_text.h"
+
+using test_text::HasSubstr;
 
 using namespace console;
 
@@ -30,7 +33,7 @@ TEST(InputText, QuotesMayHoldCommas) {
     MemoryConsole mc;
     mc.type("Winnipeg, Man.\r\"Winnipeg, Man.\"\r");
     EXPECT_EQ(mc.console().inputText("City"), "Winnipeg, Man.");
-    EXPECT_NE(mc.device().transcript.find("?Redo from start"), std::string::npos);
+    EXPECT_THAT(mc.device().transcript, HasSubstr("?Redo from start"));
 }
 
 TEST(Keys, RunningOutIsInputPastEnd) {

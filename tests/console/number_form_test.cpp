@@ -6,6 +6,9 @@
 
 #include "console/failure.h"
 #include "console/text.h"
+#include "test_text.h"
+
+using test_text::HasSubstr;
 
 using namespace console;
 
@@ -78,7 +81,7 @@ TEST(Failure, ReportNamesMessageAddressAndDetail) {
     } catch (const Failure& f) {
         const std::string report = failureReport(f);
         EXPECT_EQ(report.rfind("File not found at address ", 0), 0u) << report;
-        EXPECT_NE(report.find("(lu1)"), std::string::npos);
+        EXPECT_THAT(report, HasSubstr("(lu1)"));
         EXPECT_EQ(f.address().size(), 9u);
         EXPECT_EQ(f.address()[4], ':');
     }

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "test_text.h"
-
 #include <cstddef>
 #include <string>
 #include <type_traits>
 
 #include "console/memory_console.h"
 #include "converter/converter.h"
+#include "test_text.h"
 
 using namespace converter;
 
 using test_text::countOf;
+using test_text::HasSubstr;
+using test_text::Not;
 
 namespace {
 class Dialog : public testing::Test {
@@ -48,10 +49,10 @@ TEST_F(Dialog, CivilYearRangeAndEntryErrors) {
     memory.type("1583\r2100\rabc\r2099\r12\r31\ry");
     runCivilToHebrew(console, texts);
     EXPECT_EQ(beeps(), 2);
-    EXPECT_NE(transcript().find("Which year (1584 to 2099)? 1583\n\n 1583  is out of range\n"), std::string::npos);
-    EXPECT_NE(transcript().find(" 2100  is out of range\n"), std::string::npos);
-    EXPECT_NE(transcript().find("? abc\n?Redo from start\nWhich year (1584 to 2099)? 2099\n"), std::string::npos);
-    EXPECT_NE(transcript().find("Corresponds to = TEVET 19  5860   Thursday"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("Which year (1584 to 2099)? 1583\n\n 1583  is out of range\n"));
+    EXPECT_THAT(transcript(), HasSubstr(" 2100  is out of range\n"));
+    EXPECT_THAT(transcript(), HasSubstr("? abc\n?Redo from start\nWhich year (1584 to 2099)? 2099\n"));
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = TEVET 19  5860   Thursday"));
 }
 
 TEST_F(Dialog, CivilMonthOutOfRangeBeepsAndAsksAlone) {
@@ -60,9 +61,8 @@ TEST_F(Dialog, CivilMonthOutOfRangeBeepsAndAsksAlone) {
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(memory.screenRow(3), " 2024  = leap year of 366 days");
     EXPECT_EQ(countOf(transcript(), " 1  - JANUARY"), 1);
-    EXPECT_NE(transcript().find("Which month (1-12) ? 13\nWhich month (1-12) ? 0\nWhich month (1-12) ? 3\n"),
-              std::string::npos);
-    EXPECT_NE(transcript().find("Corresponds to = ADAR I 30  5784   Sunday"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("Which month (1-12) ? 13\nWhich month (1-12) ? 0\nWhich month (1-12) ? 3\n"));
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = ADAR I 30  5784   Sunday"));
 }
 
 TEST_F(Dialog, FebruaryTwentyNinthOfCenturyYears) {
@@ -73,17 +73,15 @@ TEST_F(Dialog, FebruaryTwentyNinthOfCenturyYears) {
         m.type(std::to_string(year) + "\r2\r29\r" + (accepted ? "" : "28\r") + "y");
         runCivilToHebrew(m.console(), texts);
         EXPECT_EQ(m.device().transcript.find(refusal) != std::string::npos, !accepted);
-        EXPECT_NE(m.device().transcript.find(accepted ? "Confirm FEBRUARY 29 " : "Confirm FEBRUARY 28 "),
-                  std::string::npos);
+        EXPECT_THAT(m.device().transcript, HasSubstr(accepted ? "Confirm FEBRUARY 29 " : "Confirm FEBRUARY 28 "));
     }
 }
 
 TEST_F(Dialog, CivilDayOutOfMonthAsksAgain) {
     memory.type("2023\r4\r31\r0\r30\ry");
     runCivilToHebrew(console, texts);
-    EXPECT_NE(transcript().find(" 31  is not valid. APRIL has only  30  days! Do over.\n\nWhich day of APRIL"),
-              std::string::npos);
-    EXPECT_NE(transcript().find(" 0  is not valid. APRIL has only  30  days! Do over."), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr(" 31  is not valid. APRIL has only  30  days! Do over.\n\nWhich day of APRIL"));
+    EXPECT_THAT(transcript(), HasSubstr(" 0  is not valid. APRIL has only  30  days! Do over."));
 }
 
 TEST_F(Dialog, RefusedCivilConfirmationShowsTheMonthsAgain) {
@@ -91,17 +89,17 @@ TEST_F(Dialog, RefusedCivilConfirmationShowsTheMonthsAgain) {
     runCivilToHebrew(console, texts);
     EXPECT_EQ(countOf(transcript(), "Which year"), 1);
     EXPECT_EQ(countOf(transcript(), " 1  - JANUARY"), 2);
-    EXPECT_NE(transcript().find("Confirm APRIL 23  2024  Y/N \n 1  - JANUARY"), std::string::npos);
-    EXPECT_NE(transcript().find("Corresponds to = NISAN 15  5784   Tuesday"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("Confirm APRIL 23  2024  Y/N \n 1  - JANUARY"));
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = NISAN 15  5784   Tuesday"));
 }
 
 TEST_F(Dialog, FractionalEntriesAreRefused) {
     memory.type("2023.5\r2023\r9.4\r9\r16.5\r16\ry");
     runCivilToHebrew(console, texts);
-    EXPECT_NE(transcript().find(" 2023.5  is out of range"), std::string::npos);
-    EXPECT_NE(transcript().find(" 16.5  is not valid."), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr(" 2023.5  is out of range"));
+    EXPECT_THAT(transcript(), HasSubstr(" 16.5  is not valid."));
     EXPECT_EQ(beeps(), 2);
-    EXPECT_NE(transcript().find("Corresponds to = TISHRI 1  5784   Shabbat"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = TISHRI 1  5784   Shabbat"));
 }
 
 // ---- Hebrew to civil ----
@@ -110,20 +108,17 @@ TEST_F(Dialog, HebrewYearFactsMonthsAndResult) {
     memory.type("5784\r8\r15\rY");
     runHebrewToCivil(console, texts);
     const std::string& t = transcript();
-    EXPECT_NE(t.find("Which Jewish year (5344 to 5860)? 5784\n\n"
+    EXPECT_THAT(t, HasSubstr("Which Jewish year (5344 to 5860)? 5784\n\n"
                      " 5784   = ( 2023 / 2024 ) Rosh Hashana on Shabbat. Year = 383  days.\n"
                      "                          Pesach on Tuesday\n\n"
                      " 1  - TISHRI   -  30  days\n"
                      " 2  - CHESHVAN -  29  days\n"
-                     " 3  - KISLEV   -  29  days\n"),
-              std::string::npos)
+                     " 3  - KISLEV   -  29  days\n"))
         << t;
-    EXPECT_NE(t.find(" 6  - ADAR I   -  30  days\n 7  - ADAR II  -  29  days\n 8  - NISAN    -  30  days\n"),
-              std::string::npos);
-    EXPECT_NE(t.find(" 13  - ELUL    -  29  days\n\nWhich month (1 - 13 )  ? 8\n\n"
+    EXPECT_THAT(t, HasSubstr(" 6  - ADAR I   -  30  days\n 7  - ADAR II  -  29  days\n 8  - NISAN    -  30  days\n"));
+    EXPECT_THAT(t, HasSubstr(" 13  - ELUL    -  29  days\n\nWhich month (1 - 13 )  ? 8\n\n"
                      "Which day of NISAN (if before midnight enter previous day) ? 15\n\n"
-                     "Confirm NISAN 15  5784  Y/N Corresponds to = APRIL 23  2024   Tuesday"),
-              std::string::npos)
+                     "Confirm NISAN 15  5784  Y/N Corresponds to = APRIL 23  2024   Tuesday"))
         << t;
 }
 
@@ -131,37 +126,35 @@ TEST_F(Dialog, HebrewYearOutOfRangeMessageBeforeBeep) {
     memory.type("5343\r5861\r5344\r1\r1\ry");
     runHebrewToCivil(console, texts);
     EXPECT_EQ(beeps(), 2);
-    EXPECT_NE(transcript().find("? 5343\n 5343  is out of range 5344-5860\n\n\n"), std::string::npos);
-    EXPECT_NE(transcript().find(" 5861  is out of range 5344-5860"), std::string::npos);
-    EXPECT_NE(transcript().find("Corresponds to = SEPTEMBER 17  1583   Shabbat"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("? 5343\n 5343  is out of range 5344-5860\n\n\n"));
+    EXPECT_THAT(transcript(), HasSubstr(" 5861  is out of range 5344-5860"));
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = SEPTEMBER 17  1583   Shabbat"));
 }
 
 TEST_F(Dialog, HebrewMonthOutOfRangeShowsTheListAgain) {
     memory.type("5785\r13\r2\r30\ry");
     runHebrewToCivil(console, texts);
     EXPECT_EQ(beeps(), 1);
-    EXPECT_NE(transcript().find(" 5785   = ( 2024 / 2025 ) Rosh Hashana on Thursday. Year = 355  days."),
-              std::string::npos);
-    EXPECT_NE(transcript().find("Which month (1 - 12 )  ? 13\n 1  - TISHRI"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr(" 5785   = ( 2024 / 2025 ) Rosh Hashana on Thursday. Year = 355  days."));
+    EXPECT_THAT(transcript(), HasSubstr("Which month (1 - 12 )  ? 13\n 1  - TISHRI"));
     EXPECT_EQ(countOf(transcript(), " 2  - CHESHVAN -  30  days"), 2);
-    EXPECT_NE(transcript().find("Corresponds to = DECEMBER 1  2024   Sunday"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = DECEMBER 1  2024   Sunday"));
 }
 
 TEST_F(Dialog, HebrewDayOutOfMonthAndRefusedConfirmation) {
     memory.type("5784\r2\r30\r29\rN6\r19\ry");
     runHebrewToCivil(console, texts);
     const std::string& t = transcript();
-    EXPECT_NE(t.find(" 30  is not valid. CHESHVAN 5784  only  29  days! Do over.\n\nWhich day of CHESHVAN"),
-              std::string::npos);
-    EXPECT_NE(t.find("Confirm CHESHVAN 29  5784  Y/N \n 1  - TISHRI"), std::string::npos);
+    EXPECT_THAT(t, HasSubstr(" 30  is not valid. CHESHVAN 5784  only  29  days! Do over.\n\nWhich day of CHESHVAN"));
+    EXPECT_THAT(t, HasSubstr("Confirm CHESHVAN 29  5784  Y/N \n 1  - TISHRI"));
     EXPECT_EQ(countOf(t, "Which Jewish year"), 1);
-    EXPECT_NE(t.find("Corresponds to = FEBRUARY 28  2024   Wednesday"), std::string::npos);
+    EXPECT_THAT(t, HasSubstr("Corresponds to = FEBRUARY 28  2024   Wednesday"));
 }
 
 TEST_F(Dialog, HebrewDatesAfterTheStatedValidity) {
     memory.type("5860\r6\r20\ry");
     runHebrewToCivil(console, texts);
-    EXPECT_NE(transcript().find("Corresponds to = MARCH 1  2100   Monday"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = MARCH 1  2100   Monday"));
 }
 
 // ---- Instructions pager ----
@@ -180,7 +173,7 @@ TEST_F(Dialog, PagerTwentyOneLinesWantsTwoKeys) {
     memory.type("  ");
     showInstructions(console, texts);
     EXPECT_TRUE(memory.device().keys.empty());
-    EXPECT_NE(transcript().find("line 21\n\n" + prompt + "\n\n" + prompt + "\n"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("line 21\n\n" + prompt + "\n\n" + prompt + "\n"));
     EXPECT_EQ(countOf(transcript(), prompt), 2);
 
     console::MemoryConsole oneKey;
@@ -193,7 +186,7 @@ TEST_F(Dialog, PagerTwentyTwoLines) {
     memory.writeFile("TARINST", numberedLines(22));
     memory.type("\r\r");
     showInstructions(console, texts);
-    EXPECT_NE(transcript().find("line 20\nline 21\n\n" + prompt + "\nline 22\n\n" + prompt + "\n"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("line 20\nline 21\n\n" + prompt + "\nline 22\n\n" + prompt + "\n"));
     EXPECT_EQ(countOf(transcript(), prompt), 2);
 }
 
@@ -259,16 +252,16 @@ TEST_F(Dialog, InstructionsOfferedOnceAndDirectionKeys) {
     EXPECT_EQ(countOf(t, "line 3"), 1);
     EXPECT_EQ(countOf(t, directionQuestion), 3);
     EXPECT_EQ(countOf(t, closingQuestion), 2);
-    EXPECT_NE(t.find("line 3\n\n" + prompt + "\n\n\n" + std::string(11, ' ') + directionQuestion), std::string::npos);
-    EXPECT_NE(t.find("Corresponds to = TISHRI 1  5784   Shabbat\n" + closingQuestion + "\n"), std::string::npos);
-    EXPECT_NE(t.find("Corresponds to = SEPTEMBER 16  2023   Shabbat\n" + closingQuestion + "\n"), std::string::npos);
+    EXPECT_THAT(t, HasSubstr("line 3\n\n" + prompt + "\n\n\n" + std::string(11, ' ') + directionQuestion));
+    EXPECT_THAT(t, HasSubstr("Corresponds to = TISHRI 1  5784   Shabbat\n" + closingQuestion + "\n"));
+    EXPECT_THAT(t, HasSubstr("Corresponds to = SEPTEMBER 16  2023   Shabbat\n" + closingQuestion + "\n"));
     // The instructions beep and the wrong direction key.
     EXPECT_EQ(beeps(), 2);
     EXPECT_TRUE(memory.device().numLockOn);
     EXPECT_TRUE(memory.device().keys.empty());
     // Keys of the single-key questions are not echoed.
-    EXPECT_EQ(t.find(directionQuestion + "x"), std::string::npos);
-    EXPECT_EQ(t.find(directionQuestion + "c"), std::string::npos);
+    EXPECT_THAT(t, Not(HasSubstr(directionQuestion + "x")));
+    EXPECT_THAT(t, Not(HasSubstr(directionQuestion + "c")));
 }
 
 TEST_F(Dialog, AnyKeyButYesSkipsInstructions) {
@@ -314,11 +307,11 @@ TEST_F(Dialog, EditionHooks) {
     };
     memory.type("nc2023\r9\r16\rj2");
     runConverter(console, edition);
-    EXPECT_NE(transcript().find("Corresponds to = TISHRI 1  5784   Shabbat"), std::string::npos);
+    EXPECT_THAT(transcript(), HasSubstr("Corresponds to = TISHRI 1  5784   Shabbat"));
 
     edition.engageSupport = [](console::Console&) { return false; };
     console::MemoryConsole refused;
     runConverter(refused.console(), edition);
-    EXPECT_NE(refused.device().transcript.find(" CALVERTA "), std::string::npos);
-    EXPECT_EQ(refused.device().transcript.find("Do you need instructions"), std::string::npos);
+    EXPECT_THAT(refused.device().transcript, HasSubstr(" CALVERTA "));
+    EXPECT_THAT(refused.device().transcript, Not(HasSubstr("Do you need instructions")));
 }

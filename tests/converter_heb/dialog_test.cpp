@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "test_text.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,11 +10,13 @@
 #include "console/memory_console.h"
 #include "converter/converter.h"
 #include "converter_heb/hebrew_texts.h"
+#include "test_text.h"
 
 using namespace converter_heb;
 using console::CodePage;
 
 using test_text::countOf;
+using test_text::HasSubstr;
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST(CivilDialog, LinesAndColumns) {
                 " 5784   ירשתב 1  תבש = ליבקמה ךיראתה";
     EXPECT_EQ(memory.transcript(), expected);
     // The first line of the month list: the name at column 34, " - ", the number.
-    EXPECT_NE(memory.transcript().find("\n" + sp(33) + "  ראוני" + " - " + " 1 " + "\n"), std::string::npos);
+    EXPECT_THAT(memory.transcript(), HasSubstr("\n" + sp(33) + "  ראוני" + " - " + " 1 " + "\n"));
     EXPECT_EQ(memory.beeps(), 0);
 }
 
@@ -133,7 +133,7 @@ TEST(CivilDialog, RefusedConfirmationShowsTheMonthsRightBelowTheBlanks) {
     HebrewConsole memory;
     memory.type("2024\r4\r23\r" + no + "4\r23\r" + yes);
     converter::runCivilToHebrew(memory.console(), texts);
-    EXPECT_NE(memory.transcript().find("(ל/כ) רשא\n" + sp(35) + "\n" + sp(33) + "  ראוני -  1 \n"), std::string::npos);
+    EXPECT_THAT(memory.transcript(), HasSubstr("(ל/כ) רשא\n" + sp(35) + "\n" + sp(33) + "  ראוני -  1 \n"));
     EXPECT_EQ(countOf(memory.transcript(), "  ראוני -  1 "), 2);
     EXPECT_EQ(countOf(memory.transcript(), "הנשה תא ןייצ"), 1);
     EXPECT_TRUE(memory.transcript().ends_with(" 5784   ןסינב 15  'ג םוי = ליבקמה ךיראתה"));
@@ -145,8 +145,7 @@ TEST(HebrewDialog, RefusedConfirmationStartsTheListOnANewLine) {
     HebrewConsole memory;
     memory.type("5785\r1\r1\r" + no + "1\r1\r" + yes);
     converter::runHebrewToCivil(memory.console(), texts);
-    EXPECT_NE(memory.transcript().find("(ל/כ) רשא\n" + sp(35) + "\n" + sp(29) + "םוי 30  =   ירשת ← 1 \n"),
-              std::string::npos);
+    EXPECT_THAT(memory.transcript(), HasSubstr("(ל/כ) רשא\n" + sp(35) + "\n" + sp(29) + "םוי 30  =   ירשת ← 1 \n"));
     EXPECT_EQ(countOf(memory.transcript(), "  ירשת ← 1 "), 2);
     EXPECT_TRUE(memory.transcript().ends_with(" 2024 רבוטקואב 3  'ה םוי = ליבקמה ךיראתה"));
 }
@@ -157,18 +156,16 @@ TEST(CivilDialog, YearMonthAndDayRefusals) {
     converter::runCivilToHebrew(memory.console(), texts);
     const std::string& t = memory.transcript();
     // A non-number: the entry repeats itself with its blanks.
-    EXPECT_NE(t.find(sp(35) + "? abc\n?Redo from start\n" + sp(35) + "? 1583\n"), std::string::npos);
-    EXPECT_NE(t.find(sp(35) + "? 1583\n\n" + sp(29) + "םוחתל ץוחמ  1583 \n\n\n"), std::string::npos);
-    EXPECT_NE(t.find(sp(29) + "םוחתל ץוחמ  2100 \n"), std::string::npos);
-    EXPECT_NE(t.find(sp(26) + "םימי 365 לש הטושפ הנש =  1900 \n"), std::string::npos);
+    EXPECT_THAT(t, HasSubstr(sp(35) + "? abc\n?Redo from start\n" + sp(35) + "? 1583\n"));
+    EXPECT_THAT(t, HasSubstr(sp(35) + "? 1583\n\n" + sp(29) + "םוחתל ץוחמ  1583 \n\n\n"));
+    EXPECT_THAT(t, HasSubstr(sp(29) + "םוחתל ץוחמ  2100 \n"));
+    EXPECT_THAT(t, HasSubstr(sp(26) + "םימי 365 לש הטושפ הנש =  1900 \n"));
     // A month out of range asks again with the question alone.
     const std::string monthQuestion = sp(39) + "(12-1) שדוחה 'סמ ןייצ\n";
-    EXPECT_NE(t.find(monthQuestion + sp(33) + "? 13\n" + monthQuestion + sp(33) + "? 0\n" + monthQuestion +
-                     sp(33) + "? 2\n\n"),
-              std::string::npos);
+    EXPECT_THAT(t, HasSubstr(monthQuestion + sp(33) + "? 13\n" + monthQuestion + sp(33) + "? 0\n" + monthQuestion +
+                     sp(33) + "? 2\n\n"));
     // February 29 of 1900: the message, then the day question after an empty line.
-    EXPECT_NE(t.find(sp(5) + "? 29\n" + "!רוזח .םוי  28  ןב אוה  ראורבפ! ףקת אל  29 \n\n" + sp(5) + "(31-1)"),
-              std::string::npos);
+    EXPECT_THAT(t, HasSubstr(sp(5) + "? 29\n" + "!רוזח .םוי  28  ןב אוה  ראורבפ! ףקת אל  29 \n\n" + sp(5) + "(31-1)"));
     EXPECT_EQ(memory.beeps(), 4);
     EXPECT_TRUE(t.ends_with(" 5660 'א רדאב 29  'ד םוי = ליבקמה ךיראתה"));
 }
@@ -177,8 +174,8 @@ TEST(CivilDialog, LeapYearLineKeepsItsStoredSpelling) {
     HebrewConsole memory;
     memory.type("2000\r2\r29\r" + yes);
     converter::runCivilToHebrew(memory.console(), texts);
-    EXPECT_NE(memory.transcript().find(sp(26) + "םיםי 366 לש השובכ הנש =  2000 \n"), std::string::npos);
-    EXPECT_NE(memory.transcript().find(" 2000  29 " + std::string(" ראורבפ") + "   (ל/כ) רשא"), std::string::npos);
+    EXPECT_THAT(memory.transcript(), HasSubstr(sp(26) + "םיםי 366 לש השובכ הנש =  2000 \n"));
+    EXPECT_THAT(memory.transcript(), HasSubstr(" 2000  29 " + std::string(" ראורבפ") + "   (ל/כ) רשא"));
 }
 
 TEST(HebrewDialog, MonthAndDayRefusals) {
@@ -187,13 +184,11 @@ TEST(HebrewDialog, MonthAndDayRefusals) {
     converter::runHebrewToCivil(memory.console(), texts);
     const std::string& t = memory.transcript();
     // Month 13 of a common year: the beep and the whole list again.
-    EXPECT_NE(t.find(sp(39) + "? ( 12 -1) שדוחה 'סמ ןייצ\n" + sp(40) + "? 13\n" + sp(29) + "םוי 30  =   ירשת ← 1 \n"),
-              std::string::npos);
+    EXPECT_THAT(t, HasSubstr(sp(39) + "? ( 12 -1) שדוחה 'סמ ןייצ\n" + sp(40) + "? 13\n" + sp(29) + "םוי 30  =   ירשת ← 1 \n"));
     EXPECT_EQ(memory.beeps(), 1);
-    EXPECT_NE(t.find(sp(29) + "םוי 30  =   ןושח ← 2 \n"), std::string::npos);
+    EXPECT_THAT(t, HasSubstr(sp(29) + "םוי 30  =   ןושח ← 2 \n"));
     // Kislev of 5785 has 30 days: 31 is refused, 30 converts.
-    EXPECT_NE(t.find(sp(25) + "? 31\n\n" + "!רוזח .םוי 30 ןב אוה   ולסכ! ףקת אל  31 \n\n" + sp(34) + "  ולסכב םוי הזיא"),
-              std::string::npos);
+    EXPECT_THAT(t, HasSubstr(sp(25) + "? 31\n\n" + "!רוזח .םוי 30 ןב אוה   ולסכ! ףקת אל  31 \n\n" + sp(34) + "  ולסכב םוי הזיא"));
     EXPECT_TRUE(t.ends_with(" 2024   רבמצדב 31  'ג םוי = ליבקמה ךיראתה"));
 }
 
@@ -201,20 +196,19 @@ TEST(HebrewDialog, CheshvanOfAShortYear) {
     HebrewConsole memory;
     memory.type("5784\r2\r30\r29\r" + yes);
     converter::runHebrewToCivil(memory.console(), texts);
-    EXPECT_NE(memory.transcript().find("!רוזח .םוי 29 ןב אוה   ןושח! ףקת אל  30 \n"), std::string::npos);
+    EXPECT_THAT(memory.transcript(), HasSubstr("!רוזח .םוי 29 ןב אוה   ןושח! ףקת אל  30 \n"));
     EXPECT_TRUE(memory.transcript().ends_with(" 2023  רבמבונב 13  'ב םוי = ליבקמה ךיראתה"));
 }
 
 TEST(RangeErrors, CivilBeepsFirstHebrewBeepsAfterItsMessage) {
     BeepMarkingConsole civilRun("1583\r2023\r9\r16\r" + yes);
     converter::runCivilToHebrew(*civilRun.console, texts);
-    EXPECT_NE(civilRun.transcript().find(sp(35) + "? 1583\n\a\n" + sp(29) + "םוחתל ץוחמ  1583 \n\n\n"), std::string::npos)
+    EXPECT_THAT(civilRun.transcript(), HasSubstr(sp(35) + "? 1583\n\a\n" + sp(29) + "םוחתל ץוחמ  1583 \n\n\n"))
         << civilRun.transcript();
 
     BeepMarkingConsole hebrewRun("5861\r5784\r1\r1\r" + yes);
     converter::runHebrewToCivil(*hebrewRun.console, texts);
-    EXPECT_NE(hebrewRun.transcript().find(sp(40) + "? 5861\n" + sp(19) + "!רוזח  .(5860 - 5344) לש םוחתב אל 5861 \n\a\n\n"),
-              std::string::npos)
+    EXPECT_THAT(hebrewRun.transcript(), HasSubstr(sp(40) + "? 5861\n" + sp(19) + "!רוזח  .(5860 - 5344) לש םוחתב אל 5861 \n\a\n\n"))
         << hebrewRun.transcript();
 }
 
@@ -226,6 +220,7 @@ struct CrossCheck {
 };
 constexpr CrossCheck crossChecks[] = {
 #include "crosscheck_dates.inc"
+#include "test_text.h"
 };
 
 std::string lastLine(const std::string& transcript) { return transcript.substr(transcript.rfind('\n') + 1); }
@@ -294,7 +289,7 @@ TEST(Flow, WithoutDisplaySupportTheRefusalFollowsTheBanner) {
     console::MemoryConsole memory(CodePage::pc862, false);
     converter::runConverter(memory.console(), texts);  // no keys: none is read
     const std::string& t = memory.device().transcript;
-    ASSERT_NE(t.find(" CALVERTA "), std::string::npos);
+    ASSERT_THAT(t, HasSubstr(" CALVERTA "));
     EXPECT_GT(t.find(refusal), t.find(" CALVERTA "));
     EXPECT_EQ(memory.screenRow(1), "");
     EXPECT_EQ(memory.screenRow(2), refusal);
@@ -315,7 +310,7 @@ TEST(Flow, LatinLettersAreNoAnswerAtTheDirectionQuestion) {
     EXPECT_EQ(countOf(t, directionQuestion), 5);
     EXPECT_EQ(countOf(t, instructionsQuestion), 1);
     EXPECT_EQ(memory.beeps(), 1 + 4);  // the instructions beep and the four keys
-    EXPECT_NE(t.find(directionQuestion + "\n\n\n" + directionQuestion + "\n"), std::string::npos);
+    EXPECT_THAT(t, HasSubstr(directionQuestion + "\n\n\n" + directionQuestion + "\n"));
     EXPECT_TRUE(memory.device().keys.empty());
     // The support is engaged at the instructions question and at every
     // direction question, and released once, at the end.
@@ -334,9 +329,8 @@ TEST(Flow, ClosingQuestionTakesOnlyOneAndTwo) {
     EXPECT_EQ(countOf(t, instructionsQuestion), 1);
     EXPECT_EQ(memory.beeps(), 1 + 2);
     // Each repeat starts from the question's empty line.
-    EXPECT_NE(t.find(" 2023  רבמטפסב 16  תבש = ליבקמה ךיראתה\n" + closingQuestion + "\n\n" + closingQuestion + "\n\n" +
-                     closingQuestion + "\n"),
-              std::string::npos);
+    EXPECT_THAT(t, HasSubstr(" 2023  רבמטפסב 16  תבש = ליבקמה ךיראתה\n" + closingQuestion + "\n\n" + closingQuestion + "\n\n" +
+                     closingQuestion + "\n"));
     EXPECT_TRUE(memory.device().keys.empty());
     // Released once, on the way out through "2".
     const std::vector<bool>& switches = memory.device().hebrewSwitch;
@@ -386,8 +380,7 @@ TEST(Instructions, YesPagesTheShippedFileWithTheHebrewPrompt) {
     const std::string& t = memory.transcript();
     EXPECT_EQ(countOf(t, pagePrompt), pages);
     const std::string lastLine = file.substr(file.rfind("\r\n", file.size() - 3) + 2, std::string::npos);
-    EXPECT_NE(t.find(utf8(lastLine.substr(0, lastLine.size() - 2)) + "\n\n" + pagePrompt + "\n\n\n" + directionQuestion),
-              std::string::npos);
+    EXPECT_THAT(t, HasSubstr(utf8(lastLine.substr(0, lastLine.size() - 2)) + "\n\n" + pagePrompt + "\n\n\n" + directionQuestion));
     EXPECT_TRUE(memory.device().keys.empty());
 }
 

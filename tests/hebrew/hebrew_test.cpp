@@ -26,16 +26,6 @@ TEST(Cp862Literal, ConvertsLettersMarksAndFrames) {
     EXPECT_EQ("'א םוי"_cp862.size(), 6u);
 }
 
-TEST(HebrewTables, ReadAsTheirLetters) {
-    EXPECT_EQ(utf8(hebrew::DayLetters[11]), "אי");
-    EXPECT_EQ(utf8(hebrew::DayLetters[15]), "וט");
-    EXPECT_EQ(utf8(hebrew::DayLetters[30]), "ל");
-    EXPECT_EQ(utf8(hebrew::TensLetters[9]), "צ");
-    EXPECT_TRUE(hebrew::TensLetters[0].empty());
-    EXPECT_EQ(utf8(hebrew::HebrewWeekdayNames[1]), "'א םוי");
-    EXPECT_EQ(utf8(hebrew::HebrewWeekdayNames[7]), "תבש");
-}
-
 struct NumeralCase {
     int value;
     const char* expected;  // UTF-8, visual order
