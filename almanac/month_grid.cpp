@@ -12,22 +12,26 @@ namespace {
 
 constexpr char boxHorizontal = '\xC4';
 constexpr char boxVertical = '\xB3';
-constexpr int cellWidth = 10;       // Sunday to Friday
-constexpr int sabbathColumn = 7;
-constexpr int sabbathHebrewDayColumn = 76;
+using cell::friday;
+using cell::sabbath;
+
+// The civil date code of October 1: a year whose Rosh Hashana falls on it
+// starts its calendar with Tishri, without an Elul day.
+constexpr int octoberFirst = 1001;
+// The day of Elul that is the eve of Rosh Hashana.
+constexpr int eveOfRoshHashanaDay = 29;
 
 std::string ruleLine(char left, char cross, char right) {
     std::string line(1, left);
-    for (int d = 1; d <= 6; ++d) {
-        line.append(cellWidth, boxHorizontal);
-        line += cross;
+    for (int d = 1; d <= sabbath; ++d) {
+        line.append(static_cast<std::size_t>(cell::widthOf(d)), boxHorizontal);
+        line += d == sabbath ? right : cross;
     }
-    line.append(cellWidth + 1, boxHorizontal);
-    line += right;
     return line;
 }
 
-// Writes text into a line from a 1-based column; the line keeps its length.
+// Half a difference, rounded down (-1 gives -1): where a text narrower or
+// wider than its cell starts.
 int floorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
 
 template <typename T>
@@ -42,6 +46,10 @@ std::string civilDayText(int day) {
 }
 
 }  // namespace
+
+void placeInTimeLine(std::string& timeLine, int weekday, std::string_view text) {
+    if (!text.empty()) console::replaceInside(timeLine, cell::timeColumn(weekday), text);
+}
 
 FrameLines buildFrameLines(std::string_view dayNamesLine) {
     FrameLines frame;
@@ -89,7 +97,7 @@ void MonthGrid::placeText(std::string_view text, int width) {
         return;
     }
     const int length = static_cast<int>(text.size());
-    const int column = 11 * (column_ - 1) + 2 + floorHalf(width - length);
+    const int column = cell::firstColumn(column_) + floorHalf(width - length);
     console::replaceInside(textLines_[static_cast<std::size_t>(cellNextLine_ - 1)], column, text);
     rowTextLines_ = std::max(rowTextLines_, cellNextLine_);
     ++cellNextLine_;
@@ -124,12 +132,14 @@ void MonthGrid::addRoshChodeshLabel(int slot) {
 
 // ---- Time marks ----
 
+// Candles are never lit on the Sabbath itself (festival candles lit when it
+// ends are its havdala time), and a Friday has no havdala.
 void MonthGrid::requestCandleLighting(int slot, int weekday) {
-    if (weekday != sabbathColumn) times_.candleLightingText(slot, weekday, timeLine_);
+    if (weekday != sabbath) placeInTimeLine(timeLine_, weekday, times_.candleLightingTime(slot));
 }
 
 void MonthGrid::requestHavdala(int slot, int weekday) {
-    if (weekday != 6) times_.havdalaText(slot, weekday, timeLine_);
+    if (weekday != friday) placeInTimeLine(timeLine_, weekday, times_.havdalaTime(slot));
 }
 
 // ---- Events and Sabbaths ----
@@ -142,7 +152,7 @@ void MonthGrid::showEvent(int code, int weekday, int slot) {
         const bool eveOfLastDays = event == marks.intermediateDay && marks.intermediateDay != Event::none &&
                                    slot < year_.days.yearLength &&
                                    year_.days[slot + 1].eventCode == almanac::code(marks.lastFestivalDay) &&
-                                   weekday != sabbathColumn;
+                                   weekday != sabbath;
         if (contains(marks.candleLightingEvents, event) || eveOfLastDays)
             requestCandleLighting(slot, weekday);
         else if (contains(marks.havdalaEvents, event))
@@ -227,7 +237,7 @@ void MonthGrid::printHeading(int hebrewDay, int currentLength, int shownDays) {
                           std::string(edition_.civilMonthNames[static_cast<std::size_t>(civilMonth_ - 1)]) + " / ";
     for (std::size_t i = 0; i < months.size(); ++i) heading += (i == 0 ? "" : " - ") + monthName(months[i]);
     heading.resize(std::max<std::size_t>(heading.size(), gridWidth), ' ');
-    const std::size_t keep = 77 - std::min<std::size_t>(yearText_.size(), 77);
+    const std::size_t keep = headingWidth - std::min<std::size_t>(yearText_.size(), headingWidth);
     heading = heading.substr(0, keep) + yearText_;
     emit("");
     emit(heading);
@@ -266,7 +276,7 @@ GridSummary MonthGrid::render() {
     int hebrewDay = 0;
     int currentLength = 0;
     bool started = false;
-    if (y.roshHashanaCode == 1001) {
+    if (y.roshHashanaCode == octoberFirst) {
         hebrewDay = 1;
         currentMonth_ = 1;
         nextMonth_ = 2;
@@ -296,19 +306,18 @@ GridSummary MonthGrid::render() {
     for (;;) {
         startWeekRow();
         bool monthEnds = false;
-        for (int d = startColumn; d <= sabbathColumn && !monthEnds; ++d) {
+        for (int d = startColumn; d <= sabbath && !monthEnds; ++d) {
             startCell(d, hebrewDay);
-            console::replaceInside(dateLine_, 11 * d - 9, civilDayText(civilDay));
+            console::replaceInside(dateLine_, cell::firstColumn(d), civilDayText(civilDay));
             if (!ended) {
-                if (started && d == 6 && edition_.timeMarks.sabbathTimes) requestCandleLighting(slot + 1, d);
-                console::replaceInside(dateLine_, d == sabbathColumn ? sabbathHebrewDayColumn : 11 * d - 2,
-                        edition_.hebrewDayText(hebrewDay));
+                if (started && d == friday && edition_.timeMarks.sabbathTimes) requestCandleLighting(slot + 1, d);
+                console::replaceInside(dateLine_, cell::hebrewDayColumn(d), edition_.hebrewDayText(hebrewDay));
                 bool dayTaken = true;
                 if (!started) {
-                    if (hebrewDay == 29) {
+                    if (hebrewDay == eveOfRoshHashanaDay) {
                         for (const EveText& eve : edition_.eveOfRoshHashana) {
-                            console::replaceInside(textLines_[static_cast<std::size_t>(eve.textLine - 1)], 11 * d + eve.columnOffset,
-                                    eve.text);
+                            console::replaceInside(textLines_[static_cast<std::size_t>(eve.textLine - 1)],
+                                                   cell::eveTextColumn(d, eve.columnOffset), eve.text);
                             rowTextLines_ = std::max(rowTextLines_, eve.textLine);
                         }
                         if (edition_.timeMarks.sabbathTimes) requestCandleLighting(0, d);
@@ -334,7 +343,7 @@ GridSummary MonthGrid::render() {
             if (++civilDay > year_.civil.civilMonthLength[static_cast<std::size_t>(civilMonth_)]) {
                 monthEnds = true;
                 civilDay = 1;
-                startColumn = d == sabbathColumn ? 1 : d + 1;
+                startColumn = d == sabbath ? 1 : d + 1;
             }
         }
         if (!monthEnds) startColumn = 1;

@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "almanac/almanac_year.h"
+#include "almanac/cell_geometry.h"
 #include "almanac/time_texts.h"
 
 namespace almanac {
 
 inline constexpr int gridWidth = 79;
+inline constexpr int headingWidth = 77;  // a heading ends two characters short of the grid
 inline constexpr int cellTextLines = 4;
 inline constexpr int eventTextWidth = 10;
 inline constexpr int portionTextWidth = 11;

@@ -4,31 +4,26 @@
 
 namespace almanac {
 
-namespace {
-constexpr int friday = 6;
-constexpr int sabbath = 7;
-}  // namespace
-
 CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers)
     : withTimes_(true),
       location_(std::move(location)),
       tables_(loadSunTables(daysInCivilYear)),
       sunsetDayNumbers_(std::move(sunsetDayNumbers)) {}
 
-void CandleTimes::candleLightingText(int slot, int weekday, std::string& timeLine) const {
-    if (!withTimes_ || weekday == sabbath) return;
+std::string CandleTimes::candleLightingTime(int slot) const {
+    if (!withTimes_) return {};
     const int dayNumber = sunsetDayNumbers_.at(static_cast<std::size_t>(slot));
     const int minutes = sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber,
                                       SunsetKind::Sunset) - candleLightingLead;
-    placeInTimeLine(timeLine, weekday, timeText(candleLightingMarker, minutes));
+    return timeText(candleLightingMarker, minutes);
 }
 
-void CandleTimes::havdalaText(int slot, int weekday, std::string& timeLine) const {
-    if (!withTimes_ || weekday == friday) return;
+std::string CandleTimes::havdalaTime(int slot) const {
+    if (!withTimes_) return {};
     const int dayNumber = sunsetDayNumbers_.at(static_cast<std::size_t>(slot));
     const int minutes =
         sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber, SunsetKind::Havdala);
-    placeInTimeLine(timeLine, weekday, timeText(havdalaMarker, minutes));
+    return timeText(havdalaMarker, minutes);
 }
 
 std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {

@@ -9,8 +9,8 @@
 //   ... and hand `times` to the grid as its TimeTexts (time_texts.h).
 //
 // The grid, for each week row:
-//   times.candleLightingText(slot, weekday, timeLine);  // Fridays, festival eves, slot 0 = eve of Rosh Hashana
-//   times.havdalaText(slot, weekday, timeLine);         // Sabbaths and festivals
+//   times.candleLightingTime(slot);  // Fridays, festival eves, slot 0 = eve of Rosh Hashana
+//   times.havdalaTime(slot);         // Sabbaths and festivals
 // and under each printed month, when times.active():
 //   for (const auto& line : times.legendLines(civilMonth)) printer.text(line).endLine();
 #pragma once
@@ -35,12 +35,10 @@ public:
     const ActiveLocation& location() const { return location_; }
 
     // Sunset less 18 minutes for the day of the slot (slot 0: the day before
-    // slot 1), written as "\xA1\xA1 h:mm" under the weekday. Nothing on a
-    // Sabbath: candles are never lit on the Sabbath itself.
-    void candleLightingText(int slot, int weekday, std::string& timeLine) const override;
-    // The havdala or Yom-Tov candle time of the slot's day, written as
-    // "\x9D h:mm" under the weekday. Nothing on a Friday.
-    void havdalaText(int slot, int weekday, std::string& timeLine) const override;
+    // slot 1), as "\xA1\xA1 h:mm".
+    std::string candleLightingTime(int slot) const override;
+    // The havdala or Yom-Tov candle time of the slot's day, as "\x9D h:mm".
+    std::string havdalaTime(int slot) const override;
 
     // The lines under a printed month, daylight-saving line first when it
     // applies to that civil month (1..12).

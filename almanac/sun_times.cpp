@@ -125,10 +125,6 @@ std::string timeText(std::string_view marker, int minutes) {
     return text;
 }
 
-void placeInTimeLine(std::string& timeLine, int weekday, std::string_view text) {
-    console::replaceInside(timeLine, 11 * weekday - 7, text);
-}
-
 bool daylightSavingMonth(float latitude, int civilMonth) {
     if (latitude > 0.0f) return civilMonth >= 5 && civilMonth <= 10;
     if (latitude < 0.0f) return civilMonth <= 4 || civilMonth >= 11;

@@ -61,11 +61,6 @@ std::string timeText(std::string_view marker, int minutes);
 // Candle lighting is 18 minutes before sunset.
 inline constexpr int candleLightingLead = 18;
 
-// Writes a text into a time line from position 11 * weekday - 7 (1-based),
-// over as many characters as it has; characters past the line's end are
-// dropped and the line keeps its length.
-void placeInTimeLine(std::string& timeLine, int weekday, std::string_view text);
-
 // Whether the "Add 1 hour for daylight savings time" line belongs under the
 // page of this civil month: May to October in the north, November to April
 // in the south.

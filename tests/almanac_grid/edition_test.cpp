@@ -51,8 +51,14 @@ Edition otherChoices() {
 
 class CountingTimes : public TimeTexts {
 public:
-    void candleLightingText(int, int, std::string&) const override { ++requests; }
-    void havdalaText(int, int, std::string&) const override { ++requests; }
+    std::string candleLightingTime(int) const override {
+        ++requests;
+        return {};
+    }
+    std::string havdalaTime(int) const override {
+        ++requests;
+        return {};
+    }
     mutable int requests = 0;
 };
 

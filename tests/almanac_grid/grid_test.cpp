@@ -34,23 +34,22 @@ int firstYearOfType(int yearType) {
     return 0;
 }
 
-// Records the time requests and marks them in the time line.
+// Records the time requests and answers each with a mark naming it.
 class RecordingTimes : public TimeTexts {
 public:
     struct Request {
         char kind;  // 'C' candle lighting, 'H' havdala
         int slot;
-        int weekday;
         friend bool operator==(const Request&, const Request&) = default;
     };
     bool active() const override { return true; }
-    void candleLightingText(int slot, int weekday, std::string& timeLine) const override {
-        requests.push_back({'C', slot, weekday});
-        timeLine.replace(static_cast<std::size_t>(11 * weekday - 8), 4, "C" + std::to_string(slot % 1000));
+    std::string candleLightingTime(int slot) const override {
+        requests.push_back({'C', slot});
+        return "C" + std::to_string(slot % 1000);
     }
-    void havdalaText(int slot, int weekday, std::string& timeLine) const override {
-        requests.push_back({'H', slot, weekday});
-        timeLine.replace(static_cast<std::size_t>(11 * weekday - 8), 4, "H" + std::to_string(slot % 1000));
+    std::string havdalaTime(int slot) const override {
+        requests.push_back({'H', slot});
+        return "H" + std::to_string(slot % 1000);
     }
     std::vector<std::string> legendLines(int civilMonth) const override {
         return {"legend of month " + std::to_string(civilMonth)};
@@ -283,15 +282,14 @@ TEST(MonthGrid, TimeRequests) {
     const std::vector<std::string> lines = renderLines(a, Output::printer, times);
     std::set<std::pair<char, int>> asked;
     for (const auto& r : times.requests) {
-        EXPECT_FALSE(r.kind == 'C' && r.weekday == 7) << "no candle lighting in a Sabbath column, slot " << r.slot;
-        EXPECT_FALSE(r.kind == 'H' && r.weekday == 6) << "no havdala in a Friday column, slot " << r.slot;
-        if (r.slot > 0) {
-            EXPECT_EQ(r.weekday, weekdayOfSlot(a, r.slot)) << r.slot;
-        }
+        const int weekday = weekdayOfSlot(a, r.slot);
+        EXPECT_FALSE(r.kind == 'C' && weekday == 7) << "no candle lighting on a Sabbath, slot " << r.slot;
+        EXPECT_FALSE(r.kind == 'H' && weekday == 6) << "no havdala on a Friday, slot " << r.slot;
         asked.insert({r.kind, r.slot});
     }
     // The eve of Rosh Hashana (slot 0, Wednesday October 2).
-    EXPECT_EQ(times.requests.front(), (RecordingTimes::Request{'C', 0, 4}));
+    EXPECT_EQ(times.requests.front(), (RecordingTimes::Request{'C', 0}));
+    EXPECT_EQ(weekdayOfSlot(a, 0), 4);
     for (int slot = 1; slot <= a.days.yearLength; ++slot) {
         const int weekday = weekdayOfSlot(a, slot);
         if (weekday == 6) {
@@ -306,6 +304,10 @@ TEST(MonthGrid, TimeRequests) {
         EXPECT_TRUE(asked.contains({kind, slotOf(a, month, day)})) << month << ' ' << day << ' ' << kind;
     EXPECT_FALSE(asked.contains({'C', slotOf(a, "KISLEV", 24)})) << "no candles for the eve of Chanukah";
     // The marks land in the time line under their day; the legend under each page.
+    const auto eve = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.find("C0 ") != std::string::npos; });
+    ASSERT_NE(eve, lines.end());
+    EXPECT_EQ(eve->find("C0 "), static_cast<std::size_t>(cell::timeColumn(4) - 1));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "legend of month 10"), lines.end());
     const auto legend = std::find(lines.begin(), lines.end(), "legend of month 10");
     EXPECT_EQ(*(legend + 1), "\f");

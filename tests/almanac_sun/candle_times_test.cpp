@@ -7,7 +7,6 @@ namespace almanac {
 namespace {
 
 const ActiveLocation latitude40{"TESTVILLE", "TESTER", 40.0f, 0.0f};
-const std::string emptyLine(79, ' ');
 
 // A year whose slot 1 is September 24 (day 267) in a 365-day layout, so that
 // slot 0, the eve, is September 23 (day 266).
@@ -15,38 +14,19 @@ CandleTimes timesFromSeptember24() { return CandleTimes(latitude40, 365, buildSu
 
 TEST(CandleTimes, SlotZeroIsTheDayBeforeSlotOne) {
     const auto times = timesFromSeptember24();
-    std::string line = emptyLine;
-    times.candleLightingText(0, 4, line);
-    EXPECT_EQ(line.substr(36, 7), "\xA1\xA1 5:39");
+    EXPECT_EQ(times.candleLightingTime(0), "\xA1\xA1 5:39");
 }
 
 TEST(CandleTimes, HavdalaOfASlot) {
     const auto times = CandleTimes(latitude40, 365, buildSunsetDayNumbers(266, 354, 365));
-    std::string line = emptyLine;
-    times.havdalaText(1, 7, line);
-    EXPECT_EQ(line.substr(69, 6), "\x9D 6:35");
-    EXPECT_EQ(line.size(), 79u);
-}
-
-TEST(CandleTimes, NoCandlesOnTheSabbathNoHavdalaOnFriday) {
-    const auto times = timesFromSeptember24();
-    std::string line = emptyLine;
-    times.candleLightingText(3, 7, line);
-    times.havdalaText(3, 6, line);
-    EXPECT_EQ(line, emptyLine);
-    times.candleLightingText(3, 6, line);
-    times.havdalaText(3, 7, line);
-    EXPECT_NE(line.substr(58, 7), emptyLine.substr(58, 7));
-    EXPECT_NE(line.substr(69, 6), emptyLine.substr(69, 6));
+    EXPECT_EQ(times.havdalaTime(1), "\x9D 6:35");
 }
 
 TEST(CandleTimes, RunWithoutTimesWritesNothing) {
     const CandleTimes none;
     EXPECT_FALSE(none.active());
-    std::string line = emptyLine;
-    none.candleLightingText(0, 4, line);
-    none.havdalaText(1, 7, line);
-    EXPECT_EQ(line, emptyLine);
+    EXPECT_EQ(none.candleLightingTime(0), "");
+    EXPECT_EQ(none.havdalaTime(1), "");
     EXPECT_TRUE(none.legendLines(6).empty());
     EXPECT_TRUE(timesFromSeptember24().active());
 }

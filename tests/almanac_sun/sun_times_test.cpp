@@ -5,6 +5,7 @@
 #include <string>
 
 #include "almanac/sun_tables.h"
+#include "almanac/cell_geometry.h"
 #include "almanac/sun_times.h"
 
 namespace almanac {

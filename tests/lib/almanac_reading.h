@@ -84,8 +84,10 @@ struct Cell {
     int weekday = 0;
 };
 
+// The part of a line inside the cell of a weekday.
 inline std::string cellPart(const std::string& line, int weekday) {
-    return weekday == 7 ? line.substr(67, 11) : line.substr(static_cast<std::size_t>(11 * (weekday - 1) + 1), 10);
+    return line.substr(static_cast<std::size_t>(almanac::cell::firstColumn(weekday) - 1),
+                       static_cast<std::size_t>(almanac::cell::widthOf(weekday)));
 }
 
 // Reads the cells back from printed lines: a heading names the civil year and
@@ -105,7 +107,7 @@ inline std::map<CivilDate, Cell> readPrintedCells(
     int month = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.size() == 77) {  // a heading
+        if (line.size() == almanac::headingWidth) {
             year = std::stoi(line.substr(1, 5));
             for (int m = 0; m < 12; ++m)
                 if (line.find(" " + std::string(monthNames[m]) + " / ") != std::string::npos) month = m + 1;
@@ -114,11 +116,12 @@ inline std::map<CivilDate, Cell> readPrintedCells(
         const bool rowStarts = i > 0 && lines[i - 1].starts_with("\xC3\xC4");
         if (!rowStarts || i + 6 >= lines.size()) continue;
         for (int d = 1; d <= 7; ++d) {
-            const std::string dayText = trimmed(line.substr(static_cast<std::size_t>(11 * d - 10), 2));
+            const std::string dayText =
+                trimmed(line.substr(static_cast<std::size_t>(almanac::cell::firstColumn(d) - 1), 2));
             if (dayText.empty()) continue;
             Cell cell;
             cell.weekday = d;
-            cell.hebrewDay = shown(d == 7 ? line.substr(75, 3) : line.substr(static_cast<std::size_t>(11 * d - 3), 3));
+            cell.hebrewDay = shown(line.substr(static_cast<std::size_t>(almanac::cell::hebrewDayColumn(d) - 1), 3));
             for (int t = 0; t < 4; ++t)
                 cell.texts.push_back(shown(trimmed(cellPart(lines[i + 2 + static_cast<std::size_t>(t)], d))));
             while (!cell.texts.empty() && cell.texts.back().empty()) cell.texts.pop_back();

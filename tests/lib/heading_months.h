@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "almanac/edition.h"
+#include "almanac/month_grid.h"
 #include "converter/core.h"
 
 namespace grid_test {
@@ -41,7 +42,7 @@ inline std::vector<std::string> headingMonthFaults(const std::vector<std::string
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.size() == 77) {
+        if (line.size() == almanac::headingWidth) {
             closePage();
             heading = line;
             nameIndexes.clear();
@@ -53,12 +54,11 @@ inline std::vector<std::string> headingMonthFaults(const std::vector<std::string
             }
             continue;
         }
-        // A date line follows a rule; it holds the civil day at 11d - 9 and
-        // the Hebrew day at 11d - 2 (76 for the Sabbath), 1-based.
-        if (i == 0 || !lines[i - 1].starts_with("\xC3\xC4") || line.size() != 79) continue;
+        // A date line follows a rule; it holds the civil and the Hebrew day of each cell.
+        if (i == 0 || !lines[i - 1].starts_with("\xC3\xC4") || line.size() != almanac::gridWidth) continue;
         for (int d = 1; d <= 7; ++d) {
-            const std::string civilDay = line.substr(static_cast<std::size_t>(11 * d - 10), 2);
-            const std::string hebrewDay = d == 7 ? line.substr(75, 3) : line.substr(static_cast<std::size_t>(11 * d - 3), 3);
+            const std::string civilDay = line.substr(static_cast<std::size_t>(almanac::cell::firstColumn(d) - 1), 2);
+            const std::string hebrewDay = line.substr(static_cast<std::size_t>(almanac::cell::hebrewDayColumn(d) - 1), 3);
             if (civilDay == "  " || hebrewDay == "   ") continue;
             const int nameIndex = converter::civilToHebrew(year, month, std::stoi(civilDay)).nameIndex;
             if (nameIndexes.empty() || nameIndexes.back() != nameIndex) nameIndexes.push_back(nameIndex);
