@@ -1,7 +1,9 @@
 #include "console/program.h"
 
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "console/pdf_printout.h"
@@ -51,6 +53,30 @@ void reportFailure(Console& console, const Failure& failure) {
     if (screen.column() != 1) screen.endLine();
     screen.text(failureReport(failure)).endLine();
 }
+
+// Runs the body and returns the exit status. Every exception that reaches
+// here ends the run the same way: a Failure as it is, any other as an illegal
+// function call naming what went wrong; reported on the screen and to
+// `reported`, status 1.
+int runReported(Console& console, const std::function<void(Console&)>& body,
+                const std::function<void(const Failure&)>& reported) {
+    const auto report = [&](const Failure& failure) {
+        reportFailure(console, failure);
+        reported(failure);
+        return 1;
+    };
+    try {
+        body(console);
+        console.flush();
+        return console.exitStatus();
+    } catch (const Failure& failure) {
+        return report(failure);
+    } catch (const std::exception& other) {
+        return report(Failure(error::illegalFunctionCall, other.what(), std::source_location::current()));
+    } catch (...) {
+        return report(Failure(error::illegalFunctionCall, "unknown exception", std::source_location::current()));
+    }
+}
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body) {
@@ -86,36 +112,21 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         TerminalDevice& terminal = *device;
         Console console(std::move(device), info.codePage, places);
         if (pdf) console.setPrintoutCopy(&*pdf);
-        int status = 0;
-        try {
-            body(console);
-            console.flush();
-            status = console.exitStatus();
-        } catch (const Failure& failure) {
-            reportFailure(console, failure);
-            status = 1;
-        }
+        const int status = runReported(console, body, [](const Failure&) {});
         terminal.finish(console.cursorRow());
         return status;
     }
 
     Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, places);
     if (pdf) console.setPrintoutCopy(&*pdf);
-    int status = 0;
-    try {
-        body(console);
-        console.flush();
-        status = console.exitStatus();
-    } catch (const Failure& failure) {
-        reportFailure(console, failure);
+    const int status = runReported(console, body, [&](const Failure& failure) {
         // The transcript goes out before the message on standard error.
         try {
             console.flush();
         } catch (const Failure&) {
         }
         put(stderr, std::string(info.name) + ": " + failureReport(failure) + "\n");
-        status = 1;
-    }
+    });
     // The transcript ends with a whole line.
     if (console.cursorColumn() != 1) console.screen().endLine();
     return status;

@@ -27,7 +27,8 @@ struct ProgramInfo {
 
 // Runs body on a console of the right realisation and returns the exit status:
 // 0 at a normal end (or the console's exit status, 1 after a refusal to run),
-// 1 after a failure report, 2 for a wrong argument.
+// 1 after a failure report, 2 for a wrong argument. Any exception out of body
+// is reported like a Failure, with the terminal restored.
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body);
 
 }  // namespace console

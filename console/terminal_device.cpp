@@ -107,7 +107,7 @@ TerminalDevice::TerminalDevice(CodePage page, std::filesystem::path folder)
     rawTermios.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &rawTermios);
     terminalTaken = 1;
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) install(s, onTerminatingSignal);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) install(s, onTerminatingSignal);
     install(SIGTSTP, onStop);
     install(SIGCONT, onContinue);
     install(SIGWINCH, onResize);
