@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/year.h"
+
 namespace almanac::cell {
 
-inline constexpr int sabbath = 7;
-inline constexpr int friday = 6;
+using calendar::friday;
+using calendar::sabbath;
 
 // The texts of a cell: width 10 from Sunday to Friday, 11 on the Sabbath.
 inline constexpr int width = 10;

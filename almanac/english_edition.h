@@ -80,18 +80,18 @@ inline constexpr std::array<FirstShown, 1> FirstShownCodes{{{independenceDayCode
 
 inline constexpr std::array<DayMove, 8> DayMoves{{
     // Independence Day off Friday and the Sabbath to the Thursday before.
-    {independenceDayCode, 6, 0, {{{-1, independenceDayCode}, {0, 0}}}, 2},
-    {independenceDayCode, 7, 0, {{{-2, independenceDayCode}, {0, sabbathFlag}}}, 2},
+    {independenceDayCode, calendar::friday, 0, {{{-1, independenceDayCode}, {0, 0}}}, 2},
+    {independenceDayCode, calendar::sabbath, 0, {{{-2, independenceDayCode}, {0, sabbathFlag}}}, 2},
     // Off Monday to Tuesday, as the law has it since 5764.
-    {independenceDayCode, 2, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDayCode}}}, 2},
+    {independenceDayCode, calendar::monday, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDayCode}}}, 2},
     // The Fast of Esther off the Sabbath to Thursday.
-    {fastOfEsther, 7, 0, {{{-2, fastOfEsther}, {0, sabbathFlag}}}, 2},
+    {fastOfEsther, calendar::sabbath, 0, {{{-2, fastOfEsther}, {0, sabbathFlag}}}, 2},
     // The other fasts off the Sabbath to Sunday; Tisha B'Av leaves the
     // Sabbath with "ECHA NIGHT" and takes it from the Friday.
-    {fastOfGedalya, 7, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
-    {fastOfTevet, 7, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
-    {fastOfTammuz, 7, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
-    {tishaBavCode, 7, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBavCode}}}, 3},
+    {fastOfGedalya, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
+    {fastOfTevet, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
+    {fastOfTammuz, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
+    {tishaBavCode, calendar::sabbath, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBavCode}}}, 3},
 }};
 
 inline constexpr std::array<std::string_view, 54> PortionNames{
@@ -177,9 +177,8 @@ inline constexpr Event CandleLightingFirstNames[] = {eveOf};
 inline constexpr std::int16_t NoCandleLightingCodes[] = {code(eveOf, chanukah)};
 inline constexpr Event HavdalaFirstNames[] = {yomKippur, shminiAtzeret, pesach, shavuot};
 
-inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
-    "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR 1",
-    "ADAR 2", "NISAN", "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"};
+// The calendar's own month names.
+inline constexpr const std::array<std::string_view, 14>& HebrewMonthNames = calendar::HebrewMonthNames;
 
 inline constexpr std::array<std::string_view, 12> CivilMonthNames{
     "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE",

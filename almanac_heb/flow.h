@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "almanac/month_grid.h"
+#include "calendar/year.h"
 #include "console/console.h"
 #include "hebrew/cp862_literal.h"
 
@@ -20,7 +21,7 @@ inline constexpr int firstCivilYear = 1901;
 inline constexpr int lastCivilYear = 2099;
 // A typed number above this is a Hebrew year.
 inline constexpr int hebrewYearThreshold = 5000;
-inline constexpr int hebrewYearOffset = 3761;  // Hebrew year = civil year of its autumn + 3761
+using calendar::hebrewYearOffset;  // Hebrew year = civil year of its autumn + the offset
 // The opening text pauses before every 19th line it counts.
 inline constexpr int openingTextPageLines = 19;
 

@@ -13,9 +13,9 @@ using almanac::DayMove;
 using almanac::FirstShown;
 using almanac::SlotStore;
 
-constexpr int friday = 6;
-constexpr int sunday = 1;
-constexpr int monday = 2;
+using calendar::friday;
+using calendar::monday;
+using calendar::sunday;
 constexpr std::int16_t sabbathOnly = almanac::sabbathFlag;
 constexpr std::int16_t sabbathWithNightOfEicha = almanac::sabbathFlag + code(echaNight);
 

@@ -5,7 +5,7 @@
 namespace calendar {
 
 PassoverStep passoverStepJulian(int civilYear) {
-    const int hebrew = civilYear + 3760;  // A: the Hebrew year whose Nisan falls in spring P
+    const int hebrew = civilYear + springHebrewYearOffset;  // A: the Hebrew year whose Nisan falls in spring P
     const float A = static_cast<float>(hebrew);
     // a = (12A + 17) mod 19, taken from the fraction of the quotient.
     const float quotient = (12.0f * A + 17.0f) / 19.0f;
@@ -30,10 +30,15 @@ PassoverStep passoverStepJulian(int civilYear) {
     return {d, w, a};
 }
 
+int dayOfYear(std::span<const int> monthLengths, int month, int day) {
+    for (int m = 1; m < month; ++m) day += monthLengths[static_cast<std::size_t>(m)];
+    return day;
+}
+
 PassoverStep passoverStep(int civilYear, int gregorianShift) {
     PassoverStep step = passoverStepJulian(civilYear);
     step.day += gregorianShift;
-    if (step.weekday == 0) step.weekday = 7;
+    if (step.weekday == 0) step.weekday = sabbath;
     return step;
 }
 
@@ -77,7 +82,7 @@ RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday) {
 
 HebrewYear computeYear(int civilYear) {
     HebrewYear y;
-    y.hebrewYear = civilYear + 3761;
+    y.hebrewYear = civilYear + hebrewYearOffset;
     const PassoverStep spring = passoverStep(civilYear);
     y.passoverWeekday = spring.weekday;
 

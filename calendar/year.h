@@ -6,12 +6,26 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace calendar {
 
 // Weekdays: 1 = Sunday .. 6 = Friday, 7 = Sabbath.
+inline constexpr int sunday = 1;
+inline constexpr int monday = 2;
+inline constexpr int friday = 6;
 inline constexpr int sabbath = 7;
+inline constexpr int daysInWeek = 7;
+
+// Hebrew year H begins in the autumn of civil year H - 3761, and has its
+// Nisan in the spring of civil year H - 3760.
+inline constexpr int hebrewYearOffset = 3761;
+inline constexpr int springHebrewYearOffset = 3760;
+
+// The day of the year of day `day` of month `month`: the day plus the
+// lengths of the months before it (months counted from 1, index 0 unused).
+int dayOfYear(std::span<const int> monthLengths, int month, int day);
 
 // Passover (15 Nisan) of one civil year, Gregorian from March 1900 on.
 struct PassoverStep {
@@ -39,7 +53,7 @@ struct RoshHashanaDate {
 RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday);
 
 struct HebrewYear {
-    int hebrewYear = 0;          // civil year + 3761
+    int hebrewYear = 0;          // civil year + hebrewYearOffset
     int roshHashanaMonth = 0;    // 9 or 10 of the civil year
     int roshHashanaDay = 0;      // 1..30
     int roshHashanaCode = 0;     // 100 * month + day

@@ -17,11 +17,6 @@ CivilMonths fillCivilMonths(int civilYear) {
     return months;
 }
 
-int dayOfYear(const CivilMonths& months, int month, int day) {
-    for (int m = 1; m < month; ++m) day += months.length[m];
-    return day;
-}
-
 int gregorianShiftOf(int civilYear) {
     // The formula's Julian date moves by one day less for each century
     // before 1900.
@@ -80,15 +75,14 @@ HebrewWalk walkHebrew(const YearMonths& months, HebrewWalk at, int days) {
 }
 
 namespace {
-constexpr int hebrewYearOfSpring = 3760;  // A = civil year + 3760 has its Nisan in that spring
 constexpr int commonNisanPosition = 7;
 constexpr int pesachDayOfMonth = 15;
 constexpr int marchDays = 31;
 
 // Day of the year of the civil date of a Pesach.
 int pesachDayOfYear(const CivilMonths& months, const PesachFacts& pesach) {
-    if (pesach.pesachDay > marchDays) return dayOfYear(months, 4, pesach.pesachDay - marchDays);
-    return dayOfYear(months, 3, pesach.pesachDay);
+    if (pesach.pesachDay > marchDays) return calendar::dayOfYear(months.length, 4, pesach.pesachDay - marchDays);
+    return calendar::dayOfYear(months.length, 3, pesach.pesachDay);
 }
 
 HebrewDate hebrewDateOf(int year, const YearMonths& months, const HebrewWalk& at) {
@@ -106,21 +100,21 @@ CivilYearFacts civilYearFacts(int civilYear) {
     facts.pesachDay = pesachDayOfYear(facts.months, pesach);
     facts.pesachWeekday = pesach.pesachWeekday;
     const CivilDay roshHashana = roshHashanaOf(pesach);
-    facts.roshHashanaDay = dayOfYear(facts.months, roshHashana.month, roshHashana.day);
+    facts.roshHashanaDay = calendar::dayOfYear(facts.months.length, roshHashana.month, roshHashana.day);
     facts.roshHashanaWeekday = roshHashana.weekday;
     const CivilMonths previous = fillCivilMonths(civilYear - 1);
     const CivilDay earlierRoshHashana = roshHashanaOf(before);
     facts.earlierRoshHashanaWeekday = earlierRoshHashana.weekday;
     facts.earlierDaysBeforeJanuary =
-        previous.civilYearLength - dayOfYear(previous, earlierRoshHashana.month, earlierRoshHashana.day);
+        previous.civilYearLength - calendar::dayOfYear(previous.length, earlierRoshHashana.month, earlierRoshHashana.day);
     facts.earlierYear = buildYearMonths(classifyYear(pesach, before.pesachWeekday));
     facts.laterYear = buildYearMonths(classifyYear(after, pesach.pesachWeekday));
     return facts;
 }
 
 HebrewDate civilToHebrew(const CivilYearFacts& facts, int month, int day) {
-    const int n = dayOfYear(facts.months, month, day);
-    const int a = facts.civilYear + hebrewYearOfSpring;
+    const int n = calendar::dayOfYear(facts.months.length, month, day);
+    const int a = facts.civilYear + calendar::springHebrewYearOffset;
     if (facts.pesachDay <= n && n <= facts.roshHashanaDay) {
         // Between Pesach and the next Rosh Hashana; a walk that runs past
         // Elul has reached 1 Tishri of A + 1.
@@ -158,14 +152,9 @@ HebrewYearFacts hebrewYearFacts(int hebrewYear) {
     return facts;
 }
 
-int dayOfHebrewYear(const YearMonths& months, int month, int day) {
-    for (int m = 1; m < month; ++m) day += months.length[m];
-    return day;
-}
-
 CivilDate hebrewToCivil(const HebrewYearFacts& facts, int month, int day) {
     // From the day before 1 Tishri, k days on, a civil month at a time.
-    int days = dayOfHebrewYear(facts.months, month, day);
+    int days = calendar::dayOfYear(facts.months.length, month, day);
     CivilMonths civil = fillCivilMonths(facts.civilYear);
     int civilMonth = facts.roshHashana.month;
     int civilDay = facts.roshHashana.day - 1;

@@ -7,18 +7,20 @@
 
 #include <array>
 
+#include "calendar/year.h"
+
 namespace converter {
 
 // Weekdays: 1 = Sunday .. 7 = Shabbat.
-inline constexpr int daysInWeek = 7;
+using calendar::daysInWeek;
 
 // The validity range of the dialogs.
 inline constexpr int firstCivilYear = 1584;
 inline constexpr int lastCivilYear = 2099;
 inline constexpr int firstHebrewYear = 5344;
 inline constexpr int lastHebrewYear = 5860;
-// Hebrew year H begins in the autumn of civil year H - 3761.
-inline constexpr int hebrewYearOffset = 3761;
+// Hebrew year H begins in the autumn of civil year H - hebrewYearOffset.
+using calendar::hebrewYearOffset;
 
 // The month lengths of one civil year (months 1..12; index 0 unused).
 struct CivilMonths {
@@ -28,14 +30,12 @@ struct CivilMonths {
 };
 
 CivilMonths fillCivilMonths(int civilYear);
-// The day plus the lengths of the months before that month.
-int dayOfYear(const CivilMonths& months, int month, int day);
 
 // Pesach (15 Nisan) of a civil year, Gregorian.
 struct PesachFacts {
     int pesachDay = 0;       // March day, or April day + 31 when above 31
     int pesachWeekday = 0;   // 1, 3, 5 or 7
-    int cycleRemainder = 0;  // (12A + 17) mod 19 for A = civil year + 3760; 12..18 mark leap years
+    int cycleRemainder = 0;  // (12A + 17) mod 19 for A = civil year + 3760 (the Hebrew year of that spring); 12..18 mark leap years
 };
 
 // Julian-to-Gregorian days for the Pesach of a civil year: 10 up to 1699,
@@ -129,7 +129,7 @@ HebrewDate civilToHebrew(int civilYear, int month, int day);
 // The facts of Hebrew year H that its dialog shows and its conversion needs.
 struct HebrewYearFacts {
     int hebrewYear = 0;
-    int civilYear = 0;  // Y = H - 3761, in whose autumn H begins
+    int civilYear = 0;  // Y = H - hebrewYearOffset, in whose autumn H begins
     CivilDay roshHashana;
     int pesachWeekday = 0;  // the Pesach inside H
     int lengthCode = 0;
@@ -138,9 +138,6 @@ struct HebrewYearFacts {
 };
 
 HebrewYearFacts hebrewYearFacts(int hebrewYear);
-
-// Day number of a date within its Hebrew year, 1 for 1 Tishri.
-int dayOfHebrewYear(const YearMonths& months, int month, int day);
 
 // Converts a day of Hebrew year H (month position, day) to the civil date,
 // walking from 1 Tishri.

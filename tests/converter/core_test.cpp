@@ -119,8 +119,8 @@ TEST(CivilMonths, FebruaryOfCenturyYears) {
         EXPECT_EQ(months.length[2], february) << year;
         EXPECT_EQ(months.civilYearLength, 337 + february) << year;
     }
-    EXPECT_EQ(dayOfYear(fillCivilMonths(2024), 3, 1), 61);
-    EXPECT_EQ(dayOfYear(fillCivilMonths(2023), 12, 31), 365);
+    EXPECT_EQ(calendar::dayOfYear(fillCivilMonths(2024).length, 3, 1), 61);
+    EXPECT_EQ(calendar::dayOfYear(fillCivilMonths(2023).length, 12, 31), 365);
 }
 
 // Every civil day of the range: the weekday and the Hebrew date each advance
