@@ -215,30 +215,132 @@ void MonthGrid::showSabbath(int code, int weekday, int slot) {
 
 // ---- The walk ----
 
-void MonthGrid::printHeading(int hebrewDay, int currentLength, int shownDays) {
-    const auto monthName = [&](int month) {
-        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(month)];
-        return std::string(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]);
-    };
-    // The Hebrew months in which the page's days fall: the current one, the
-    // next when the days run past the current month's end, and the one after
-    // it when they also run past the next month's end.
-    std::vector<int> months{currentMonth_};
-    int daysThrough = currentLength - hebrewDay + 1;  // the page's days up to the current month's end
-    for (int month = nextMonth_; shownDays > daysThrough && months.size() < 3;
-         month = month == year_.months.monthCount ? 1 : month + 1) {
-        months.push_back(month);
-        daysThrough += year_.months.length[static_cast<std::size_t>(month)];
+std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
+    const calendar::HebrewYear& y = year.year;
+    const calendar::MonthTable& months = year.months;
+    const int hebrewYear = y.hebrewYear;
+    int hebrewDay = 0;
+    int currentMonth = 0;
+    int nextMonth = 0;
+    int currentLength = 0;
+    bool started = false;
+    if (y.roshHashanaCode == octoberFirst) {
+        hebrewDay = 1;
+        currentMonth = 1;
+        nextMonth = 2;
+        currentLength = months.length[1];
+        started = true;
+    } else {
+        hebrewDay = 31 - y.roshHashanaDay;  // the Elul day of the month's first day
+        currentMonth = y.monthCount;
+        nextMonth = 1;
+        currentLength = months.length[static_cast<std::size_t>(y.monthCount)];
     }
+    int slot = 0;
+    bool ended = false;
+    int civilDay = 1;
+    int startColumn = y.firstWeekday;
+    int civilMonth = y.roshHashanaMonth;
+    int civilYear = year.requestedYear;
+
+    std::vector<GridPage> pages;
+    // A new page: the civil month about to be walked, whose first day is day
+    // hebrewDay of the current Hebrew month.
+    const auto startPage = [&](int earlierYear, int laterYear) {
+        GridPage page;
+        page.civilYear = civilYear;
+        page.civilMonth = civilMonth;
+        page.earlierYear = earlierYear;
+        page.laterYear = laterYear;
+        // The days of the page that bear a Hebrew day number: all of them,
+        // except on the last page, which shows them up to the following Rosh
+        // Hashana. Their Hebrew months: the current one, the next when the
+        // days run past its end, and the one after it when they also run past
+        // the next month's end.
+        const int monthLength = year.civil.civilMonthLength[static_cast<std::size_t>(civilMonth)];
+        const int shownDays = started ? std::min(monthLength, year.days.yearLength + 1 - slot) : monthLength;
+        page.hebrewMonths.push_back(currentMonth);
+        int daysThrough = currentLength - hebrewDay + 1;
+        for (int month = nextMonth; shownDays > daysThrough && page.hebrewMonths.size() < 3;
+             month = month == months.monthCount ? 1 : month + 1) {
+            page.hebrewMonths.push_back(month);
+            daysThrough += months.length[static_cast<std::size_t>(month)];
+        }
+        pages.push_back(std::move(page));
+    };
+    startPage(hebrewYear - 1, hebrewYear);
+
+    for (;;) {
+        GridRow row;
+        for (int d = startColumn; d <= sabbath && !row.monthEnds; ++d) {
+            GridCell cell;
+            cell.weekday = d;
+            cell.civilDay = civilDay;
+            if (!ended) {
+                cell.hebrewDay = hebrewDay;
+                if (started && d == friday) cell.candleLightingSlot = slot + 1;
+                bool dayTaken = true;
+                if (!started) {
+                    if (hebrewDay == eveOfRoshHashanaDay) {
+                        cell.kind = GridCell::Kind::eveOfRoshHashana;
+                        started = true;
+                    }
+                } else if (++slot > year.days.yearLength) {
+                    ended = true;
+                    dayTaken = false;
+                } else {
+                    cell.kind = GridCell::Kind::day;
+                    cell.slot = slot;
+                }
+                if (dayTaken && ++hebrewDay > currentLength) {
+                    hebrewDay = 1;
+                    currentLength = months.length[static_cast<std::size_t>(nextMonth)];
+                    currentMonth = nextMonth;
+                    nextMonth = nextMonth == y.monthCount ? 1 : nextMonth + 1;
+                }
+            }
+            row.cells.push_back(cell);
+            if (++civilDay > year.civil.civilMonthLength[static_cast<std::size_t>(civilMonth)]) {
+                row.monthEnds = true;
+                civilDay = 1;
+                startColumn = d == sabbath ? 1 : d + 1;
+            }
+        }
+        if (!row.monthEnds) startColumn = 1;
+        const bool monthEnds = row.monthEnds;
+        pages.back().rows.push_back(std::move(row));
+        if (!monthEnds) continue;
+        if (ended) break;
+        if (++civilMonth > 12) {
+            civilMonth = 1;
+            ++civilYear;
+        }
+        if (currentMonth == y.monthCount)
+            startPage(hebrewYear, hebrewYear + 1);
+        else
+            startPage(hebrewYear, 0);
+    }
+    return pages;
+}
+
+// ---- The page ----
+
+void MonthGrid::printHeading(const GridPage& page) {
+    std::vector<int> months = page.hebrewMonths;
     // The Israel edition writes the later month first, to be read from the right.
     if (edition_.nextHebrewMonthFirst) std::reverse(months.begin(), months.end());
-    std::string heading = " " + console::numberText(static_cast<float>(civilYear_)) +
+    std::string heading = " " + console::numberText(static_cast<float>(page.civilYear)) +
                           std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
-                          std::string(edition_.civilMonthNames[static_cast<std::size_t>(civilMonth_ - 1)]) + " / ";
-    for (std::size_t i = 0; i < months.size(); ++i) heading += (i == 0 ? "" : " - ") + monthName(months[i]);
+                          std::string(edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)]) + " / ";
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(months[i])];
+        heading += (i == 0 ? "" : " - ") + std::string(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]);
+    }
+    const std::string yearText = page.laterYear != 0 ? edition_.yearPairText(page.earlierYear, page.laterYear)
+                                                     : edition_.singleYearText(page.earlierYear);
     heading.resize(std::max<std::size_t>(heading.size(), gridWidth), ' ');
-    const std::size_t keep = headingWidth - std::min<std::size_t>(yearText_.size(), headingWidth);
-    heading = heading.substr(0, keep) + yearText_;
+    const std::size_t keep = headingWidth - std::min<std::size_t>(yearText.size(), headingWidth);
+    heading = heading.substr(0, keep) + yearText;
     emit("");
     emit(heading);
     emit(frame_.topBorder);
@@ -246,7 +348,7 @@ void MonthGrid::printHeading(int hebrewDay, int currentLength, int shownDays) {
     emit(frame_.headerRule);
 }
 
-void MonthGrid::printWeekRow(bool monthEnds) {
+void MonthGrid::printWeekRow(bool monthEnds, int civilMonth) {
     emit(dateLine_);
     if (output_ == Output::screen) {
         for (int line = 1; line <= 3 && line <= rowTextLines_; ++line) emit(textLine(line));
@@ -265,98 +367,43 @@ void MonthGrid::printWeekRow(bool monthEnds) {
     emit("");
     if (output_ == Output::printer) {
         if (times_.active())
-            for (const std::string& line : times_.legendLines(civilMonth_)) emit(line);
+            for (const std::string& line : times_.legendLines(civilMonth)) emit(line);
         emit(formFeedLine);
     }
 }
 
-GridSummary MonthGrid::render() {
-    const calendar::HebrewYear& y = year_.year;
-    const int hebrewYear = y.hebrewYear;
-    int hebrewDay = 0;
-    int currentLength = 0;
-    bool started = false;
-    if (y.roshHashanaCode == octoberFirst) {
-        hebrewDay = 1;
-        currentMonth_ = 1;
-        nextMonth_ = 2;
-        currentLength = year_.months.length[1];
-        started = true;
-    } else {
-        hebrewDay = 31 - y.roshHashanaDay;  // the Elul day of the month's first day
-        currentMonth_ = y.monthCount;
-        nextMonth_ = 1;
-        currentLength = year_.months.length[static_cast<std::size_t>(y.monthCount)];
+void MonthGrid::printCell(const GridCell& cell) {
+    const int d = cell.weekday;
+    startCell(d, cell.hebrewDay);
+    console::replaceInside(dateLine_, cell::firstColumn(d), civilDayText(cell.civilDay));
+    if (cell.hebrewDay == 0) return;  // after the calendar's end
+    const bool sabbathTimes = edition_.timeMarks.sabbathTimes;
+    if (cell.candleLightingSlot >= 0 && sabbathTimes) requestCandleLighting(cell.candleLightingSlot, d);
+    console::replaceInside(dateLine_, cell::hebrewDayColumn(d), edition_.hebrewDayText(cell.hebrewDay));
+    if (cell.kind == GridCell::Kind::eveOfRoshHashana) {
+        for (const EveText& eve : edition_.eveOfRoshHashana) {
+            console::replaceInside(textLines_[static_cast<std::size_t>(eve.textLine - 1)],
+                                   cell::eveTextColumn(d, eve.columnOffset), eve.text);
+            rowTextLines_ = std::max(rowTextLines_, eve.textLine);
+        }
+        if (sabbathTimes) requestCandleLighting(0, d);
+    } else if (cell.kind == GridCell::Kind::day) {
+        const int code = year_.days[cell.slot].eventCode;
+        if (isSabbathCode(code))
+            showSabbath(code, d, cell.slot);
+        else if (code != 0)
+            showEvent(code, d, cell.slot);
     }
-    int slot = 0;
-    bool ended = false;
-    int civilDay = 1;
-    int startColumn = y.firstWeekday;
-    civilMonth_ = y.roshHashanaMonth;
-    civilYear_ = year_.requestedYear;
-    yearText_ = edition_.yearPairText(hebrewYear - 1, hebrewYear);
-    // The days of a page that bear a Hebrew day number: all of them, except on
-    // the last page, which shows them up to the following Rosh Hashana.
-    const auto shownDays = [&] {
-        const int monthLength = year_.civil.civilMonthLength[static_cast<std::size_t>(civilMonth_)];
-        return started ? std::min(monthLength, year_.days.yearLength + 1 - slot) : monthLength;
-    };
-    printHeading(hebrewDay, currentLength, shownDays());
+}
 
-    for (;;) {
-        startWeekRow();
-        bool monthEnds = false;
-        for (int d = startColumn; d <= sabbath && !monthEnds; ++d) {
-            startCell(d, hebrewDay);
-            console::replaceInside(dateLine_, cell::firstColumn(d), civilDayText(civilDay));
-            if (!ended) {
-                if (started && d == friday && edition_.timeMarks.sabbathTimes) requestCandleLighting(slot + 1, d);
-                console::replaceInside(dateLine_, cell::hebrewDayColumn(d), edition_.hebrewDayText(hebrewDay));
-                bool dayTaken = true;
-                if (!started) {
-                    if (hebrewDay == eveOfRoshHashanaDay) {
-                        for (const EveText& eve : edition_.eveOfRoshHashana) {
-                            console::replaceInside(textLines_[static_cast<std::size_t>(eve.textLine - 1)],
-                                                   cell::eveTextColumn(d, eve.columnOffset), eve.text);
-                            rowTextLines_ = std::max(rowTextLines_, eve.textLine);
-                        }
-                        if (edition_.timeMarks.sabbathTimes) requestCandleLighting(0, d);
-                        started = true;
-                    }
-                } else if (++slot > year_.days.yearLength) {
-                    ended = true;
-                    dayTaken = false;
-                } else {
-                    const int code = year_.days[slot].eventCode;
-                    if (isSabbathCode(code))
-                        showSabbath(code, d, slot);
-                    else if (code != 0)
-                        showEvent(code, d, slot);
-                }
-                if (dayTaken && ++hebrewDay > currentLength) {
-                    hebrewDay = 1;
-                    currentLength = year_.months.length[static_cast<std::size_t>(nextMonth_)];
-                    currentMonth_ = nextMonth_;
-                    nextMonth_ = nextMonth_ == y.monthCount ? 1 : nextMonth_ + 1;
-                }
-            }
-            if (++civilDay > year_.civil.civilMonthLength[static_cast<std::size_t>(civilMonth_)]) {
-                monthEnds = true;
-                civilDay = 1;
-                startColumn = d == sabbath ? 1 : d + 1;
-            }
+GridSummary MonthGrid::render() {
+    for (const GridPage& page : walkCalendar(year_)) {
+        printHeading(page);
+        for (const GridRow& row : page.rows) {
+            startWeekRow();
+            for (const GridCell& cell : row.cells) printCell(cell);
+            printWeekRow(row.monthEnds, page.civilMonth);
         }
-        if (!monthEnds) startColumn = 1;
-        printWeekRow(monthEnds);
-        if (!monthEnds) continue;
-        if (ended) break;
-        if (++civilMonth_ > 12) {
-            civilMonth_ = 1;
-            ++civilYear_;
-        }
-        yearText_ = currentMonth_ == y.monthCount ? edition_.yearPairText(hebrewYear, hebrewYear + 1)
-                                                  : edition_.singleYearText(hebrewYear);
-        printHeading(hebrewDay, currentLength, shownDays());
     }
     return GridSummary{portions_.counter, portions_.count(), droppedTexts_};
 }

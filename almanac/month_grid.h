@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "almanac/almanac_year.h"
 #include "almanac/cell_geometry.h"
@@ -41,6 +42,35 @@ enum class Output {
 using LineSink = std::function<void(std::string_view line)>;
 inline constexpr std::string_view formFeedLine = "\f";
 
+// The walk of a calendar: which day stands in which cell, page by page (one
+// page per civil month), without laying anything out.
+struct GridCell {
+    enum class Kind {
+        plain,             // day numbers only: before the eve of Rosh Hashana, or the day after the year
+        eveOfRoshHashana,  // Elul 29 before the calendar's first Tishri
+        day,               // a day of the year: its slot's events, Sabbath and times
+    };
+    int weekday = 0;
+    int civilDay = 0;
+    int hebrewDay = 0;  // 0 after the calendar's end: no Hebrew day shown
+    Kind kind = Kind::plain;
+    int slot = 0;                 // Kind::day: the day-table slot
+    int candleLightingSlot = -1;  // a Friday from the eve of Rosh Hashana on: the slot of its candle time
+};
+struct GridRow {
+    std::vector<GridCell> cells;  // from the civil month's first weekday, or Sunday, on
+    bool monthEnds = false;       // the civil month's last row
+};
+struct GridPage {
+    int civilYear = 0;
+    int civilMonth = 0;
+    std::vector<int> hebrewMonths;  // the months of the heading, in calendar order
+    int earlierYear = 0;            // the heading's year text: earlierYear alone,
+    int laterYear = 0;              // or both when laterYear is not 0
+    std::vector<GridRow> rows;
+};
+std::vector<GridPage> walkCalendar(const AlmanacYear& year);
+
 // What the walk found, for checks of a whole calendar.
 struct GridSummary {
     int portionCounter = 0;   // where the portion counter stood at the end
@@ -52,7 +82,7 @@ class MonthGrid {
 public:
     MonthGrid(const AlmanacYear& year, Output output, const TimeTexts& times, LineSink sink);
 
-    // Walks the whole calendar, handing every line to the sink.
+    // Lays out the walk of the whole calendar, handing every line to the sink.
     GridSummary render();
 
     // Cell texts of the current week row, in the cell of column `weekday`.
@@ -75,11 +105,10 @@ private:
     void addRoshChodeshLabel(int slot);
     void requestCandleLighting(int slot, int weekday);
     void requestHavdala(int slot, int weekday);
-    // The heading of the civil month about to be walked: its first day is day
-    // hebrewDay of the current Hebrew month (of currentLength days), and its
-    // first shownDays days bear a Hebrew day number.
-    void printHeading(int hebrewDay, int currentLength, int shownDays);
-    void printWeekRow(bool monthEnds);
+    void printHeading(const GridPage& page);
+    void printCell(const GridCell& cell);
+    // The row's lines; under the last row of a printed page, the legend of its civil month.
+    void printWeekRow(bool monthEnds, int civilMonth);
     void emit(std::string_view line) { sink_(line); }
 
     const AlmanacYear& year_;
@@ -99,12 +128,7 @@ private:
     int cellNextLine_ = 1;
     int cellHebrewDay_ = 0;
 
-    // Walk
-    int civilMonth_ = 0;
-    int civilYear_ = 0;
-    int currentMonth_ = 0;
-    int nextMonth_ = 0;
-    std::string yearText_;
+    // Across the rows
     int roshChodeshMonth_ = 2;  // month named under the next "R. CHODESH"
     PortionList portions_;
     int droppedTexts_ = 0;

@@ -426,3 +426,41 @@ TEST(PrintCalendar, ScreenScrollsToTheLastMonth) {
     EXPECT_TRUE(memory.console().rowText(21).starts_with("\xC0\xC4"));
     EXPECT_THAT(memory.device().transcript, HasSubstr("SEPTEMBER / ELUL - TISHRI"));
 }
+
+// The walk alone: every slot of the year stands in exactly one cell, in
+// order, on the civil date of that slot; the eve of Rosh Hashana comes once,
+// before slot 1; and each page is one civil month, its rows of seven cells
+// but for the first and the last.
+TEST(GridWalk, EverySlotOnceOnItsCivilDate) {
+    for (int y = firstYear; y <= lastYear; ++y) {
+        SCOPED_TRACE(y);
+        const AlmanacYear a = prepared(y);
+        const std::vector<GridPage> pages = walkCalendar(a);
+        int nextSlot = 1;
+        int eves = 0;
+        for (const GridPage& page : pages) {
+            ASSERT_FALSE(page.rows.empty());
+            EXPECT_TRUE(page.rows.back().monthEnds);
+            int civilDay = 0;
+            for (const GridRow& row : page.rows) {
+                for (const GridCell& cell : row.cells) {
+                    EXPECT_EQ(cell.civilDay, ++civilDay);
+                    if (cell.kind == GridCell::Kind::eveOfRoshHashana) {
+                        ++eves;
+                        EXPECT_EQ(nextSlot, 1);
+                        EXPECT_EQ(civilDateOfSlot(a, 0), CivilDate(page.civilYear, page.civilMonth, cell.civilDay));
+                    }
+                    if (cell.kind != GridCell::Kind::day) continue;
+                    EXPECT_EQ(cell.slot, nextSlot++);
+                    EXPECT_EQ(cell.weekday, weekdayOfSlot(a, cell.slot));
+                    EXPECT_EQ(civilDateOfSlot(a, cell.slot), CivilDate(page.civilYear, page.civilMonth, cell.civilDay));
+                }
+                if (&row != &page.rows.front() && &row != &page.rows.back()) {
+                    EXPECT_EQ(row.cells.size(), 7u);
+                }
+            }
+        }
+        EXPECT_EQ(nextSlot, a.days.yearLength + 1);
+        EXPECT_EQ(eves, a.year.roshHashanaCode == 1001 ? 0 : 1);
+    }
+}
