@@ -146,7 +146,7 @@ void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
     }
 
     const HebrewYearFacts facts = hebrewYearFacts(hebrewYear);
-    const YearMonths& months = facts.months;
+    const calendar::MonthTable& months = facts.months;
     screen.endLine();
     texts.hebrewYearFacts(screen,
           YearFactsView{facts.hebrewYear, facts.civilYear, weekdayName(texts, facts.roshHashana.weekday),

@@ -26,34 +26,20 @@ int gregorianShiftOf(int civilYear) {
     return calendar::julianToGregorian;
 }
 
-PesachFacts pesachOf(int civilYear) {
-    const calendar::PassoverStep step = calendar::passoverStep(civilYear, gregorianShiftOf(civilYear));
-    return {step.day, step.weekday, step.remainder};
+calendar::PassoverStep pesachOf(int civilYear) {
+    return calendar::passoverStep(civilYear, gregorianShiftOf(civilYear));
 }
 
-CivilDay roshHashanaOf(const PesachFacts& pesach) {
-    const calendar::RoshHashanaDate date = calendar::roshHashanaAfter(pesach.pesachDay, pesach.pesachWeekday);
-    return {date.month, date.day, date.weekday};
-}
-
-int classifyYear(const PesachFacts& inside, int earlierPesachWeekday) {
-    int distance = inside.pesachWeekday - earlierPesachWeekday;
+int classifyYear(const calendar::PassoverStep& inside, int earlierPesachWeekday) {
+    int distance = inside.weekday - earlierPesachWeekday;
     if (distance < 0) distance += daysInWeek;
-    return calendar::lengthCodeOf(distance, calendar::isLeapRemainder(inside.cycleRemainder));
+    return calendar::lengthCodeOf(distance, calendar::isLeapRemainder(inside.remainder));
 }
-
-int yearLengthOf(int lengthCode) { return calendar::yearLengthOf(lengthCode); }
 
 bool isLeapCode(int lengthCode) { return lengthCode >= 60; }
 
-YearMonths buildYearMonths(int lengthCode) {
-    const calendar::MonthTable table = calendar::buildMonthTable(isLeapCode(lengthCode), yearLengthOf(lengthCode));
-    YearMonths months;
-    months.lengthCode = lengthCode;
-    months.monthCount = table.monthCount;
-    months.nameIndex = table.nameIndex;
-    months.length = table.length;
-    return months;
+calendar::MonthTable monthsOfYear(int lengthCode) {
+    return calendar::buildMonthTable(isLeapCode(lengthCode), calendar::yearLengthOf(lengthCode));
 }
 
 int weekdayOfCount(int count) {
@@ -61,7 +47,7 @@ int weekdayOfCount(int count) {
     return weekday == 0 ? daysInWeek : weekday;
 }
 
-HebrewWalk walkHebrew(const YearMonths& months, HebrewWalk at, int days) {
+HebrewWalk walkHebrew(const calendar::MonthTable& months, HebrewWalk at, int days) {
     at.weekdayCount += days;
     while (days > 0 && at.month <= months.monthCount) {
         const int toNextMonth = std::max(1, months.length[at.month] - at.day + 1);  // to its day 1
@@ -75,17 +61,22 @@ HebrewWalk walkHebrew(const YearMonths& months, HebrewWalk at, int days) {
 }
 
 namespace {
+// 1 Tishri after a Pesach, in September or October of the same civil year.
+calendar::RoshHashanaDate roshHashanaAfter(const calendar::PassoverStep& pesach) {
+    return calendar::roshHashanaAfter(pesach.day, pesach.weekday);
+}
+
 constexpr int commonNisanPosition = 7;
 constexpr int pesachDayOfMonth = 15;
 constexpr int marchDays = 31;
 
 // Day of the year of the civil date of a Pesach.
-int pesachDayOfYear(const CivilMonths& months, const PesachFacts& pesach) {
-    if (pesach.pesachDay > marchDays) return calendar::dayOfYear(months.length, 4, pesach.pesachDay - marchDays);
-    return calendar::dayOfYear(months.length, 3, pesach.pesachDay);
+int pesachDayOfYear(const CivilMonths& months, const calendar::PassoverStep& pesach) {
+    if (pesach.day > marchDays) return calendar::dayOfYear(months.length, 4, pesach.day - marchDays);
+    return calendar::dayOfYear(months.length, 3, pesach.day);
 }
 
-HebrewDate hebrewDateOf(int year, const YearMonths& months, const HebrewWalk& at) {
+HebrewDate hebrewDateOf(int year, const calendar::MonthTable& months, const HebrewWalk& at) {
     return {year, at.month, months.nameIndex[at.month], at.day, weekdayOfCount(at.weekdayCount)};
 }
 }  // namespace
@@ -94,21 +85,21 @@ CivilYearFacts civilYearFacts(int civilYear) {
     CivilYearFacts facts;
     facts.civilYear = civilYear;
     facts.months = fillCivilMonths(civilYear);
-    const PesachFacts before = pesachOf(civilYear - 1);
-    const PesachFacts pesach = pesachOf(civilYear);
-    const PesachFacts after = pesachOf(civilYear + 1);
+    const calendar::PassoverStep before = pesachOf(civilYear - 1);
+    const calendar::PassoverStep pesach = pesachOf(civilYear);
+    const calendar::PassoverStep after = pesachOf(civilYear + 1);
     facts.pesachDay = pesachDayOfYear(facts.months, pesach);
-    facts.pesachWeekday = pesach.pesachWeekday;
-    const CivilDay roshHashana = roshHashanaOf(pesach);
+    facts.pesachWeekday = pesach.weekday;
+    const calendar::RoshHashanaDate roshHashana = roshHashanaAfter(pesach);
     facts.roshHashanaDay = calendar::dayOfYear(facts.months.length, roshHashana.month, roshHashana.day);
     facts.roshHashanaWeekday = roshHashana.weekday;
     const CivilMonths previous = fillCivilMonths(civilYear - 1);
-    const CivilDay earlierRoshHashana = roshHashanaOf(before);
+    const calendar::RoshHashanaDate earlierRoshHashana = roshHashanaAfter(before);
     facts.earlierRoshHashanaWeekday = earlierRoshHashana.weekday;
     facts.earlierDaysBeforeJanuary =
         previous.civilYearLength - calendar::dayOfYear(previous.length, earlierRoshHashana.month, earlierRoshHashana.day);
-    facts.earlierYear = buildYearMonths(classifyYear(pesach, before.pesachWeekday));
-    facts.laterYear = buildYearMonths(classifyYear(after, pesach.pesachWeekday));
+    facts.earlierYear = monthsOfYear(classifyYear(pesach, before.weekday));
+    facts.laterYear = monthsOfYear(classifyYear(after, pesach.weekday));
     return facts;
 }
 
@@ -118,7 +109,7 @@ HebrewDate civilToHebrew(const CivilYearFacts& facts, int month, int day) {
     if (facts.pesachDay <= n && n <= facts.roshHashanaDay) {
         // Between Pesach and the next Rosh Hashana; a walk that runs past
         // Elul has reached 1 Tishri of A + 1.
-        const YearMonths& own = facts.earlierYear;
+        const calendar::MonthTable& own = facts.earlierYear;
         const int nisan = commonNisanPosition + (own.monthCount - 12);
         const HebrewWalk at = walkHebrew(own, {nisan, pesachDayOfMonth, facts.pesachWeekday}, n - facts.pesachDay);
         if (at.month > own.monthCount) return hebrewDateOf(a + 1, facts.laterYear, {1, 1, at.weekdayCount});
@@ -142,13 +133,13 @@ HebrewYearFacts hebrewYearFacts(int hebrewYear) {
     HebrewYearFacts facts;
     facts.hebrewYear = hebrewYear;
     facts.civilYear = hebrewYear - hebrewYearOffset;
-    const PesachFacts before = pesachOf(facts.civilYear);
-    const PesachFacts inside = pesachOf(facts.civilYear + 1);
-    facts.roshHashana = roshHashanaOf(before);
-    facts.pesachWeekday = inside.pesachWeekday;
-    facts.lengthCode = classifyYear(inside, before.pesachWeekday);
-    facts.yearLength = yearLengthOf(facts.lengthCode);
-    facts.months = buildYearMonths(facts.lengthCode);
+    const calendar::PassoverStep before = pesachOf(facts.civilYear);
+    const calendar::PassoverStep inside = pesachOf(facts.civilYear + 1);
+    facts.roshHashana = roshHashanaAfter(before);
+    facts.pesachWeekday = inside.weekday;
+    facts.lengthCode = classifyYear(inside, before.weekday);
+    facts.yearLength = calendar::yearLengthOf(facts.lengthCode);
+    facts.months = monthsOfYear(facts.lengthCode);
     return facts;
 }
 

@@ -31,44 +31,20 @@ struct CivilMonths {
 
 CivilMonths fillCivilMonths(int civilYear);
 
-// Pesach (15 Nisan) of a civil year, Gregorian.
-struct PesachFacts {
-    int pesachDay = 0;       // March day, or April day + 31 when above 31
-    int pesachWeekday = 0;   // 1, 3, 5 or 7
-    int cycleRemainder = 0;  // (12A + 17) mod 19 for A = civil year + 3760 (the Hebrew year of that spring); 12..18 mark leap years
-};
-
 // Julian-to-Gregorian days for the Pesach of a civil year: 10 up to 1699,
 // 11, 12 and 13 for the 1700s, 1800s and from 1900 on.
 int gregorianShiftOf(int civilYear);
-PesachFacts pesachOf(int civilYear);
-
-// A day of a civil year with its weekday.
-struct CivilDay {
-    int month = 0;
-    int day = 0;
-    int weekday = 0;
-};
-
-// 1 Tishri that follows a Pesach in the same civil year (September or October).
-CivilDay roshHashanaOf(const PesachFacts& pesach);
+// Pesach (15 Nisan) of a civil year over 1583..2100, Gregorian.
+calendar::PassoverStep pesachOf(int civilYear);
 
 // The length code (30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385
 // days) of the Hebrew year that holds the Pesach `inside`, from the weekday
 // of the Pesach a year earlier.
-int classifyYear(const PesachFacts& inside, int earlierPesachWeekday);
-int yearLengthOf(int lengthCode);
+int classifyYear(const calendar::PassoverStep& inside, int earlierPesachWeekday);
 bool isLeapCode(int lengthCode);
 
-// The months of one Hebrew year from Tishri, positions 1..monthCount.
-struct YearMonths {
-    int lengthCode = 0;
-    int monthCount = 0;              // 12 or 13
-    std::array<int, 14> nameIndex{};  // 1..14, positions 1..monthCount (index 0 unused)
-    std::array<int, 14> length{};     // days, positions 1..monthCount
-};
-
-YearMonths buildYearMonths(int lengthCode);
+// The months of the Hebrew year of a length code, positions 1..monthCount from Tishri.
+calendar::MonthTable monthsOfYear(int lengthCode);
 
 struct HebrewDate {
     int year = 0;
@@ -98,7 +74,7 @@ struct HebrewWalk {
 // Walks forward the given number of days, a month at a time; past the last
 // month the month position runs on beyond monthCount with day 1 (the next
 // year's Tishri) and the days add up there.
-HebrewWalk walkHebrew(const YearMonths& months, HebrewWalk start, int days);
+HebrewWalk walkHebrew(const calendar::MonthTable& months, HebrewWalk start, int days);
 
 // The weekday of a running count: the remainder by 7, 0 meaning 7.
 int weekdayOfCount(int count);
@@ -116,8 +92,8 @@ struct CivilYearFacts {
     int roshHashanaWeekday = 0;
     int earlierRoshHashanaWeekday = 0;  // 1 Tishri of A, in the autumn of Y - 1
     int earlierDaysBeforeJanuary = 0;   // days of A from its 1 Tishri to the end of Y - 1, 1 Tishri included
-    YearMonths earlierYear;             // A
-    YearMonths laterYear;               // A + 1
+    calendar::MonthTable earlierYear;             // A
+    calendar::MonthTable laterYear;               // A + 1
 };
 
 CivilYearFacts civilYearFacts(int civilYear);
@@ -130,11 +106,11 @@ HebrewDate civilToHebrew(int civilYear, int month, int day);
 struct HebrewYearFacts {
     int hebrewYear = 0;
     int civilYear = 0;  // Y = H - hebrewYearOffset, in whose autumn H begins
-    CivilDay roshHashana;
+    calendar::RoshHashanaDate roshHashana;
     int pesachWeekday = 0;  // the Pesach inside H
     int lengthCode = 0;
     int yearLength = 0;
-    YearMonths months;
+    calendar::MonthTable months;
 };
 
 HebrewYearFacts hebrewYearFacts(int hebrewYear);

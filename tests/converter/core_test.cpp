@@ -82,7 +82,7 @@ TEST(HebrewYearFacts, YearsOfTheDialogExamples) {
         EXPECT_EQ(f.months.length[2], e.cheshvan);
         EXPECT_EQ(f.months.length[3], e.kislev);
     }
-    const YearMonths leap = hebrewYearFacts(5784).months;
+    const calendar::MonthTable leap = hebrewYearFacts(5784).months;
     EXPECT_EQ(leap.nameIndex[6], adarI);
     EXPECT_EQ(leap.length[6], 30);
     EXPECT_EQ(leap.nameIndex[7], adarII);
@@ -92,23 +92,23 @@ TEST(HebrewYearFacts, YearsOfTheDialogExamples) {
 TEST(HebrewYearFacts, RemainderTwelveYearsAreLeapOf383Days) {
     for (int year : {5394, 5432, 5546, 5565, 5584, 5641, 5679, 5793, 5812, 5831}) {
         SCOPED_TRACE(year);
-        EXPECT_EQ(pesachOf(year - 3760).cycleRemainder, 12);
+        EXPECT_EQ(pesachOf(year - 3760).remainder, 12);
         EXPECT_EQ(hebrewYearFacts(year).yearLength, 383);
     }
 }
 
 TEST(PesachOf, CenturyShiftMovesOnlyTheDay) {
     for (int year : {1583, 1650, 1699, 1700, 1750, 1850, 1899, 1950, 2099}) {
-        const PesachFacts shifted = pesachOf(year);
+        const calendar::PassoverStep shifted = pesachOf(year);
         const int shift = gregorianShiftOf(year);
         EXPECT_EQ(shift, year < 1700 ? 10 : year < 1800 ? 11 : year < 1900 ? 12 : 13);
         // 15 Nisan is where the civil walk lands on the Pesach day.
-        const int month = shifted.pesachDay > 31 ? 4 : 3;
-        const int day = shifted.pesachDay > 31 ? shifted.pesachDay - 31 : shifted.pesachDay;
+        const int month = shifted.day > 31 ? 4 : 3;
+        const int day = shifted.day > 31 ? shifted.day - 31 : shifted.day;
         const HebrewDate date = civilToHebrew(year, month, day);
         EXPECT_EQ(date.nameIndex, nisan);
         EXPECT_EQ(date.day, 15);
-        EXPECT_EQ(date.weekday, shifted.pesachWeekday);
+        EXPECT_EQ(date.weekday, shifted.weekday);
     }
 }
 
@@ -148,7 +148,7 @@ TEST(Sweep, EveryCivilDayRoundTrips) {
 
         HebrewDate expected = previous;
         expected.weekday = previous.weekday % 7 + 1;
-        const YearMonths& before = hebrewYearFacts(previous.year).months;
+        const calendar::MonthTable& before = hebrewYearFacts(previous.year).months;
         if (++expected.day > before.length[static_cast<std::size_t>(expected.month)]) {
             expected.day = 1;
             if (++expected.month > before.monthCount) {

@@ -248,7 +248,7 @@ TEST(Conversions, SameDatesAndWeekdaysAsTheEnglishEdition) {
             ++civilRuns;
         }
 
-        const converter::YearMonths months = converter::hebrewYearFacts(c.hebrewYear).months;
+        const calendar::MonthTable months = converter::hebrewYearFacts(c.hebrewYear).months;
         int position = 1;
         while (months.nameIndex[static_cast<std::size_t>(position)] != c.name) ++position;
         toCivil.device().transcript.clear();
