@@ -377,13 +377,8 @@ TEST(MonthGrid, HeadingsNameTheHebrewMonthsOfTheirPage) {
         const AlmanacYear a = prepared(y);
         const std::vector<std::string> printed = renderLines(a, Output::printer);
         for (const std::string& fault : headingMonthFaults(printed, englishEdition)) ADD_FAILURE() << fault;
-        std::vector<std::string> printedHeadings, screenHeadings;
-        std::copy_if(printed.begin(), printed.end(), std::back_inserter(printedHeadings),
-                     [](const std::string& line) { return line.size() == 77; });
-        const std::vector<std::string> screen = renderLines(a, Output::screen);
-        std::copy_if(screen.begin(), screen.end(), std::back_inserter(screenHeadings),
-                     [](const std::string& line) { return line.size() == 77; });
-        EXPECT_EQ(screenHeadings, printedHeadings);
+        const std::vector<std::string> printedHeadings = headingLines(printed);
+        EXPECT_EQ(headingLines(renderLines(a, Output::screen)), printedHeadings);
         for (const std::string& heading : printedHeadings) {
             const std::size_t dashes = std::count(heading.begin(), heading.end(), '-');
             threeNames += dashes == 2;
@@ -395,8 +390,8 @@ TEST(MonthGrid, HeadingsNameTheHebrewMonthsOfTheirPage) {
     // The cases of the issue.
     const auto headingsOf = [](int civilYear) {
         std::vector<std::string> found;
-        for (const std::string& line : renderLines(prepared(civilYear), Output::printer))
-            if (line.size() == 77) found.push_back(trimmed(line.substr(25, 40)));
+        for (const std::string& line : headingLines(renderLines(prepared(civilYear), Output::printer)))
+            found.push_back(trimmed(line.substr(25, 40)));
         return found;
     };
     const auto has = [](const std::vector<std::string>& headings, const std::string& text) {

@@ -203,8 +203,8 @@ TEST(IsraelCells, DayNumbersOfTheSundayAndSabbathCells) {
 TEST(IsraelHeadings, YearTexts) {
     auto headings = [](int civilYear) {
         std::vector<std::string> found;
-        for (const std::string& line : renderLines(prepared(civilYear), Output::printer))
-            if (line.size() == 77) found.push_back(utf8(line));
+        for (const std::string& line : grid_test::headingLines(renderLines(prepared(civilYear), Output::printer)))
+            found.push_back(utf8(line));
         return found;
     };
     // 1989: September 1989 spans 5749 and 5750, September 1990 5750 and 5751.
@@ -242,18 +242,13 @@ TEST(IsraelHeadings, NameTheHebrewMonthsOfTheirPage) {
         const std::vector<std::string> printed = renderLines(a, Output::printer);
         for (const std::string& fault : grid_test::headingMonthFaults(printed, almanac_heb::israelEdition))
             ADD_FAILURE() << utf8(fault);
-        std::vector<std::string> printedHeadings, screenHeadings;
-        std::copy_if(printed.begin(), printed.end(), std::back_inserter(printedHeadings),
-                     [](const std::string& line) { return line.size() == 77; });
-        const std::vector<std::string> screen = renderLines(a, Output::screen);
-        std::copy_if(screen.begin(), screen.end(), std::back_inserter(screenHeadings),
-                     [](const std::string& line) { return line.size() == 77; });
-        EXPECT_EQ(screenHeadings, printedHeadings);
+        const std::vector<std::string> printedHeadings = grid_test::headingLines(printed);
+        EXPECT_EQ(grid_test::headingLines(renderLines(a, Output::screen)), printedHeadings);
     }
     const auto headingsOf = [](int civilYear) {
         std::vector<std::string> found;
-        for (const std::string& line : renderLines(prepared(civilYear), Output::printer))
-            if (line.size() == 77) found.push_back(utf8(trimmed(line.substr(27, 36))));
+        for (const std::string& line : grid_test::headingLines(renderLines(prepared(civilYear), Output::printer)))
+            found.push_back(utf8(trimmed(line.substr(27, 36))));
         return found;
     };
     const auto has = [](const std::vector<std::string>& headings, const std::string& text) {

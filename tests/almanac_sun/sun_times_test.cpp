@@ -21,8 +21,8 @@ struct WorkedDay {
     std::string havdalaText;
 };
 
-// Day 1's havdala is 5:27 with the sun 7.085 degrees below the horizon (issue
-// 10; the mirrored formula of the first Part 1.7 gave 5:31). The value was
+// Day 1's havdala is 5:27 with the sun 7.085 degrees below the horizon (the
+// earlier formula, which mirrored the sun above the horizon, gave 5:31). The value was
 // worked out apart from the program, with the hour angle of the sun at -7.085
 // degrees in double precision: 327.90 minutes after noon.
 TEST(SunsetMinutes, WorkedExamplesAtLatitude40) {
@@ -94,8 +94,8 @@ TEST(SunsetMinutes, HavdalaIsTheSunAt7085DegreesBelowTheHorizon) {
 
 // The same time computed here another way, in double precision: the hour
 // angle H of the sun's centre at altitude h is the arc-cosine of
-// (sin h - sin phi sin delta) / (cos phi cos delta), and havdala is the sunset
-// sum of Part 1.7 plus 4 (H(-7.085) - H(0)) minutes, plus one minute.
+// (sin h - sin phi sin delta) / (cos phi cos delta), and havdala is the
+// program's sunset sum plus 4 (H(-7.085) - H(0)) minutes, plus one minute.
 double independentHavdala(float latitude, int dayNumber) {
     const double pi = std::acos(-1.0);
     const double phi = latitude * pi / 180.0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "converter/core.h"
 
 namespace grid_test {
+
+// The month headings among rendered calendar lines: the only lines of 77
+// characters.
+inline std::vector<std::string> headingLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> headings;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(headings),
+                 [](const std::string& line) { return line.size() == 77; });
+    return headings;
+}
 
 // Every disagreement between the headings of a printed calendar and the
 // Hebrew months of the days that bear a Hebrew day number on their page,
