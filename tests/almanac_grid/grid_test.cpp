@@ -349,10 +349,8 @@ TEST(MonthGrid, SweepOverAllYears) {
         const AlmanacYear a = prepared(y);
         GridSummary summary;
         const std::vector<std::string> printed = renderLines(a, Output::printer, noTimeTexts, &summary);
-        EXPECT_EQ(summary.portionCounter, summary.portionCount + 1) << "the counter ends one past its row";
-        EXPECT_EQ(summary.droppedTexts, 0) << "no cell needs a fifth text line";
-        for (const std::string& line : printed)
-            ASSERT_TRUE(line.size() == 79 || line.size() == 77 || line.empty() || line == "\f") << line;
+        const std::vector<std::string> shapeFaults = printedYearShapeFaults(printed, summary);
+        ASSERT_TRUE(shapeFaults.empty()) << shapeFaults.front();
         const auto cells = readPrintedCells(printed);
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             if (weekdayOfSlot(a, slot) != 7) continue;

@@ -268,10 +268,8 @@ TEST(IsraelGrid, SweepOverAllYears) {
         const AlmanacYear a = prepared(y);
         GridSummary summary;
         const std::vector<std::string> printed = renderLines(a, Output::printer, noTimeTexts, &summary);
-        EXPECT_EQ(summary.portionCounter, summary.portionCount + 1) << "the counter ends one past its row";
-        EXPECT_EQ(summary.droppedTexts, 0) << "no cell needs a fifth text line";
-        for (const std::string& line : printed)
-            ASSERT_TRUE(line.size() == 79 || line.size() == 77 || line.empty() || line == "\f") << utf8(line);
+        const std::vector<std::string> shapeFaults = test_almanac::printedYearShapeFaults(printed, summary);
+        ASSERT_TRUE(shapeFaults.empty()) << shapeFaults.front();
         EXPECT_EQ(std::count(printed.begin(), printed.end(), frame.dayNamesLine),
                   std::count(printed.begin(), printed.end(), std::string(formFeedLine)));
 

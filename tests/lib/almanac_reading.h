@@ -70,6 +70,27 @@ inline std::vector<std::string> renderLines(const almanac::AlmanacYear& a, alman
     return lines;
 }
 
+// What is wrong with the shape of a printed year, whatever its edition: the
+// portion counter must end one past its row, no cell may need a fifth text
+// line, and every line is a grid line (79), a heading (77), empty or a form
+// feed. Empty when all holds; only the first odd line is named.
+inline std::vector<std::string> printedYearShapeFaults(const std::vector<std::string>& printed,
+                                                       const almanac::GridSummary& summary) {
+    std::vector<std::string> faults;
+    if (summary.portionCounter != summary.portionCount + 1)
+        faults.push_back("the counter ends at " + std::to_string(summary.portionCounter) + ", not one past its row of " +
+                         std::to_string(summary.portionCount));
+    if (summary.droppedTexts != 0) faults.push_back(std::to_string(summary.droppedTexts) + " cells need a fifth text line");
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const std::string& line = printed[i];
+        if (line.size() != 79 && line.size() != 77 && !line.empty() && line != "\f") {
+            faults.push_back("line " + std::to_string(i + 1) + " has " + std::to_string(line.size()) + " bytes");
+            break;
+        }
+    }
+    return faults;
+}
+
 inline std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return "";
