@@ -20,15 +20,25 @@ done
 for file in lu1 LU2 lupar HLU TARINST HTARINST; do
   [ -f "$prefix/share/luach/$file" ] || fault "$file not installed"
 done
-[ -f "$prefix/share/doc/luach/README.md" ] || fault "README not installed"
+for file in README.md copyright changelog.gz; do
+  [ -f "$prefix/share/doc/luach/$file" ] || fault "$file not installed"
+done
+grep -q "^License: Expat$" "$prefix/share/doc/luach/copyright" || fault "the copyright file names no licence"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zcat "$prefix/share/doc/luach/changelog.gz" | head -1 | grep -qF "luach ($version) " ||
+  fault "the changelog does not start with version $version"
 
-# Each installed program has its manual page, which renders without warnings.
+# Each installed program has its gzipped manual page, which renders without warnings.
 for program in "$prefix"/bin/*; do
-  page=$prefix/share/man/man1/$(basename "$program").1
+  page=$prefix/share/man/man1/$(basename "$program").1.gz
   [ -f "$page" ] || { fault "no manual page for $(basename "$program")"; continue; }
-  warnings=$(groff -ww -man -z "$page" 2>&1) && [ -z "$warnings" ] || fault "$page: $warnings"
+  gzip -t "$page" || fault "$page: not gzipped"
+  warnings=$(zcat "$page" | groff -ww -man -z 2>&1) && [ -z "$warnings" ] || fault "$page: $warnings"
   if command -v lexgrog >/dev/null; then lexgrog "$page" >/dev/null || fault "$page: no NAME line lexgrog can read"; fi
-  grep -q '@' "$page" && fault "$page: a placeholder left unfilled"
+  zcat "$page" | grep -q '@' && fault "$page: a placeholder left unfilled"
+done
+for file in "$prefix"/share/doc/luach/copyright "$prefix"/share/lintian/overrides/*; do
+  [ -f "$file" ] && grep -qE '@[A-Z_]+@' "$file" && fault "$file: a placeholder left unfilled"
 done
 
 # The read-only texts, from the installed folder.
