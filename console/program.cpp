@@ -1,10 +1,14 @@
 #include "console/program.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <source_location>
 #include <string>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "console/pdf_printout.h"
 #include "console/stream_device.h"
@@ -79,7 +83,27 @@ int runReported(Console& console, const std::function<void(Console&)>& body,
 }
 }  // namespace
 
+bool openClosedStandardStreams(const char* nullDevice) {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lower numbers are open, so the null device takes this one.
+        const int opened = ::open(nullDevice, descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (opened < 0) return false;
+        if (opened != descriptor) {
+            const bool moved = ::dup2(opened, descriptor) == descriptor;
+            ::close(opened);
+            if (!moved) return false;
+        }
+    }
+    return true;
+}
+
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body) {
+    if (!openClosedStandardStreams()) {
+        put(stderr, std::string(info.name) + ": a closed standard stream cannot be opened on /dev/null: " +
+                        std::strerror(errno) + "\n");
+        return 1;
+    }
     bool withPdf = !info.pdfPrefix.empty();
     if (argc > 1) {
         const std::string argument = argv[1];
@@ -119,16 +143,25 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
 
     Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, places);
     if (pdf) console.setPrintoutCopy(&*pdf);
-    const int status = runReported(console, body, [&](const Failure& failure) {
+    const auto reportOnStandardError = [&](const Failure& failure) {
+        put(stderr, std::string(info.name) + ": " + failureReport(failure) + "\n");
+    };
+    int status = runReported(console, body, [&](const Failure& failure) {
         // The transcript goes out before the message on standard error.
         try {
             console.flush();
         } catch (const Failure&) {
         }
-        put(stderr, std::string(info.name) + ": " + failureReport(failure) + "\n");
+        reportOnStandardError(failure);
     });
-    // The transcript ends with a whole line.
-    if (console.cursorColumn() != 1) console.screen().endLine();
+    // The transcript ends with a whole line, and all of it is written.
+    try {
+        if (console.cursorColumn() != 1) console.screen().endLine();
+        console.flush();
+    } catch (const Failure& failure) {
+        if (status == 0) reportOnStandardError(failure);  // else the run's own failure is reported
+        status = 1;
+    }
     return status;
 }
 
