@@ -92,6 +92,26 @@ done
 "$prefix/bin/almanac" --help | grep -qF "$HOME/.local/share/luach" || fault "--help does not say where lupar is kept"
 "$prefix/bin/almanac" --help | grep -qF "$prefix/share/luach" || fault "--help does not name the installed data folder"
 
+# A per-user folder that cannot be used (a file stands in its place): the
+# installed lupar is read, with a line saying why; a new entry cannot be
+# stored, and the message says where and why and gives the line to add by
+# hand, but the calendar is printed with it (a key after the message).
+mkdir "$work/elsewhere" && cd "$work/elsewhere"
+echo "a file" >"$work/not-a-folder"
+out=$(printf ' 2024\ryN124\r2Testville\ryTester\ry40\r600\r1  ' |
+      XDG_DATA_HOME=$work/not-a-folder "$prefix/bin/almanac" 2>&1); status=$?
+[ $status -eq 0 ] || fault "almanac, per-user folder a file: exit status $status"
+flat=$(tr -d '\n' <<<"$out")  # long lines run on to the next row
+check "$flat" "The installed lupar is used read-only ($work/not-a-folder/luach: Not a directory)"
+check "$out" " 4   Chicago          NOAA table         41.9 N.       -12"
+check "$flat" "The new location could not be stored ($work/not-a-folder/luach/lupar: Not a directory)."
+check "$out" "It is used for this calendar. To keep it, make this line 4 of lupar:"
+check "$out" '"Testville","Tester",40,3'
+[ "$(grep -c "Times computed for Testville only!      data entered by Tester" PRN.TXT)" -eq 12 ] ||
+  fault "the calendar was not printed with the new entry"
+grep -q '^"Chicago"' "$prefix/share/luach/lupar" || fault "the installed lupar was changed"
+cd "$work/here"
+
 # A moved install finds its data beside it.
 mv "$prefix" "$work/moved"
 out=$(printf 'y   xC2024\r4\r23\ry2' | "$work/moved/bin/converter"); status=$?
