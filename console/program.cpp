@@ -34,7 +34,8 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
     for (const auto& name : places.userFiles)
         text += std::string(name) + ", when the current folder holds none, is kept and rewritten in\n  " +
                 (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)" : places.user.string()) +
-                "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
+                "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one;\n"
+                "  when that folder cannot be used, the installed one is read as it is.\n";
     text += "\nPrinted pages are appended to " + printer +
             " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
             "print it with: lp " + printer + "\n\n";
