@@ -10,25 +10,14 @@
 #include <unistd.h>
 
 #include "console/failure.h"
+#include "console/file_in_progress.h"
 #include "console/number_form.h"
+#include "console/system_error.h"
 
 namespace console {
 
 namespace {
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-int writeErrorNumber(int errnoValue) {
-    switch (errnoValue) {
-    case ENOSPC:
-    case EDQUOT: return error::diskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM: return error::diskWriteProtect;
-    case EMFILE:
-    case ENFILE: return error::tooManyFiles;
-    default: return error::deviceIoError;
-    }
-}
 }  // namespace
 
 bool sameFileName(std::string_view a, std::string_view b) {
@@ -179,20 +168,6 @@ TextWriter::~TextWriter() {
     }
 }
 
-namespace {
-// The file a symbolic link stands for, following a chain of links (relative
-// ones from the folder of their link); the path itself when it is no link.
-std::filesystem::path linkTarget(std::filesystem::path path) {
-    std::error_code error;
-    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(path, error); ++depth) {
-        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-        if (error) break;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return path;
-}
-}  // namespace
-
 TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path target = findFile(folder, name);
     if (target.empty()) target = folder / std::string(name);
@@ -201,7 +176,7 @@ TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_v
     target = linkTarget(target);
     std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) fail(writeErrorNumber(errno), std::string(name));
+    if (descriptor < 0) fail(fileErrorNumber(errno), std::string(name));
     return TextWriter(target, pattern, descriptor);
 }
 
@@ -210,7 +185,7 @@ void TextWriter::writeBytes(std::string_view bytes) {
         const ssize_t n = ::write(descriptor_, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail(writeErrorNumber(errno), target_.filename().string());
+            fail(fileErrorNumber(errno), target_.filename().string());
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
         written_ += static_cast<std::size_t>(n);
@@ -254,17 +229,17 @@ void TextWriter::close() {
     } else {
         ::fchmod(descriptor_, 0644);
     }
-    if (::fsync(descriptor_) != 0) fail(writeErrorNumber(errno), target_.filename().string());
+    if (::fsync(descriptor_) != 0) fail(fileErrorNumber(errno), target_.filename().string());
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (::close(descriptor) != 0) {
         ::unlink(temporary_.c_str());
-        fail(writeErrorNumber(errno), target_.filename().string());
+        fail(fileErrorNumber(errno), target_.filename().string());
     }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temporary_.c_str());
-        fail(writeErrorNumber(saved), target_.filename().string());
+        fail(fileErrorNumber(saved), target_.filename().string());
     }
 }
 
