@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "console/failure.h"
 #include "console/file_in_progress.h"
 #include "console/number_form.h"
@@ -156,8 +157,10 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)),
       descriptor_(other.descriptor_),
+      signalSlot_(other.signalSlot_),
       written_(other.written_) {
     other.descriptor_ = -1;
+    other.signalSlot_ = -1;
 }
 
 TextWriter::~TextWriter() {
@@ -166,6 +169,7 @@ TextWriter::~TextWriter() {
         ::close(descriptor_);
         ::unlink(temporary_.c_str());
     }
+    ending::releaseTemporary(signalSlot_);
 }
 
 TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_view name) {
@@ -175,9 +179,12 @@ TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_v
     // folder of the link's target, which gets the update.
     target = linkTarget(target);
     std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const ending::Deferred signalsWait;
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) fail(fileErrorNumber(errno), std::string(name));
-    return TextWriter(target, pattern, descriptor);
+    TextWriter writer(target, pattern, descriptor);
+    writer.signalSlot_ = ending::holdTemporary(pattern.c_str());
+    return writer;
 }
 
 void TextWriter::writeBytes(std::string_view bytes) {

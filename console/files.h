@@ -70,6 +70,7 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
+    int signalSlot_ = -1;  // the temporary, removed by a signal that ends the program
     std::size_t written_ = 0;
 };
 

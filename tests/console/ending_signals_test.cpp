@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/files.h"
 #include "console/memory_console.h"
 
 namespace {
@@ -87,6 +88,27 @@ TEST(EndingSignals, ReleasedIsLeftAlone) {
     ASSERT_EQ(::waitpid(process, &status, 0), process);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+// A text file being rewritten (the stored locations) leaves no temporary
+// when a signal ends the program, and the old file stays whole.
+TEST(EndingSignals, TextFileBeingWrittenLeavesNoTemporary) {
+    console::MemoryConsole memory;
+    memory.writeFile("lupar", "old");
+    const pid_t process = ::fork();
+    ASSERT_GE(process, 0);
+    if (process == 0) {
+        console::TextWriter writer = console::TextWriter::create(memory.folder(), "lupar");
+        writer.writeLine("new");
+        ::raise(SIGHUP);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(process, &status, 0), process);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(memory.readFile("lupar"), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(memory.folder()))
+        EXPECT_EQ(entry.path().filename(), "lupar");
 }
 
 }  // namespace
