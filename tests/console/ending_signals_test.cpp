@@ -16,20 +16,9 @@
 
 #include "console/files.h"
 #include "console/memory_console.h"
+#include "process_gone.h"
 
 namespace {
-
-// Whether a process is gone: no such process, or one that only waits to be
-// reaped.
-bool gone(pid_t pid) {
-    if (::kill(pid, 0) != 0) return true;
-    char state = 0;
-    if (FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r")) {
-        if (std::fscanf(stat, "%*d %*s %c", &state) != 1) state = 0;
-        std::fclose(stat);
-    }
-    return state == 'Z';
-}
 
 TEST(EndingSignals, UndoWhatIsHeldThenEndTheProcess) {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
@@ -68,7 +57,7 @@ TEST(EndingSignals, UndoWhatIsHeldThenEndTheProcess) {
         EXPECT_EQ(WTERMSIG(status), signalNumber);
         EXPECT_EQ(std::filesystem::file_size(printed), 8u);
         EXPECT_FALSE(std::filesystem::exists(temporary));
-        EXPECT_TRUE(gone(child));
+        EXPECT_TRUE(test_process::gone(child));
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "console/failure.h"
 #include "console/memory_console.h"
+#include "process_gone.h"
 #include "small_disk.h"
 
 namespace {
@@ -31,16 +32,6 @@ std::vector<std::string> filesStartingWith(const fs::path& folder, std::string_v
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().starts_with(start)) names.push_back(entry.path().filename().string());
     return names;
-}
-
-bool gone(pid_t pid) {
-    if (::kill(pid, 0) != 0) return true;
-    char state = 0;
-    if (FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r")) {
-        if (std::fscanf(stat, "%*d %*s %c", &state) != 1) state = 0;
-        std::fclose(stat);
-    }
-    return state == 'Z';
 }
 
 // Waits up to five seconds for a condition.
@@ -70,6 +61,27 @@ pid_t converterPid(const fs::path& folder) {
 
 const std::string aPage = "page\r\n\f\r\n";
 
+// A process printing a page whose converter waits: the process, and the
+// converter once it runs.
+struct PrintingProcess {
+    pid_t program = -1;
+    pid_t converter = -1;
+};
+
+PrintingProcess startPrinting(const MemoryConsole& memory) {
+    const fs::path converter = waitingConverter(memory.folder());
+    PrintingProcess started;
+    started.program = ::fork();
+    if (started.program == 0) {
+        PdfPrintout printout("luach", memory.folder(), converter);
+        printout.write("2024", aPage);
+        ::_exit(0);
+    }
+    if (started.program > 0 && waitUntil([&] { return converterPid(memory.folder()) > 0; }))
+        started.converter = converterPid(memory.folder());
+    return started;
+}
+
 TEST(PdfStep, FullDiskIsOutOfPaperNamingThePdf) {
     const test_disk::SmallDisk disk(16);
     if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
@@ -93,23 +105,15 @@ TEST(PdfStep, SignalEndsTheConverterAndRemovesTheTemporary) {
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(::strsignal(signalNumber));
         MemoryConsole memory;
-        const fs::path converter = waitingConverter(memory.folder());
-        const pid_t program = ::fork();
-        ASSERT_GE(program, 0);
-        if (program == 0) {
-            PdfPrintout printout("luach", memory.folder(), converter);
-            printout.write("2024", aPage);
-            ::_exit(0);
-        }
-        ASSERT_TRUE(waitUntil([&] { return converterPid(memory.folder()) > 0; }));
-        const pid_t running = converterPid(memory.folder());
+        const PrintingProcess printing = startPrinting(memory);
+        ASSERT_GT(printing.converter, 0);
         EXPECT_EQ(filesStartingWith(memory.folder(), ".luach-2024.pdf.").size(), 1u);
-        ::kill(program, signalNumber);
+        ::kill(printing.program, signalNumber);
         int status = 0;
-        ASSERT_EQ(::waitpid(program, &status, 0), program);
+        ASSERT_EQ(::waitpid(printing.program, &status, 0), printing.program);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << status;
         EXPECT_TRUE(filesStartingWith(memory.folder(), ".luach").empty());
-        EXPECT_TRUE(gone(running));
+        EXPECT_TRUE(test_process::gone(printing.converter));
     }
 }
 
@@ -118,19 +122,11 @@ TEST(PdfStep, SignalEndsTheConverterAndRemovesTheTemporary) {
 // old. Fresh temporaries, and those of other names, stay.
 TEST(PdfStep, KilledProgramsConverterEndsAndItsTemporaryIsSweptLater) {
     MemoryConsole memory;
-    const fs::path converter = waitingConverter(memory.folder());
-    const pid_t program = ::fork();
-    ASSERT_GE(program, 0);
-    if (program == 0) {
-        PdfPrintout printout("luach", memory.folder(), converter);
-        printout.write("2024", aPage);
-        ::_exit(0);
-    }
-    ASSERT_TRUE(waitUntil([&] { return converterPid(memory.folder()) > 0; }));
-    const pid_t running = converterPid(memory.folder());
-    ::kill(program, SIGKILL);
-    ::waitpid(program, nullptr, 0);
-    EXPECT_TRUE(waitUntil([&] { return gone(running); }));
+    const PrintingProcess printing = startPrinting(memory);
+    ASSERT_GT(printing.converter, 0);
+    ::kill(printing.program, SIGKILL);
+    ::waitpid(printing.program, nullptr, 0);
+    EXPECT_TRUE(waitUntil([&] { return test_process::gone(printing.converter); }));
 
     const std::vector<std::string> left = filesStartingWith(memory.folder(), ".luach-2024.pdf.");
     ASSERT_EQ(left.size(), 1u);
