@@ -17,8 +17,9 @@ namespace console {
 
 void PrinterFile::write(std::string_view bytes) {
     if (descriptor_ < 0) {
-        descriptor_ = ::open(path().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (descriptor_ < 0) failPrinting(path().string(), errno);
+        const std::filesystem::path file = path();
+        descriptor_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (const int fault = errno; descriptor_ < 0) failPrinting(file.string(), fault);
     }
     appendGlyphsUtf8(held_, page_, bytes, ControlBytes::kept);
     if (bytes.find('\f') != std::string_view::npos) pageEnded_ = true;

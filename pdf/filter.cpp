@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -148,12 +147,12 @@ int runFilter(int argc, char** argv) {
     int input = STDIN_FILENO;
     if (fromFile) {
         input = ::open(inputName->c_str(), O_RDONLY | O_CLOEXEC);
-        if (input < 0) return refuse(shownInput + ": " + std::strerror(errno));
+        if (input < 0) return refuse(console::systemReason(shownInput, errno));
     }
     const std::optional<std::string> text = console::readAllBytes(input);
     const int readError = errno;
     if (fromFile) ::close(input);
-    if (!text) return refuse(shownInput + ": " + std::strerror(readError));
+    if (!text) return refuse(console::systemReason(shownInput, readError));
     const PrintedPages printed = readPrintedPages(*text);
     const std::vector<Page>* pages = &printed.pages;
     if (pages->empty() && !printed.leftOut.empty()) return refuse(shownInput + ": not UTF-8 text");
