@@ -53,9 +53,12 @@ using Sink = std::function<bool(std::string_view bytes)>;
 void writePdf(const std::vector<Page>& pages, const Paper& paper, const Sink& sink);
 
 // The luach-pdf program: `luach-pdf [INPUT] [-o OUTPUT]`, standard input and
-// standard output by default. Returns the exit status: 0 done, 1 refused or
-// failed (a message on standard error, no output file left behind), 2 a
-// wrong argument.
+// standard output by default (or for "-o -"). A regular OUTPUT is replaced
+// when complete, keeping its mode; a link's file is written so; a device or
+// pipe is written as a stream. Returns the exit status: 0 done (pages cut
+// short left out, with a message), 1 refused or failed (a message on
+// standard error, no output file left behind), 2 a wrong argument or a
+// terminal as the output.
 int runFilter(int argc, char** argv);
 
 }  // namespace pdf
