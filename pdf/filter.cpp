@@ -154,9 +154,9 @@ int runFilter(int argc, char** argv) {
     if (fromFile) ::close(input);
     if (!text) return refuse(console::systemReason(shownInput, readError));
     const PrintedPages printed = readPrintedPages(*text);
-    const std::vector<Page>* pages = &printed.pages;
-    if (pages->empty() && !printed.leftOut.empty()) return refuse(shownInput + ": not UTF-8 text");
-    if (pages->empty()) return refuse(shownInput + ": no printed pages");
+    const std::vector<Page>& pages = printed.pages;
+    if (pages.empty() && !printed.leftOut.empty()) return refuse(shownInput + ": not UTF-8 text");
+    if (pages.empty()) return refuse(shownInput + ": no printed pages");
     const std::optional<Paper> paper = systemPaper();
     if (!paper) return refuse("the paper size set in PAPERSIZE or /etc/papersize is unknown");
     const Target target = outputName ? targetOf(*outputName) : Target{};
@@ -168,7 +168,7 @@ int runFilter(int argc, char** argv) {
             console::removeStaleTemporaries(path.parent_path(), [&](std::string_view n) { return n == name; });
             console::FileInProgress file(path);
             Output output(file.descriptor());
-            if (const auto problem = writeTo(output, *pages, *paper, *outputName)) return refuse(*problem);
+            if (const auto problem = writeTo(output, pages, *paper, *outputName)) return refuse(*problem);
             file.replaceIntended();
             tellLeftOut(printed, shownInput);
             return 0;
@@ -181,11 +181,13 @@ int runFilter(int argc, char** argv) {
         }
         if (::isatty(descriptor)) {
             if (descriptor != STDOUT_FILENO) ::close(descriptor);
-            std::cerr << programName << ": " << shownOutput << " is a terminal; name the PDF with -o\n";
+            std::cerr << programName << ": " << shownOutput << " is a terminal; "
+                      << (target.kind == Target::stream ? "a PDF is not written to a terminal\n"
+                                                        : "name the PDF with -o\n");
             return 2;
         }
         Output output(descriptor);
-        const auto problem = writeTo(output, *pages, *paper, shownOutput);
+        const auto problem = writeTo(output, pages, *paper, shownOutput);
         if (descriptor != STDOUT_FILENO && ::close(descriptor) != 0 && !problem)
             return refuse(console::systemReason(shownOutput, errno));
         if (problem) return refuse(*problem);
