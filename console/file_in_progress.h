@@ -1,6 +1,8 @@
 // A file written under a temporary name beside the name it is meant for, and
 // given a real name only when it is complete: a failed or interrupted write
-// leaves no half file under that name. Failures throw std::system_error.
+// leaves no half file under that name, and a signal that ends the process
+// removes the temporary (see ending_signals.h). Failures throw
+// std::system_error.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +26,8 @@ public:
     const std::filesystem::path& temporary() const { return temporary_; }
 
     // Closes the file and renames it to the intended name, replacing any file
-    // of that name.
+    // of that name; a replaced regular file's mode and, where permitted, its
+    // owner pass to the new one.
     void replaceIntended();
     // Closes the file and gives it the first name of nameFor(1), nameFor(2),
     // ... that no file has, without ever replacing one, even one made at the
@@ -33,9 +36,11 @@ public:
 
 private:
     void close();
+    void kept();
     std::filesystem::path intended_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
+    int signalSlot_ = -1;
     bool kept_ = false;
 };
 
@@ -45,6 +50,16 @@ private:
 using SyncCall = int (*)(int descriptor);
 SyncCall replaceSyncCall(SyncCall call);
 int syncFile(int descriptor);
+
+// The file a symbolic link stands for, following a chain of links (relative
+// ones from the folder of their link); the path itself when it is no link.
+std::filesystem::path linkTarget(std::filesystem::path path);
+
+// Removes the temporaries that a process ended by SIGKILL left in `folder`:
+// files named ".<name>.XXXXXX" as FileInProgress names them, for the names
+// that `ours` accepts, owned by this user and unchanged for an hour.
+void removeStaleTemporaries(const std::filesystem::path& folder,
+                            const std::function<bool(std::string_view name)>& ours);
 
 // Whole reads and writes of a descriptor, again after an interruption;
 // nothing or false on a failure, with errno set.

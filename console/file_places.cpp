@@ -8,6 +8,7 @@
 
 #include "console/file_in_progress.h"
 #include "console/files.h"
+#include "console/system_error.h"
 
 namespace console {
 
@@ -79,7 +80,7 @@ FileChoice FilePlaces::lookUp(std::string_view name) const {
         if (reason == 0) return {copy, FilePlace::user, {}};
     }
     return {original, FilePlace::installed,
-            "The installed " + std::string(name) + " is used read-only (" + fileProblem(user, reason) + ")"};
+            "The installed " + std::string(name) + " is used read-only (" + systemReason(user.string(), reason) + ")"};
 }
 
 std::filesystem::path FilePlaces::folderForWriting(std::string_view name) const {

@@ -10,32 +10,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "console/failure.h"
 #include "console/file_in_progress.h"
 #include "console/number_form.h"
+#include "console/system_error.h"
 
 namespace console {
 
 namespace {
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
-
-int writeErrorNumber(int errnoValue) {
-    switch (errnoValue) {
-    case ENOSPC:
-    case EDQUOT: return error::diskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM: return error::diskWriteProtect;
-    case EMFILE:
-    case ENFILE: return error::tooManyFiles;
-    default: return error::deviceIoError;
-    }
-}
-
-std::string fileProblem(const std::filesystem::path& path, int errnoValue) {
-    return path.string() + ": " + std::strerror(errnoValue);
-}
 
 bool sameFileName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lowered(x) == lowered(y); });
@@ -73,7 +58,7 @@ TextReader::TextReader(std::string contents) : data_(std::move(contents)) {
 TextReader TextReader::open(const std::filesystem::path& path, std::string_view name) {
     if (path.empty()) fail(error::fileNotFound, std::string(name));
     std::string contents;
-    if (!readWhole(path, contents)) fail(error::deviceIoError, fileProblem(path, errno));
+    if (!readWhole(path, contents)) fail(error::deviceIoError, systemReason(path.string(), errno));
     return TextReader(std::move(contents));
 }
 // The whole file is read with plain system calls, which need none of the
@@ -187,20 +172,6 @@ TextWriter::TextWriter(std::filesystem::path target, std::unique_ptr<FileInProgr
 TextWriter::TextWriter(TextWriter&&) noexcept = default;
 TextWriter::~TextWriter() = default;
 
-namespace {
-// The file a symbolic link stands for, following a chain of links (relative
-// ones from the folder of their link); the path itself when it is no link.
-std::filesystem::path linkTarget(std::filesystem::path path) {
-    std::error_code error;
-    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(path, error); ++depth) {
-        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-        if (error) break;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return path;
-}
-}  // namespace
-
 TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path target = findFile(folder, name);
     if (target.empty()) target = folder / std::string(name);
@@ -210,13 +181,13 @@ TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_v
     try {
         return TextWriter(target, std::make_unique<FileInProgress>(target));
     } catch (const std::system_error& refused) {
-        fail(writeErrorNumber(refused.code().value()), fileProblem(target, refused.code().value()));
+        fail(fileErrorNumber(refused.code().value()), systemReason(target.string(), refused.code().value()));
     }
 }
 
 void TextWriter::failWith(int errnoValue) {
     file_.reset();  // the temporary file goes; the old file stays as it was
-    fail(writeErrorNumber(errnoValue), fileProblem(target_, errnoValue));
+    fail(fileErrorNumber(errnoValue), systemReason(target_.string(), errnoValue));
 }
 
 void TextWriter::writeBytes(std::string_view bytes) {

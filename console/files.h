@@ -27,12 +27,6 @@ bool sameFileName(std::string_view a, std::string_view b);
 std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name, std::error_code& problem);
 std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name);
 
-// The error number of a failed write of a file (61 "Disk full" for a full
-// disk, 70 "Disk Write Protect" where writing is not allowed, ...).
-int writeErrorNumber(int errnoValue);
-// "<path>: <the system's reason>", the detail of a failure report.
-std::string fileProblem(const std::filesystem::path& path, int errnoValue);
-
 class TextReader {
 public:
     // The stored bytes of a file; reading stops at the end mark, NUL bytes are skipped.

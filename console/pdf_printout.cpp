@@ -5,24 +5,21 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "console/failure.h"
 #include "console/file_in_progress.h"
+#include "console/system_error.h"
 
 extern char** environ;
 
 namespace console {
 
 namespace {
-// As the printer file reports them: no room is "Out of Paper".
-int printerErrorNumber(int errnoValue) {
-    return errnoValue == ENOSPC || errnoValue == EDQUOT ? error::outOfPaper : error::deviceFault;
-}
-
 // A descriptor closed however the function ends.
 class Descriptor {
 public:
@@ -74,28 +71,45 @@ private:
 };
 
 // Starts the converter with its standard input, output and error on the
-// given descriptors; the error number of posix_spawn, or 0.
+// given descriptors, the signals at their defaults; it ends when this
+// program ends (SIGTERM), however this program ends. The error number of
+// the failed start, or 0.
 int startConverter(const std::filesystem::path& converter, int input, int output, int messages, pid_t& child) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, messages, STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::string program = converter.string();
     char* arguments[] = {program.data(), nullptr};
-    const int result = ::posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    return result;
+    const pid_t parent = ::getpid();
+    // A pipe that closes when the program starts, or carries the errno of a
+    // failed start.
+    Pipe started;
+    if (!started.open()) return errno;
+    child = ::fork();
+    if (child < 0) return errno;
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(127);
+        for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (::dup2(input, STDIN_FILENO) >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
+            ::dup2(messages, STDERR_FILENO) >= 0)
+            ::execve(program.c_str(), arguments, environ);
+        const int failed = errno;
+        while (::write(started.writing.get(), &failed, sizeof failed) < 0 && errno == EINTR) {
+        }
+        ::_exit(127);
+    }
+    started.writing.close();
+    int failed = 0;
+    ssize_t n;
+    while ((n = ::read(started.reading.get(), &failed, sizeof failed)) < 0 && errno == EINTR) {
+    }
+    if (n == static_cast<ssize_t>(sizeof failed)) {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return failed;
+    }
+    return 0;
 }
 
 int waitFor(pid_t child) {
@@ -122,34 +136,61 @@ std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::
     return folder / (name + ".pdf");
 }
 
+// The converter reads the pages from one pipe and writes the PDF into
+// another; this program writes it into the file, so that a failing write is
+// reported like a failing printer write, naming the PDF.
 void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     const std::string stem = prefix_ + "-" + std::string(title);
     const std::string converterName = converter_.filename().string();
+    const std::filesystem::path intended = numberedPdfName(folder_, stem, 1);
+    removeStaleTemporaries(folder_, [&](std::string_view name) {
+        return name.starts_with(prefix_ + "-") && name.ends_with(".pdf");
+    });
     std::optional<FileInProgress> file;
     try {
-        file.emplace(numberedPdfName(folder_, stem, 1));
+        file.emplace(intended);
     } catch (const std::system_error& e) {
-        fail(printerErrorNumber(e.code().value()), e.what());
+        failPrinting(intended.string(), e.code().value());
     }
-    Pipe input, messages;
-    if (!input.open() || !messages.open()) fail(error::deviceFault, "no pipe to " + converterName);
+    Pipe input, output, messages;
+    if (!input.open() || !output.open() || !messages.open()) fail(error::deviceFault, "no pipe to " + converterName);
 
     pid_t child = 0;
-    if (const int result =
-            startConverter(converter_, input.reading.get(), file->descriptor(), messages.writing.get(), child);
-        result != 0)
-        fail(error::deviceTimeout,
-             (converter_.empty() ? std::string(pdfConverterName) : converter_.string()) + ": " + std::strerror(result));
+    {
+        const ending::Deferred signalsWait;
+        if (const int result = startConverter(converter_, input.reading.get(), output.writing.get(),
+                                              messages.writing.get(), child);
+            result != 0)
+            fail(error::deviceTimeout,
+                 (converter_.empty() ? std::string(pdfConverterName) : converter_.string()) + ": " +
+                     std::strerror(result));
+        ending::holdChild(child);
+    }
     input.reading.close();
+    output.writing.close();
     messages.writing.close();
     bool delivered = false;
+    int writeError = 0;
     {
         const BrokenPipeIgnored whileWriting;
         delivered = writeAllBytes(input.writing.get(), printerText);
         input.writing.close();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(output.reading.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (!writeAllBytes(file->descriptor(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
+                writeError = errno;
+                break;  // closing the pipe ends the converter
+            }
+        }
+        output.reading.close();
     }
     const std::string said = readAllBytes(messages.reading.get()).value_or("");
     const int status = waitFor(child);
+    ending::releaseChild();
+    if (writeError != 0) failPrinting(intended.string(), writeError);
     if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         const std::string why = !said.empty()            ? firstLine(said)
                                 : status >= 0 && WIFSIGNALED(status) ? converterName + " ended by signal " +
@@ -161,7 +202,7 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     try {
         lastWritten_ = file->keepUnderFreeName([&](int n) { return numberedPdfName(folder_, stem, n); });
     } catch (const std::system_error& e) {
-        fail(printerErrorNumber(e.code().value()), e.what());
+        fail(printerErrorNumber(e.code().value()), e.what());  // names the file and the cause
     }
 }
 

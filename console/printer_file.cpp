@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/failure.h"
+#include "console/ending_signals.h"
+#include "console/system_error.h"
 
 namespace console {
 
@@ -15,9 +17,9 @@ namespace console {
 
 void PrinterFile::write(std::string_view bytes) {
     if (descriptor_ < 0) {
-        const auto path = folder_ / std::string(printerFileName);
-        descriptor_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (descriptor_ < 0) fail(error::deviceFault, "cannot open " + path.string());
+        const std::filesystem::path file = path();
+        descriptor_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (const int fault = errno; descriptor_ < 0) failPrinting(file.string(), fault);
     }
     appendGlyphsUtf8(held_, page_, bytes, ControlBytes::kept);
     if (bytes.find('\f') != std::string_view::npos) pageEnded_ = true;
@@ -25,10 +27,16 @@ void PrinterFile::write(std::string_view bytes) {
 }
 
 void PrinterFile::flush() {
-    if (const int fault = sendHeld()) fail(fault == ENOSPC ? error::outOfPaper : error::deviceFault, std::string(printerFileName));
+    if (const int fault = sendHeld()) failPrinting(path().string(), fault);
 }
 
 int PrinterFile::sendHeld() {
+    if (held_.empty()) return 0;
+    // A regular file is cut back to where this page began if the write fails,
+    // falls short or a signal ends the program meanwhile.
+    struct stat before {};
+    const bool rollback = ::fstat(descriptor_, &before) == 0 && S_ISREG(before.st_mode);
+    if (rollback) ending::holdRollback(descriptor_, before.st_size);
     std::string_view rest = held_;
     int fault = 0;
     while (!rest.empty()) {
@@ -38,8 +46,15 @@ int PrinterFile::sendHeld() {
             fault = errno;
             break;
         }
+        // A short write is followed by one for the rest, which fails when the
+        // first fell short for want of room.
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
+    if (fault != 0 && rollback) {
+        while (::ftruncate(descriptor_, before.st_size) != 0 && errno == EINTR) {
+        }
+    }
+    if (rollback) ending::releaseRollback();
     // After a failure too: what could not be written is not tried again.
     held_.clear();
     pageEnded_ = false;

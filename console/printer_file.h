@@ -1,7 +1,10 @@
 // The printer channel of this platform: there is no parallel port, so printed
 // bytes are appended to "PRN.TXT" in the current folder as UTF-8 with CR LF
 // line ends and form feeds, ready for `lp PRN.TXT`. The file is created when
-// first needed and never truncated, so no earlier printout is lost.
+// first needed and never truncated, so no earlier printout is lost. It only
+// ever grows by whole pages: each page goes out in one write, and a write that
+// fails, falls short or is ended by a signal (SIGINT, SIGTERM, SIGHUP) is cut
+// off again, back to the end of the page before it.
 #pragma once
 
 #include <filesystem>
@@ -22,15 +25,16 @@ public:
     PrinterFile(const PrinterFile&) = delete;
     PrinterFile& operator=(const PrinterFile&) = delete;
 
-    // The file is opened at the first printed byte (a failure: Device Fault).
-    // The bytes are held and sent a page at a time, when the line that holds
-    // the page's form feed ends.
+    // The file is opened at the first printed byte. The bytes are held and
+    // sent a page at a time, when the line that holds the page's form feed
+    // ends.
     void write(std::string_view bytes);
-    // Sends what is held. A failing write stops the program: no room on the
-    // disk is Out of Paper, any other fault Device Fault.
+    // Sends what is held. A failure stops the program with the printer's
+    // error (see system_error.h), naming the file and the cause.
     void flush();
 
 private:
+    std::filesystem::path path() const { return folder_ / std::string(printerFileName); }
     int sendHeld();  // 0, or the errno of the failed write
     CodePage page_;
     std::filesystem::path folder_;

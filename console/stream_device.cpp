@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "console/system_error.h"
+
 namespace console {
 
 namespace {
@@ -86,7 +88,7 @@ void StreamDevice::flush() {
 
 void StreamDevice::sendTranscript() {
     if (const int problem = sendHeld(); problem != 0)
-        fail(writeErrorNumber(problem), std::string(transcriptName) + ": " + std::strerror(problem));
+        fail(fileErrorNumber(problem), systemReason(transcriptName, problem));
 }
 
 int StreamDevice::sendHeld() {

@@ -10,6 +10,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
+
 namespace console {
 
 namespace {
@@ -45,12 +47,11 @@ void restoreTerminal() {
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTermios);
 }
 
-void onTerminatingSignal(int signalNumber) {
+// The last step of a signal that ends the program.
+void restoreOnEnding() {
     restoreTerminal();
     writeAll("\r\n", 2);
     terminalTaken = 0;
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
 }
 
 void onStop(int) {
@@ -107,7 +108,8 @@ TerminalDevice::TerminalDevice(CodePage page, std::filesystem::path folder)
     rawTermios.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &rawTermios);
     terminalTaken = 1;
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) install(s, onTerminatingSignal);
+    ending::setLastStep(restoreOnEnding);
+    ending::install();
     install(SIGTSTP, onStop);
     install(SIGCONT, onContinue);
     install(SIGWINCH, onResize);

@@ -1,13 +1,15 @@
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <sys/stat.h>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "console/file_in_progress.h"
+#include "console/system_error.h"
 #include "pdf/pdf.h"
 
 namespace pdf {
@@ -35,8 +37,14 @@ void printHelp() {
               << "joined lines, on the paper size of the system (PAPERSIZE, /etc/papersize; A4\n"
               << "if none is set).\n\n"
               << "Reads PRINTED-PAGES, or standard input without it or for \"-\"; writes\n"
-              << "OUTPUT.pdf (replaced only once the new one is complete), or standard output.\n"
-              << "Input that is not UTF-8 text is refused with exit status 1.\n";
+              << "OUTPUT.pdf, or standard output without -o or for \"-o -\". A regular file is\n"
+              << "written under a temporary name beside it (beside the file a symbolic link\n"
+              << "stands for) and replaces it only once complete, keeping its mode; a device or\n"
+              << "a pipe is written as it is; a terminal is refused.\n\n"
+              << "A page that is not UTF-8 text, or a last page cut short without its form\n"
+              << "feed (by a write that failed or was stopped), is left out with a message on\n"
+              << "standard error, and the other pages are written (exit status 0). Input with\n"
+              << "no page left to write is refused with exit status 1.\n";
 }
 
 // The output: a sink gathering cairo's many small pieces into large writes
@@ -73,7 +81,41 @@ std::optional<std::string> writeTo(Output& output, const std::vector<Page>& page
         if (output.writeError() == 0) return e.what();
     }
     if (output.flush()) return std::nullopt;
-    return std::string(shownOutput) + ": " + std::strerror(output.writeError());
+    return console::systemReason(shownOutput, output.writeError());
+}
+
+// Names the pages left out, on standard error.
+void tellLeftOut(const PrintedPages& printed, std::string_view shownInput) {
+    std::string numbers;
+    for (std::size_t k = 0; k < printed.leftOut.size(); ++k) {
+        if (printed.lastCut && k + 1 == printed.leftOut.size()) continue;
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(printed.leftOut[k]);
+    }
+    if (!numbers.empty())
+        std::cerr << programName << ": " << shownInput << ": not UTF-8 text, left out: page " << numbers << "\n";
+    if (printed.lastCut)
+        std::cerr << programName << ": " << shownInput << ": the last page (" << printed.leftOut.back()
+                  << ") is cut short, without its form feed; left out\n";
+}
+
+// Where -o sends the PDF.
+struct Target {
+    enum Kind { standardOutput, stream, file } kind = standardOutput;
+    std::string path;  // of the stream, or of the file to replace or make
+};
+
+// A regular file, or none yet, is replaced by a new one; anything else is
+// written as a stream, never replaced. The names of standard output and the
+// other open descriptors stand for the descriptor, not for a file to replace.
+Target targetOf(const std::string& name) {
+    if (name == "-") return {};
+    const std::string_view n = name;
+    const bool descriptorName = n == "/dev/stdout" || n == "/dev/stderr" || n.starts_with("/dev/fd/") ||
+                                n.starts_with("/proc/");
+    struct stat status {};
+    if (::stat(name.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || descriptorName))
+        return {Target::stream, name};
+    return {Target::file, console::linkTarget(name).string()};
 }
 }  // namespace
 
@@ -105,32 +147,51 @@ int runFilter(int argc, char** argv) {
     int input = STDIN_FILENO;
     if (fromFile) {
         input = ::open(inputName->c_str(), O_RDONLY | O_CLOEXEC);
-        if (input < 0) return refuse(shownInput + ": " + std::strerror(errno));
+        if (input < 0) return refuse(console::systemReason(shownInput, errno));
     }
     const std::optional<std::string> text = console::readAllBytes(input);
     const int readError = errno;
     if (fromFile) ::close(input);
-    if (!text) return refuse(shownInput + ": " + std::strerror(readError));
-    const std::optional<std::vector<Page>> pages = readPages(*text);
-    if (!pages) return refuse(shownInput + ": not UTF-8 text");
-    if (pages->empty()) return refuse(shownInput + ": no printed pages");
+    if (!text) return refuse(console::systemReason(shownInput, readError));
+    const PrintedPages printed = readPrintedPages(*text);
+    const std::vector<Page>& pages = printed.pages;
+    if (pages.empty() && !printed.leftOut.empty()) return refuse(shownInput + ": not UTF-8 text");
+    if (pages.empty()) return refuse(shownInput + ": no printed pages");
     const std::optional<Paper> paper = systemPaper();
     if (!paper) return refuse("the paper size set in PAPERSIZE or /etc/papersize is unknown");
-    if (!outputName && ::isatty(STDOUT_FILENO)) {
-        std::cerr << programName << ": standard output is a terminal; name the PDF with -o\n";
-        return 2;
-    }
-
+    const Target target = outputName ? targetOf(*outputName) : Target{};
+    console::ending::install();
     try {
-        if (!outputName) {
-            Output output(STDOUT_FILENO);
-            if (const auto problem = writeTo(output, *pages, *paper, "standard output")) return refuse(*problem);
+        if (target.kind == Target::file) {
+            const std::filesystem::path path = target.path;
+            const std::string name = path.filename().string();
+            console::removeStaleTemporaries(path.parent_path(), [&](std::string_view n) { return n == name; });
+            console::FileInProgress file(path);
+            Output output(file.descriptor());
+            if (const auto problem = writeTo(output, pages, *paper, *outputName)) return refuse(*problem);
+            file.replaceIntended();
+            tellLeftOut(printed, shownInput);
             return 0;
         }
-        console::FileInProgress file(*outputName);
-        Output output(file.descriptor());
-        if (const auto problem = writeTo(output, *pages, *paper, *outputName)) return refuse(*problem);
-        file.replaceIntended();
+        int descriptor = STDOUT_FILENO;
+        const std::string shownOutput = target.kind == Target::stream ? target.path : "standard output";
+        if (target.kind == Target::stream) {
+            descriptor = ::open(target.path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+            if (descriptor < 0) return refuse(console::systemReason(shownOutput, errno));
+        }
+        if (::isatty(descriptor)) {
+            if (descriptor != STDOUT_FILENO) ::close(descriptor);
+            std::cerr << programName << ": " << shownOutput << " is a terminal; "
+                      << (target.kind == Target::stream ? "a PDF is not written to a terminal\n"
+                                                        : "name the PDF with -o\n");
+            return 2;
+        }
+        Output output(descriptor);
+        const auto problem = writeTo(output, pages, *paper, shownOutput);
+        if (descriptor != STDOUT_FILENO && ::close(descriptor) != 0 && !problem)
+            return refuse(console::systemReason(shownOutput, errno));
+        if (problem) return refuse(*problem);
+        tellLeftOut(printed, shownInput);
     } catch (const std::exception& e) {
         return refuse(e.what());
     }

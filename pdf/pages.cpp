@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "pdf/pdf.h"
@@ -47,10 +48,11 @@ bool isTextCharacter(char32_t c) {
 }
 }  // namespace
 
-std::optional<std::vector<Page>> readPages(std::string_view text) {
-    const std::optional<std::u32string> decoded = decodeUtf8(text);
+namespace {
+// The lines of one page's text, nothing when it is not UTF-8 text.
+std::optional<Page> decodePage(std::string_view bytes) {
+    const std::optional<std::u32string> decoded = decodeUtf8(bytes);
     if (!decoded) return std::nullopt;
-    std::vector<Page> pages;
     Page page;
     std::u32string_view rest = *decoded;
     while (!rest.empty()) {
@@ -60,20 +62,59 @@ std::optional<std::vector<Page>> readPages(std::string_view text) {
         if (!line.empty() && line.back() == U'\r') line.pop_back();
         for (const char32_t c : line)
             if (!isTextCharacter(c)) return std::nullopt;
-        if (line == std::u32string(1, formFeed)) {
-            pages.push_back(std::move(page));
-            page.clear();
-            continue;
-        }
         page.push_back(std::move(line));
     }
-    for (const Line& line : page) {
-        if (!line.empty()) {
-            pages.push_back(std::move(page));
-            break;
+    return page;
+}
+
+bool allEmpty(const Page& page) {
+    return std::all_of(page.begin(), page.end(), [](const Line& line) { return line.empty(); });
+}
+}  // namespace
+
+PrintedPages readPrintedPages(std::string_view text) {
+    // Split at the form-feed lines first: UTF-8 leaves the ASCII bytes alone,
+    // so a page cut inside a character spoils that page only.
+    std::vector<std::string_view> pieces;
+    std::size_t pageStart = 0;
+    for (std::size_t lineStart = 0; lineStart < text.size();) {
+        const std::size_t end = text.find('\n', lineStart);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        std::string_view line = text.substr(lineStart, (end == std::string_view::npos ? text.size() : end) - lineStart);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line == "\f") {
+            pieces.push_back(text.substr(pageStart, lineStart - pageStart));
+            pageStart = next;
         }
+        lineStart = next;
     }
-    return pages;
+    const std::string_view tail = text.substr(pageStart);
+
+    PrintedPages printed;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (std::optional<Page> page = decodePage(pieces[k]))
+            printed.pages.push_back(std::move(*page));
+        else
+            printed.leftOut.push_back(k + 1);
+    }
+    // After the last form feed: a page without one, or only the empty lines
+    // that end the text.
+    const std::optional<Page> last = decodePage(tail);
+    const bool cutInsideALine = !tail.empty() && tail.back() != '\n';
+    if (last && allEmpty(*last) && !cutInsideALine) return printed;
+    if (last && (pieces.empty() || !cutInsideALine)) {
+        printed.pages.push_back(*last);
+    } else {
+        printed.leftOut.push_back(pieces.size() + 1);
+        printed.lastCut = true;
+    }
+    return printed;
+}
+
+std::optional<std::vector<Page>> readPages(std::string_view text) {
+    PrintedPages printed = readPrintedPages(text);
+    if (!printed.leftOut.empty()) return std::nullopt;
+    return std::move(printed.pages);
 }
 
 }  // namespace pdf

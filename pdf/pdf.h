@@ -18,8 +18,18 @@ using Page = std::vector<Line>;
 
 // Printer text as pages. Lines end at LF, a CR before it is dropped; a line
 // holding only a form feed ends a page. Lines after the last form feed make a
-// last page unless they are all empty. Nothing when the text is not UTF-8 or
-// holds control characters other than CR, LF, form feed and tab.
+// last page unless they are all empty. A page is left out when it is not
+// UTF-8 text free of control characters other than CR, LF, form feed and
+// tab; so is a last page without a form feed that ends inside a line, when
+// whole pages stand before it: a page cut short by a write that failed or was
+// stopped.
+struct PrintedPages {
+    std::vector<Page> pages;
+    std::vector<std::size_t> leftOut;  // the numbers of the pages left out, from 1
+    bool lastCut = false;              // the last of them is the text's last page
+};
+PrintedPages readPrintedPages(std::string_view text);
+// The pages when none is left out.
 std::optional<std::vector<Page>> readPages(std::string_view text);
 
 struct Paper {
@@ -43,9 +53,12 @@ using Sink = std::function<bool(std::string_view bytes)>;
 void writePdf(const std::vector<Page>& pages, const Paper& paper, const Sink& sink);
 
 // The luach-pdf program: `luach-pdf [INPUT] [-o OUTPUT]`, standard input and
-// standard output by default. Returns the exit status: 0 done, 1 refused or
-// failed (a message on standard error, no output file left behind), 2 a
-// wrong argument.
+// standard output by default (or for "-o -"). A regular OUTPUT is replaced
+// when complete, keeping its mode; a link's file is written so; a device or
+// pipe is written as a stream. Returns the exit status: 0 done (pages cut
+// short left out, with a message), 1 refused or failed (a message on
+// standard error, no output file left behind), 2 a wrong argument or a
+// terminal as the output.
 int runFilter(int argc, char** argv);
 
 }  // namespace pdf

@@ -192,22 +192,42 @@ private:
     std::unordered_map<char32_t, Placed> placed_;
 };
 
+bool isRightToLeft(char32_t c) { return (c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F); }
+
 // The letters of one line in one font, each in its cell, with the text they
-// stand for so that the PDF's text can be copied and searched.
+// stand for so that the PDF's text can be copied and searched. A run of
+// right-to-left letters (words apart by single blanks) is one cluster, its
+// text in the visual order of the line like its glyphs: readers turn such a
+// run into reading order as a whole, where letters of their own, with the
+// gaps of their narrower glyphs, read as loose letters.
 void drawLetters(cairo_t* cr, const Fonts& fonts, int font, const Line& line, const Layout& layout,
                  double baseline) {
     std::string utf8;
     std::vector<cairo_glyph_t> placed;
     std::vector<cairo_text_cluster_t> clusters;
-    for (std::size_t column = 0; column < line.size(); ++column) {
+    for (std::size_t column = 0; column < line.size();) {
         const char32_t c = line[column];
-        if (!isLetter(c)) continue;
-        const Fonts::Placed& place = fonts.place(c);
-        if (place.font != font) continue;
+        if (!isLetter(c) || fonts.place(c).font != font) {
+            ++column;
+            continue;
+        }
+        const auto rightToLeftAt = [&](std::size_t k) {
+            return k < line.size() && isRightToLeft(line[k]) && fonts.place(line[k]).font == font;
+        };
+        std::size_t end = column + 1;
+        if (isRightToLeft(c))
+            while (rightToLeftAt(end) || (line[end] == U' ' && rightToLeftAt(end + 1))) ++end;
         const std::size_t before = utf8.size();
-        console::appendUtf8(utf8, c);
-        placed.push_back({place.glyph, layout.x(column) + place.offset * layout.fontSize, baseline});
-        clusters.push_back({static_cast<int>(utf8.size() - before), 1});
+        const std::size_t glyphsBefore = placed.size();
+        for (std::size_t k = column; k < end; ++k) {
+            console::appendUtf8(utf8, line[k]);
+            if (line[k] == U' ') continue;
+            const Fonts::Placed& place = fonts.place(line[k]);
+            placed.push_back({place.glyph, layout.x(k) + place.offset * layout.fontSize, baseline});
+        }
+        clusters.push_back(
+            {static_cast<int>(utf8.size() - before), static_cast<int>(placed.size() - glyphsBefore)});
+        column = end;
     }
     if (placed.empty()) return;
     cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), placed.data(),

@@ -56,21 +56,27 @@ TEST(FileInProgress, AbandonedLeavesNothingAndTheOldFileWhole) {
     EXPECT_EQ(filesIn(memory.folder()), 1u);
 }
 
-TEST(FileInProgress, ReplacesTheIntendedFileWithTheModeOfANewFile) {
+// A replaced file keeps its mode; a file made anew has the mode of a new file.
+TEST(FileInProgress, ReplacesTheIntendedFileKeepingItsMode) {
     MemoryConsole memory;
     memory.writeFile("out.pdf", "old");
+    ASSERT_EQ(::chmod((memory.folder() / "out.pdf").c_str(), 0600), 0);
     const mode_t mask = ::umask(027);
-    {
-        FileInProgress file(memory.folder() / "out.pdf");
+    for (const char* name : {"out.pdf", "new.pdf"}) {
+        FileInProgress file(memory.folder() / name);
         writeText(file, "new");
         file.replaceIntended();
     }
     ::umask(mask);
     EXPECT_EQ(memory.readFile("out.pdf"), "new");
-    struct stat status {};
-    ASSERT_EQ(::stat((memory.folder() / "out.pdf").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0640u);
-    EXPECT_EQ(filesIn(memory.folder()), 1u);
+    const auto modeOf = [&](const char* name) {
+        struct stat status {};
+        EXPECT_EQ(::stat((memory.folder() / name).c_str(), &status), 0);
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf("out.pdf"), 0600u);
+    EXPECT_EQ(modeOf("new.pdf"), 0640u);
+    EXPECT_EQ(filesIn(memory.folder()), 2u);
 }
 
 TEST(FileInProgress, UnwritableFolderThrows) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "console/failure.h"
+#include "small_disk.h"
 
 using namespace console;
 
@@ -81,4 +86,53 @@ TEST_F(PrinterFolder, FailingWritesStopWithTheirError) {
                   unfinished.flush();
               }),
               error::outOfPaper);
+}
+
+namespace {
+// The detail of the failure a printer write stops with.
+std::string detailOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.detail();
+    }
+    return {};
+}
+
+std::uintmax_t sizeOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+}  // namespace
+
+// A disk that fills while a page is written: the page is cut off again, so
+// the file ends with the last whole page, and the message names the file and
+// the cause.
+TEST(PrinterFileOnASmallDisk, KeepsWholePagesWhenTheDiskFills) {
+    const test_disk::SmallDisk disk(16);
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    const std::string page = std::string(2998, 'x') + "\r\n" + "\f\r\n";  // 3003 bytes
+    PrinterFile printer(CodePage::pc437, disk.folder());
+    int pages = 0;
+    const std::string detail = detailOf([&] {
+        for (; pages < 100; ++pages) printer.write(page);
+    });
+    const std::filesystem::path file = disk.folder() / std::string(printerFileName);
+    EXPECT_EQ(failureOf([&] { printer.write(page); }), error::outOfPaper);
+    EXPECT_EQ(detail, file.string() + ": No space left on device");
+    EXPECT_GT(pages, 0);
+    EXPECT_EQ(sizeOf(file), static_cast<std::uintmax_t>(pages) * page.size());
+}
+
+// The causes a printer file can meet, each named with the file.
+TEST(PrinterFileOnASmallDisk, NamesTheFileAndTheCause) {
+    const test_disk::SmallDisk disk(16);
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    const std::filesystem::path file = disk.folder() / std::string(printerFileName);
+    ASSERT_EQ(::mount(nullptr, disk.folder().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    PrinterFile printer(CodePage::pc437, disk.folder());
+    EXPECT_EQ(failureOf([&] { printer.write("x"); }), error::deviceFault);
+    EXPECT_EQ(detailOf([&] { printer.write("x"); }), file.string() + ": Read-only file system");
 }

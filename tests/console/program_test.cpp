@@ -109,6 +109,7 @@ TEST(RunProgram, FailingTranscriptEndsTheRunUnlessItsReaderWentAway) {
         const char* what;
         std::function<void()> prepare;
         int status;
+        std::string message;  // the error's name, empty for none
         std::string errors;
     } cases[] = {
         {"a file that may not grow",
@@ -119,13 +120,13 @@ TEST(RunProgram, FailingTranscriptEndsTheRunUnlessItsReaderWentAway) {
              const rlimit small{64, 64};
              ::setrlimit(RLIMIT_FSIZE, &small);
          },
-         1, "(standard output: File too large)\n"},
+         1, "Disk full", "(standard output: File too large)\n"},
         {"a descriptor open for reading only",
          [&] {
              const int file = ::open(transcript.c_str(), O_RDONLY | O_CREAT, 0600);
              ::dup2(file, 1);
          },
-         1, "(standard output: Bad file descriptor)\n"},
+         1, "Device I/O Error", "(standard output: Bad file descriptor)\n"},
         {"a pipe without a reader",
          [] {
              std::signal(SIGPIPE, SIG_DFL);
@@ -134,7 +135,7 @@ TEST(RunProgram, FailingTranscriptEndsTheRunUnlessItsReaderWentAway) {
              ::close(ends[0]);
              ::dup2(ends[1], 1);
          },
-         0, ""},
+         0, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,7 +144,7 @@ TEST(RunProgram, FailingTranscriptEndsTheRunUnlessItsReaderWentAway) {
         if (c.errors.empty()) {
             EXPECT_EQ(run.errors, "");
         } else {
-            EXPECT_THAT(run.errors, HasSubstr("tester: Device I/O Error at address "));
+            EXPECT_THAT(run.errors, HasSubstr("tester: " + c.message + " at address "));
             EXPECT_THAT(run.errors, HasSubstr(c.errors));
         }
     }

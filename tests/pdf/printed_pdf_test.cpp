@@ -148,11 +148,12 @@ Rendering renderFirstPage(const std::string& pdfFile, int dotsPerInch, const std
     return r;
 }
 
-// Ink on the page, and none within a quarter inch of its edges: nothing runs
-// off the paper.
+// Ink on the page, and none in the half-inch margin along its edges: nothing
+// runs off the paper, and a printer that cannot print near the edge loses
+// nothing.
 void expectInkInsideTheMargins(const Rendering& page, int dotsPerInch) {
     ASSERT_GT(page.width, 0);
-    const int band = dotsPerInch / 4;
+    const int band = dotsPerInch / 2;
     int inside = 0, nearEdge = 0;
     for (int y = 0; y < page.height; ++y)
         for (int x = 0; x < page.width; ++x) {
@@ -239,6 +240,24 @@ TEST_F(PrintedPdf, HoldsEveryPrintedLineOfBothEditions) {
         EXPECT_NE(info.find("Pages:           12\n"), std::string::npos) << info;
         EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
         expectWordsOfEveryLine(printed, file);
+    }
+}
+
+// The Israel edition's text layer reads in reading order, as words: a
+// reader's search finds the month and the festival of the first page in each
+// of pdftotext's ways of reading a page.
+TEST_F(PrintedPdf, HebrewWordsReadInReadingOrder) {
+    PrintingConsole printing(CodePage::pc862, "luach-heb");
+    printIsraelYear(printing.memory);
+    const std::string file = printing.printout.lastWritten().string();
+    for (const char* mode : {"-layout", "-raw", ""}) {
+        SCOPED_TRACE(mode);
+        const std::optional<std::string> text =
+            commandOutput(std::string("pdftotext ") + mode + " -f 1 -l 1 '" + file + "' -");
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->find("תשרי"), std::string::npos) << *text;
+        EXPECT_NE(text->find("ראש השנה"), std::string::npos) << *text;
+        EXPECT_NE(text->find("אלול"), std::string::npos) << *text;
     }
 }
 

@@ -1,0 +1,115 @@
+#include "console/ending_signals.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace console::ending {
+
+namespace {
+constexpr std::array endingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGPIPE};
+
+// Temporaries: a handful at most are open at once.
+constexpr int temporarySlots = 8;
+char temporaryPaths[temporarySlots][PATH_MAX];
+volatile sig_atomic_t temporaryHeld[temporarySlots];
+
+volatile sig_atomic_t rollbackHeld = 0;
+volatile sig_atomic_t rollbackDescriptor = -1;
+off_t rollbackLength = 0;  // written before rollbackHeld is set
+
+volatile sig_atomic_t childHeld = 0;
+volatile pid_t heldChild = 0;
+
+void (*volatile lastStep)() = nullptr;
+volatile sig_atomic_t installed = 0;
+
+sigset_t endingSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int s : endingSignals) sigaddset(&set, s);
+    return set;
+}
+
+void onEndingSignal(int signalNumber) {
+    if (childHeld) {
+        ::kill(heldChild, SIGTERM);
+        while (::waitpid(heldChild, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (rollbackHeld) {
+        while (::ftruncate(rollbackDescriptor, rollbackLength) != 0 && errno == EINTR) {
+        }
+    }
+    for (int slot = 0; slot < temporarySlots; ++slot)
+        if (temporaryHeld[slot]) ::unlink(temporaryPaths[slot]);
+    if (void (*const step)() = lastStep) step();
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    sigemptyset(&defaults.sa_mask);
+    ::sigaction(signalNumber, &defaults, nullptr);
+    ::raise(signalNumber);
+    // Delivered when the handler returns, the signal being blocked while it runs.
+}
+}  // namespace
+
+void install() {
+    if (installed) return;
+    installed = 1;
+    for (const int s : endingSignals) {
+        struct sigaction old {};
+        ::sigaction(s, nullptr, &old);
+        if (old.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = onEndingSignal;
+        action.sa_mask = endingSet();
+        ::sigaction(s, &action, nullptr);
+    }
+}
+
+int holdTemporary(const char* path) {
+    install();
+    if (std::strlen(path) >= PATH_MAX) return -1;
+    for (int slot = 0; slot < temporarySlots; ++slot) {
+        if (temporaryHeld[slot]) continue;
+        std::strcpy(temporaryPaths[slot], path);
+        temporaryHeld[slot] = 1;
+        return slot;
+    }
+    return -1;
+}
+
+void releaseTemporary(int slot) {
+    if (slot >= 0 && slot < temporarySlots) temporaryHeld[slot] = 0;
+}
+
+void holdRollback(int descriptor, off_t length) {
+    install();
+    rollbackLength = length;
+    rollbackDescriptor = descriptor;
+    rollbackHeld = 1;
+}
+
+void releaseRollback() { rollbackHeld = 0; }
+
+void holdChild(pid_t child) {
+    install();
+    heldChild = child;
+    childHeld = 1;
+}
+
+void releaseChild() { childHeld = 0; }
+
+void setLastStep(void (*step)()) { lastStep = step; }
+
+Deferred::Deferred() {
+    const sigset_t set = endingSet();
+    ::sigprocmask(SIG_BLOCK, &set, &saved_);
+}
+
+Deferred::~Deferred() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+
+}  // namespace console::ending

@@ -1,0 +1,103 @@
+// A signal that ends the process undoes what is held: the child is ended and
+// waited for, the page being appended is cut off, the temporaries are
+// removed; then the signal ends the process as it would have.
+#include "console/ending_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "console/files.h"
+#include "console/memory_console.h"
+#include "process_gone.h"
+
+namespace {
+
+TEST(EndingSignals, UndoWhatIsHeldThenEndTheProcess) {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(::strsignal(signalNumber));
+        console::MemoryConsole memory;
+        const std::filesystem::path printed = memory.folder() / "PRN.TXT";
+        const std::filesystem::path temporary = memory.folder() / ".out.pdf.AbCdEf";
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t process = ::fork();
+        ASSERT_GE(process, 0);
+        if (process == 0) {
+            const int file = ::open(printed.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (::write(file, "whole\f\r\n", 8) != 8) ::_exit(2);
+            console::ending::holdRollback(file, 8);
+            if (::write(file, "half a pa", 9) != 9) ::_exit(2);
+            ::close(::open(temporary.c_str(), O_WRONLY | O_CREAT, 0644));
+            console::ending::holdTemporary(temporary.c_str());
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::pause();
+                ::_exit(0);
+            }
+            console::ending::holdChild(child);
+            if (::write(report[1], &child, sizeof child) != sizeof child) ::_exit(2);
+            ::raise(signalNumber);
+            ::_exit(3);  // not reached
+        }
+        ::close(report[1]);
+        pid_t child = 0;
+        ASSERT_EQ(::read(report[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+        ::close(report[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(process, &status, 0), process);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signalNumber);
+        EXPECT_EQ(std::filesystem::file_size(printed), 8u);
+        EXPECT_FALSE(std::filesystem::exists(temporary));
+        EXPECT_TRUE(test_process::gone(child));
+    }
+}
+
+// What was released is left alone.
+TEST(EndingSignals, ReleasedIsLeftAlone) {
+    console::MemoryConsole memory;
+    const std::filesystem::path kept = memory.folder() / "out.pdf";
+    const pid_t process = ::fork();
+    ASSERT_GE(process, 0);
+    if (process == 0) {
+        ::close(::open(kept.c_str(), O_WRONLY | O_CREAT, 0644));
+        console::ending::releaseTemporary(console::ending::holdTemporary(kept.c_str()));
+        ::raise(SIGTERM);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(process, &status, 0), process);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+// A text file being rewritten (the stored locations) leaves no temporary
+// when a signal ends the program, and the old file stays whole.
+TEST(EndingSignals, TextFileBeingWrittenLeavesNoTemporary) {
+    console::MemoryConsole memory;
+    memory.writeFile("lupar", "old");
+    const pid_t process = ::fork();
+    ASSERT_GE(process, 0);
+    if (process == 0) {
+        console::TextWriter writer = console::TextWriter::create(memory.folder(), "lupar");
+        writer.writeLine("new");
+        ::raise(SIGHUP);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(process, &status, 0), process);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(memory.readFile("lupar"), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(memory.folder()))
+        EXPECT_EQ(entry.path().filename(), "lupar");
+}
+
+}  // namespace
