@@ -76,7 +76,7 @@ std::filesystem::path zoneFolder() {
 }
 
 std::filesystem::path zoneFile(std::string_view name, const std::filesystem::path& folder) {
-    if (name.empty() || name.front() == '/') return {};
+    if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos) return {};
     const std::filesystem::path relative{std::string(name)};
     for (const auto& part : relative)
         if (part == "." || part == ".." || part.empty()) return {};

@@ -170,7 +170,7 @@ void saveClockSettings(const console::Console& console, int slot, const ClockSet
         old = *text;
     }
     const std::string text = withSlotSettings(old, slot, settings, record);
-    if (old.empty() && text.empty()) return;
+    if (linesOf(text) == linesOf(old)) return;  // nothing to change: the file stays as it is
     auto writer = console::TextWriter::create(folder, clockSettingsFileName);
     for (const std::string& line : linesOf(text)) writer.writeLine(line);
     writer.close();
