@@ -143,6 +143,7 @@ std::filesystem::path clockSettingsFile(const console::FilePlaces& places) {
     // gets the installed copy on first use), never in the current folder.
     console::FilePlaces there = places;
     there.current = folder;
+    there.userFiles = {std::string(clockSettingsFileName)};
     return there.forReading(clockSettingsFileName);
 }
 

@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
         .files = "  lu1    the opening text (read)\n"
                  "  LU2    the explanations (read)\n"
                  "  lupar  the ten stored locations for candle times (read, and rewritten after a new entry)\n"
-                 "  luset  their time zones, candle minutes and havdala rules, kept beside lupar\n"
-                 "         (read, and rewritten after a new entry)",
+                 "  luset  their time zones, candle minutes and havdala rules, in the folder of the\n"
+                 "         lupar in use (read, and rewritten after a new entry)",
         .codePage = console::CodePage::pc437,
-        .userFiles = {std::string(almanac::locationsFileName), std::string(almanac::clockSettingsFileName)},
+        .userFiles = {std::string(almanac::locationsFileName)},
         .pdfPrefix = "luach",
         .options = almanac::almanacOptions(),
         .takeOption = [&](std::string_view name, std::string_view value) {

@@ -253,7 +253,7 @@ TEST(SettingsFile, FoundBesideTheLuparInUse) {
     for (const auto& folder : {installed, user, here}) fs::create_directory(folder);
     std::ofstream(installed / "lupar") << "x";
     std::ofstream(installed / "luset") << "y";
-    console::FilePlaces places{here, installed, user, {"lupar", "luset"}};
+    console::FilePlaces places{here, installed, user, {"lupar"}};
     EXPECT_EQ(clockSettingsFile(places), user / "luset");
     EXPECT_TRUE(fs::exists(user / "lupar"));
 
