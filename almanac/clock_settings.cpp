@@ -66,6 +66,8 @@ std::optional<HavdalaRule> havdalaRuleFrom(std::string_view text) {
 }
 
 ClockSettings ClockOptions::over(ClockSettings stored) const {
+    // --zone none sets the stored settings aside: the times as printed before zones.
+    if (zone && zone->empty()) stored = ClockSettings{};
     if (zone) stored.zone = *zone;
     if (candleMinutes) stored.candleMinutes = *candleMinutes;
     if (havdala) stored.havdala = *havdala;

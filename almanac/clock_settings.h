@@ -37,7 +37,10 @@ struct ClockSettings {
 // The settings given for one run on the command line, over those stored for
 // the location; a new entry stores them.
 struct ClockOptions {
-    std::optional<std::string> zone;  // "" for --zone none
+    // "" for --zone none: the stored zone, candle minutes and havdala rule
+    // are all set aside (standard time, 18 minutes, 7.085 degrees, as
+    // printed before zones), the other options still apply.
+    std::optional<std::string> zone;
     std::optional<int> candleMinutes;
     std::optional<HavdalaRule> havdala;
     ClockSettings over(ClockSettings stored) const;

@@ -90,8 +90,9 @@ const std::vector<console::ValueOption>& almanacOptions() {
     static const std::vector<console::ValueOption> options{
         {"--zone", "ZONE",
          "            print the candle times as the clock time of ZONE (an IANA name such as\n"
-         "            America/New_York, summer time included), or with none, as local\n"
-         "            standard time with the old daylight-saving line\n"},
+         "            America/New_York, summer time included); none: as printed before\n"
+         "            zones (standard time with the daylight-saving line, 18 minutes,\n"
+         "            7.085 degrees; the other options still apply)\n"},
         {"--candle-mins", "N", "            light candles N minutes before sunset (0 to 120; 18 unless stored)\n"},
         {"--havdala-deg", "D",
          "            havdala when the sun is D degrees below the horizon, plus a minute\n"

@@ -39,6 +39,11 @@ cmp -s PRN.TXT standard.txt || fault "--zone none differs from the standard time
 rm PRN.TXT
 printf ' 2024\ryN121\r1 ' | "$program" --no-pdf >/dev/null || fault "exit status $? for Jerusalem"
 [ "$(grep -c "^Candles lit 40 minutes before sunset" PRN.TXT)" -eq 12 ] || fault "the candle minutes are not named"
+# --zone none sets the stored minutes aside too.
+rm PRN.TXT
+printf ' 2024\ryN121\r1 ' | "$program" --no-pdf --zone none >/dev/null || fault "exit status $? for Jerusalem, --zone none"
+grep -q "^Candles lit" PRN.TXT && fault "--zone none kept the stored candle minutes"
+[ "$(grep -c "^Add 1 hour for daylight savings time" PRN.TXT)" -eq 6 ] || fault "--zone none: no month rule"
 # Options for one run go over the stored settings.
 rm PRN.TXT
 printf ' 2024\ryN121\r1 ' | "$program" --no-pdf --candle-mins=18 --havdala-mins 72 >/dev/null ||

@@ -36,8 +36,12 @@ TEST(ClockOptions, ValuesInRangeAreTaken) {
     // The last havdala option holds; --zone none is standard time.
     EXPECT_EQ(takeClockOption(options, "--havdala-mins", "72", systemZones), "");
     EXPECT_EQ(takeClockOption(options, "--zone", "none", systemZones), "");
-    EXPECT_EQ(options.over(ClockSettings{"Asia/Jerusalem", 18, {}}),
+    EXPECT_EQ(options.over(ClockSettings{"Asia/Jerusalem", 30, HavdalaRule{8.5f, std::nullopt}}),
               (ClockSettings{"", 40, HavdalaRule{defaultHavdalaDepression, 72}}));
+    // --zone none alone: the stored settings set aside, as printed before zones.
+    ClockOptions none;
+    EXPECT_EQ(takeClockOption(none, "--zone", "none", systemZones), "");
+    EXPECT_EQ(none.over(ClockSettings{"Asia/Jerusalem", 40, HavdalaRule{8.5f, std::nullopt}}), ClockSettings{});
     // The limits themselves.
     for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
              {"--candle-mins", "0"}, {"--candle-mins", "120"}, {"--havdala-deg", "0"}, {"--havdala-deg", "20"},
@@ -172,6 +176,7 @@ TEST(LocationChoice, StoredSettingsComeWithTheSlotAndOptionsGoOverThem) {
     EXPECT_EQ(choose(jerusalemLine, "2\r1").active->clock, ClockSettings{}) << "no line for the slot";
     LocationChoice choice;
     choice.options.zone = "";
+    EXPECT_EQ(choose(jerusalemLine, "1\r1", choice).active->clock, ClockSettings{});
     choice.options.candleMinutes = 20;
     EXPECT_EQ(choose(jerusalemLine, "1\r1", choice).active->clock, (ClockSettings{"", 20, {}}));
 
