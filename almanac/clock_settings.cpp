@@ -103,8 +103,8 @@ std::string takeClockOption(ClockOptions& options, std::string_view name, std::s
     return {};
 }
 
-std::string clockTimesLine(const ClockSettings& settings) {
-    return "Clock times for " + settings.zone + ", summer time included";
+std::string clockTimesLine(const ClockSettings& settings, bool keepsSummerTime) {
+    return "Clock times for " + settings.zone + (keepsSummerTime ? ", summer time included" : ", which keeps no summer time");
 }
 
 std::string candleMinutesLine(int minutes) {

@@ -66,10 +66,11 @@ std::string havdalaRuleText(const HavdalaRule& rule);
 std::optional<HavdalaRule> havdalaRuleFrom(std::string_view text);
 
 // The legend lines that say what the times are, under each printed page:
-// for a zone "Clock times for <zone>, summer time included"; then, where
+// for a zone "Clock times for <zone>, summer time included" (or, for a zone
+// that keeps none in the year, "..., which keeps no summer time"); then, where
 // they differ from the defaults, the candle minutes and the havdala rule.
 // Without a zone the first line is left to the caller (the month rule).
-std::string clockTimesLine(const ClockSettings& settings);
+std::string clockTimesLine(const ClockSettings& settings, bool keepsSummerTime = true);
 std::string candleMinutesLine(int minutes);
 std::string havdalaRuleLine(const HavdalaRule& rule);
 

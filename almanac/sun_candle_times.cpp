@@ -16,6 +16,9 @@ CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vect
         auto file = zoneFile(location_.clock.zone, zoneFolder());
         if (file.empty()) throw std::invalid_argument("unknown time zone " + location_.clock.zone);
         zone_.emplace(std::move(file));
+        // Every fortnight of the year, at noon.
+        for (int day = 0; day <= static_cast<int>(sunsetDayNumbers_.size()) && !keepsSummerTime_; day += 14)
+            keepsSummerTime_ = zone_->summerMinutesAtStandardTime(eve_ + std::chrono::days(day), 0) != 0;
     }
 }
 
@@ -55,7 +58,7 @@ std::string CandleTimes::havdalaTime(int slot) const {
 
 std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
     if (!withTimes_) return {};
-    return almanac::legendLines(location_, civilMonth);
+    return almanac::legendLines(location_, civilMonth, keepsSummerTime_);
 }
 
 CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location) {
@@ -68,10 +71,10 @@ CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location) {
                        std::chrono::sys_days{roshHashana} - std::chrono::days{1});
 }
 
-std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth) {
+std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime) {
     std::vector<std::string> lines;
     const ClockSettings& clock = location.clock;
-    if (!clock.zone.empty()) lines.push_back(clockTimesLine(clock));
+    if (!clock.zone.empty()) lines.push_back(clockTimesLine(clock, keepsSummerTime));
     else if (daylightSavingMonth(location.latitude, civilMonth)) lines.emplace_back("Add 1 hour for daylight savings time");
     if (clock.candleMinutes != defaultCandleMinutes) lines.push_back(candleMinutesLine(clock.candleMinutes));
     if (!clock.havdala.isDefault()) lines.push_back(havdalaRuleLine(clock.havdala));

@@ -66,6 +66,7 @@ private:
     std::vector<int> sunsetDayNumbers_;
     std::chrono::sys_days eve_{};
     std::optional<ClockZone> zone_;
+    bool keepsSummerTime_ = false;  // the zone changes its clocks in the year
 };
 
 // The candle times of a location for the year of the almanac: its day
@@ -73,11 +74,12 @@ private:
 CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location);
 
 // The legend lines for a location and a civil month: the line saying what
-// the times are (with a zone: clock times of the zone; without: the
+// the times are (with a zone: clock times of the zone, whether it keeps
+// summer time in the year of the page or not; without: the
 // daylight-saving line of the month rule, when it applies), the candle
 // minutes and the havdala rule where they are not the defaults, the two
 // marker explanations, an empty line and the line naming the location and
 // the enterer.
-std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth);
+std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime = true);
 
 }  // namespace almanac

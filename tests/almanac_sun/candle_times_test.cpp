@@ -98,6 +98,9 @@ TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location.location + " " + std::to_string(static_cast<unsigned>(c.friday.day())));
+        const bool keepsSummerTime = c.location.location != "Buenos Aires";
+        EXPECT_EQ(candleTimesFor(luach.year, c.location).legendLines(1).front(),
+                  clockTimesLine(c.location.clock, keepsSummerTime));
         ActiveLocation standard = c.location;
         standard.clock.zone.clear();
         const CandleTimes clock = candleTimesFor(luach.year, c.location);
@@ -152,6 +155,11 @@ TEST(Legend, SaysWhatTheTimesAre) {
                                        "Candles lit 40 minutes before sunset",
                                        "Havdala when the sun is 8.5 degrees below the horizon, plus a minute"});
     EXPECT_EQ(legendLines(own, 1), expected);
+
+    // A zone without summer time says so.
+    expected = tail;
+    expected.insert(expected.begin(), "Clock times for America/New_York, which keeps no summer time");
+    EXPECT_EQ(legendLines(newYork, 1, false), expected);
 
     // Without a zone: the month rule as before, then the rules that differ.
     own.clock = ClockSettings{"", 18, HavdalaRule{defaultHavdalaDepression, 72}};
