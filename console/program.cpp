@@ -1,7 +1,7 @@
 #include "console/program.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <source_location>
@@ -17,11 +17,13 @@ namespace {
 void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 std::string usage(const ProgramInfo& info) {
-    std::string options;
-    if (!info.pdfPrefix.empty()) options += " [--no-pdf]";
+    if (info.options.empty()) {
+        const std::string_view options = info.pdfPrefix.empty() ? " [--help | --version]" : " [--no-pdf | --help | --version]";
+        return "Usage: " + std::string(info.name) + std::string(options);
+    }
+    std::string options = info.pdfPrefix.empty() ? "" : " [--no-pdf]";
     for (const auto& option : info.options)
         options += " [" + std::string(option.name) + " " + std::string(option.valueName) + "]";
-    if (options.empty()) return "Usage: " + std::string(info.name) + " [--help | --version]";
     return "Usage: " + std::string(info.name) + options + "\n       " + std::string(info.name) + " --help | --version";
 }
 
@@ -149,8 +151,14 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     });
     // The transcript ends with a whole line.
     if (console.cursorColumn() != 1) console.screen().endLine();
-    console.flush();
-    putNotes(info, console);
+    if (!console.notesAfterRun().empty()) {
+        // The transcript goes out before the notes.
+        try {
+            console.flush();
+        } catch (const Failure&) {
+        }
+        putNotes(info, console);
+    }
     return status;
 }
 
