@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -9,6 +10,9 @@
 namespace almanac {
 
 namespace {
+
+// Seconds since 1970-01-01 00:00 UTC.
+using UtcSeconds = std::int64_t;
 
 constexpr std::string_view defaultZoneFolder = "/usr/share/zoneinfo";
 constexpr std::string_view zoneFileMagic = "TZif";
@@ -90,11 +94,6 @@ std::filesystem::path zoneFile(std::string_view name, const std::filesystem::pat
     return file;
 }
 
-long ClockZone::utcOffset(UtcSeconds instant) const {
-    ZoneInForce zone(file_);
-    return ZoneInForce::offset(instant);
-}
-
 namespace {
 // The least offset at the instant and every 30 days for half a year either
 // side: a winter of a month or more is always met.
@@ -106,22 +105,34 @@ long leastOffsetAround(UtcSeconds instant) {
 }
 }  // namespace
 
-long ClockZone::standardOffset(UtcSeconds instant) const {
+std::vector<int> ClockZone::summerMinutesAtStandardTimes(std::span<const StandardMoment> moments) const {
+    constexpr UtcSeconds day = 24LL * 60 * 60;
     ZoneInForce zone(file_);
-    return leastOffsetAround(instant);
-}
-
-int ClockZone::summerMinutes(UtcSeconds instant) const {
-    ZoneInForce zone(file_);
-    return static_cast<int>((ZoneInForce::offset(instant) - leastOffsetAround(instant)) / 60);
+    std::vector<int> minutes;
+    minutes.reserve(moments.size());
+    for (const auto& moment : moments) {
+        const UtcSeconds midnight = moment.date.time_since_epoch().count() * day;
+        // The standard offset around the day (taken at its noon), then the moment in UTC.
+        const long standard = leastOffsetAround(midnight + day / 2);
+        const UtcSeconds instant = midnight + (12LL * 60 + moment.minutesAfterNoon) * 60 - standard;
+        minutes.push_back(static_cast<int>((ZoneInForce::offset(instant) - standard) / 60));
+    }
+    return minutes;
 }
 
 int ClockZone::summerMinutesAtStandardTime(std::chrono::sys_days date, int minutesAfterNoon) const {
-    const UtcSeconds midnight = date.time_since_epoch().count() * 24LL * 60 * 60;
-    const UtcSeconds standardClock = midnight + (12LL * 60 + minutesAfterNoon) * 60;
-    // The standard offset of the day (taken at its noon), then the moment in UTC.
-    const long standard = standardOffset(midnight + 12LL * 60 * 60);
-    return summerMinutes(standardClock - standard);
+    const StandardMoment moment{date, minutesAfterNoon};
+    return summerMinutesAtStandardTimes({&moment, 1}).front();
+}
+
+bool ClockZone::changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const {
+    ZoneInForce zone(file_);
+    constexpr UtcSeconds day = 24LL * 60 * 60;
+    const UtcSeconds first = from.time_since_epoch().count() * day;
+    const long offset = ZoneInForce::offset(first);
+    for (UtcSeconds instant = first; instant <= to.time_since_epoch().count() * day; instant += 7 * day)
+        if (ZoneInForce::offset(instant) != offset) return true;
+    return false;
 }
 
 std::optional<std::string> machineZone(const MachineZoneSources& sources) {

@@ -8,11 +8,12 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace almanac {
 
@@ -24,34 +25,33 @@ std::filesystem::path zoneFolder();
 // library would silently take an unknown name for UTC).
 std::filesystem::path zoneFile(std::string_view name, const std::filesystem::path& folder);
 
-// Seconds since 1970-01-01 00:00 UTC.
-using UtcSeconds = std::int64_t;
-
 // One zone, by the path of its file.
 class ClockZone {
 public:
     explicit ClockZone(std::filesystem::path file) : file_(std::move(file)) {}
 
-    // The zone's offset from UTC, in seconds east, in force at that instant.
-    long utcOffset(UtcSeconds instant) const;
-
-    // The minutes the clock stands ahead of the zone's standard time at that
-    // instant. The standard offset around the instant is the least offset in
-    // force at it or at any 30-day step up to half a year before or after:
-    // so summer time is counted alike in zones that keep it in the northern
-    // or southern summer, and in those whose files mark winter time as the
-    // exception (Dublin). A zone that moves its standard time for good is
-    // taken, for the half year before the move, at the lesser of the two.
-    // 0 in zones without summer time.
-    int summerMinutes(UtcSeconds instant) const;
-
-    // The same for a moment given as the zone's standard time: `minutesAfterNoon`
-    // after 12:00 of `date` (as the candle times count). This is how the
-    // printed times become clock times: standard time plus summer minutes.
+    // The minutes the clock stands ahead of the zone's standard time at a
+    // moment given as standard time: `minutesAfterNoon` after 12:00 of
+    // `date` (as the candle times count). The standard offset around a date
+    // is the least offset in force at its noon or at any 30-day step up to
+    // half a year before or after: so summer time is counted alike in zones
+    // that keep it in the northern or southern summer, and in those whose
+    // files mark winter time as the exception (Dublin). A zone that moves
+    // its standard time for good is taken, for the half year before the
+    // move, at the lesser of the two. 0 in zones without summer time. This
+    // is how the printed times become clock times: standard time plus
+    // summer minutes.
     int summerMinutesAtStandardTime(std::chrono::sys_days date, int minutesAfterNoon) const;
+    struct StandardMoment {
+        std::chrono::sys_days date;
+        int minutesAfterNoon = 0;
+    };
+    // Many at once, reading the zone file once.
+    std::vector<int> summerMinutesAtStandardTimes(std::span<const StandardMoment> moments) const;
 
-    // The standard offset around an instant, in seconds east.
-    long standardOffset(UtcSeconds instant) const;
+    // Whether the zone's offset changes between the two dates (looked at
+    // every week from the first).
+    bool changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const;
 
 private:
     std::filesystem::path file_;

@@ -12,38 +12,52 @@ CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vect
       tables_(loadSunTables(daysInCivilYear)),
       sunsetDayNumbers_(std::move(sunsetDayNumbers)),
       eve_(eve) {
-    if (!location_.clock.zone.empty()) {
-        auto file = zoneFile(location_.clock.zone, zoneFolder());
-        if (file.empty()) throw std::invalid_argument("unknown time zone " + location_.clock.zone);
-        zone_.emplace(std::move(file));
-        // Every fortnight of the year, at noon.
-        for (int day = 0; day <= static_cast<int>(sunsetDayNumbers_.size()) && !keepsSummerTime_; day += 14)
-            keepsSummerTime_ = zone_->summerMinutesAtStandardTime(eve_ + std::chrono::days(day), 0) != 0;
+    if (location_.clock.zone.empty()) return;
+    auto file = zoneFile(location_.clock.zone, zoneFolder());
+    if (file.empty()) throw std::invalid_argument("unknown time zone " + location_.clock.zone);
+    const ClockZone zone(std::move(file));
+    const auto slots = static_cast<int>(sunsetDayNumbers_.size());
+    keepsSummerTime_ = zone.changesClocks(eve_, eve_ + std::chrono::days(slots));
+    std::vector<ClockZone::StandardMoment> candles, havdalas;
+    for (int slot = 0; slot < slots; ++slot) {
+        const auto date = eve_ + std::chrono::days(slot);
+        candles.push_back({date, standardCandleMinutes(slot)});
+        havdalas.push_back({date, standardHavdalaMinutes(slot)});
+    }
+    clockCandleMinutes_ = zone.summerMinutesAtStandardTimes(candles);
+    clockHavdalaMinutes_ = zone.summerMinutesAtStandardTimes(havdalas);
+    for (int slot = 0; slot < slots; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        clockCandleMinutes_[at] += candles[at].minutesAfterNoon;
+        clockHavdalaMinutes_[at] += havdalas[at].minutesAfterNoon;
     }
 }
 
 int CandleTimes::dayNumber(int slot) const { return sunsetDayNumbers_.at(static_cast<std::size_t>(slot)); }
 
-int CandleTimes::clockMinutes(int slot, int standardMinutes) const {
-    if (!zone_) return standardMinutes;
-    return standardMinutes + zone_->summerMinutesAtStandardTime(eve_ + std::chrono::days(slot), standardMinutes);
+int CandleTimes::standardCandleMinutes(int slot) const {
+    const int sunset =
+        sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset);
+    return sunset - location_.clock.candleMinutes;
+}
+
+int CandleTimes::standardHavdalaMinutes(int slot) const {
+    const HavdalaRule& rule = location_.clock.havdala;
+    if (rule.minutes)
+        return sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset) +
+               *rule.minutes;
+    return sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Havdala,
+                         rule.degrees);
 }
 
 int CandleTimes::candleLightingMinutes(int slot) const {
-    const int sunset =
-        sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset);
-    return clockMinutes(slot, sunset - location_.clock.candleMinutes);
+    if (clockCandleMinutes_.empty()) return standardCandleMinutes(slot);
+    return clockCandleMinutes_.at(static_cast<std::size_t>(slot));
 }
 
 int CandleTimes::havdalaMinutes(int slot) const {
-    const HavdalaRule& rule = location_.clock.havdala;
-    if (rule.minutes) {
-        const int sunset =
-            sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset);
-        return clockMinutes(slot, sunset + *rule.minutes);
-    }
-    return clockMinutes(slot, sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot),
-                                            SunsetKind::Havdala, rule.degrees));
+    if (clockHavdalaMinutes_.empty()) return standardHavdalaMinutes(slot);
+    return clockHavdalaMinutes_.at(static_cast<std::size_t>(slot));
 }
 
 std::string CandleTimes::candleLightingTime(int slot) const {

@@ -57,16 +57,19 @@ public:
     std::vector<std::string> legendLines(int civilMonth) const override;
 
 private:
-    int clockMinutes(int slot, int standardMinutes) const;
     int dayNumber(int slot) const;
+    int standardCandleMinutes(int slot) const;
+    int standardHavdalaMinutes(int slot) const;
 
     bool withTimes_ = false;
     ActiveLocation location_;
     SunTables tables_;
     std::vector<int> sunsetDayNumbers_;
     std::chrono::sys_days eve_{};
-    std::optional<ClockZone> zone_;
     bool keepsSummerTime_ = false;  // the zone changes its clocks in the year
+    // With a zone, the clock times of every slot, worked out at once.
+    std::vector<int> clockCandleMinutes_;
+    std::vector<int> clockHavdalaMinutes_;
 };
 
 // The candle times of a location for the year of the almanac: its day

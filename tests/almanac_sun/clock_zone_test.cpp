@@ -110,16 +110,18 @@ TEST(SummerMinutes, AtTheChangeOvers) {
             << static_cast<unsigned>(c.date.day());
 }
 
-// The moment counts, not the date: the night of a change-over.
+// The moment counts, not the date: the night of a change-over, 2:00 standard
+// time, 600 minutes before noon.
 TEST(SummerMinutes, TheMomentOfTheChangeCounts) {
     NEEDS_TZDATA();
     const ClockZone newYork = zone("America/New_York");
-    // 8 March 2026, 2:00 EST = 7:00 UTC.
-    const UtcSeconds change = sys_seconds{sys_days{2026y / March / 8} + 7h}.time_since_epoch().count();
-    EXPECT_EQ(newYork.summerMinutes(change - 1), 0);
-    EXPECT_EQ(newYork.summerMinutes(change), 60);
-    EXPECT_EQ(newYork.utcOffset(change), -4 * 3600);
-    EXPECT_EQ(newYork.standardOffset(change), -5 * 3600);
+    EXPECT_EQ(newYork.summerMinutesAtStandardTime(sys_days{2026y / March / 8}, -601), 0);
+    EXPECT_EQ(newYork.summerMinutesAtStandardTime(sys_days{2026y / March / 8}, -600), 60);
+    const ClockZone::StandardMoment moments[] = {{sys_days{2026y / March / 7}, 360}, {sys_days{2026y / March / 8}, 360}};
+    EXPECT_EQ(newYork.summerMinutesAtStandardTimes(moments), (std::vector<int>{0, 60}));
+    EXPECT_FALSE(zone("Africa/Johannesburg").changesClocks(sys_days{2026y / January / 1}, sys_days{2026y / December / 31}));
+    EXPECT_TRUE(newYork.changesClocks(sys_days{2026y / January / 1}, sys_days{2026y / April / 1}));
+    EXPECT_FALSE(newYork.changesClocks(sys_days{2026y / April / 1}, sys_days{2026y / October / 1}));
 }
 
 TEST(SummerMinutes, TheProcessZoneIsLeftAsItWas) {
