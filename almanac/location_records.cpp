@@ -127,18 +127,23 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
 
     LocationRecord& record = table.slot(slot);
     ActiveLocation active;
-    // A new entry: the options in force, and a zone from --zone or the machine.
-    active.clock = choice.options.over(ClockSettings{});
-    if (!choice.options.zone && choice.machineZone) active.clock.zone = choice.machineZone().value_or("");
+    // A new entry: the options in force, and a zone from --zone or the
+    // machine, looked up only when the dialog starts.
     SummerShift summer;
-    if (!active.clock.zone.empty() && choice.civilYear != 0) {
+    bool entryPrepared = false;
+    const auto prepareEntry = [&] {
+        if (entryPrepared) return;
+        entryPrepared = true;
+        active.clock = choice.options.over(ClockSettings{});
+        if (!choice.options.zone && choice.machineZone) active.clock.zone = choice.machineZone().value_or("");
+        if (active.clock.zone.empty() || choice.civilYear == 0) return;
         const ClockZone zone(zoneFile(active.clock.zone, zoneFolder()));
         summer = [zone, year = choice.civilYear](int month, int day, int standardMinutes) {
             const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                                    std::chrono::day{static_cast<unsigned>(day)}};
             return zone.summerMinutesAtStandardTime(std::chrono::sys_days{date}, standardMinutes);
         };
-    }
+    };
     // A slot that was never calibrated goes straight to the dialog; any other
     // is shown and offered first.
     bool offered = record.latitude != 0.0f;
@@ -163,6 +168,7 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
                 start = EntryStart::Latitude;
             }
         }
+        prepareEntry();
         const auto outcome = enterLocation(console, tables, table, slot, active, start, summer);
         if (outcome == EntryOutcome::Accepted) {
             saveClockSettings(console, slot, active.clock, table.slot(slot));
