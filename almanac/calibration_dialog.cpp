@@ -171,7 +171,7 @@ EntryOutcome enterLocation(console::Console& console, const SunTables& tables, L
         case CalibrationOutcome::Accepted:
             record.differential = console::toWhole(active.differential);
             record.latitude = active.latitude;
-            saveLocations(console, table);
+            storeNewEntry(console, table, slot);
             return EntryOutcome::Accepted;
         case CalibrationOutcome::ReenterLatitude: break;
         case CalibrationOutcome::NeverMind: return EntryOutcome::NeverMind;

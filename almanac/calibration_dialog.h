@@ -13,7 +13,7 @@
 namespace almanac {
 
 enum class EntryOutcome {
-    Accepted,            // the slot is stored, "lupar" rewritten, the active location filled
+    Accepted,            // the active location filled; the slot stored and "lupar" rewritten where it can be
     LatitudeOutOfRange,  // back to "Use this entry (1)  overwrite (2)" for the same slot
     NeverMind,           // the user ends the program; nothing is written
 };

@@ -134,8 +134,7 @@ std::string withSlotSettings(std::string_view text, int slot, const ClockSetting
     return out;
 }
 
-std::filesystem::path clockSettingsFile(const console::FilePlaces& places) {
-    const auto lupar = places.forReading(locationsFileName);
+std::filesystem::path clockSettingsFile(const console::FilePlaces& places, const std::filesystem::path& lupar) {
     if (lupar.empty()) return {};
     const auto folder = lupar.parent_path();
     if (folder == places.current) return console::findFile(folder, clockSettingsFileName);
@@ -147,8 +146,9 @@ std::filesystem::path clockSettingsFile(const console::FilePlaces& places) {
     return there.forReading(clockSettingsFileName);
 }
 
-SlotClocks loadClockSettings(const console::Console& console, const LocationTable& table) {
-    const auto file = clockSettingsFile(console.places());
+SlotClocks loadClockSettings(const console::FilePlaces& places, const std::filesystem::path& lupar,
+                             const LocationTable& table) {
+    const auto file = clockSettingsFile(places, lupar);
     if (file.empty()) return {};
     const auto text = wholeFile(file);
     if (!text) {

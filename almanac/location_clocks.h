@@ -45,11 +45,12 @@ std::string clockSettingsLine(int slot, const ClockSettings& settings, const Loc
 std::string withSlotSettings(std::string_view text, int slot, const ClockSettings& settings,
                              const LocationRecord& record);
 
-// The file in the folder of the "lupar" in use: there, or copied there from
-// the installed one on first use when that folder is the per-user one.
-// Empty when there is none.
-std::filesystem::path clockSettingsFile(const console::FilePlaces& places);
-SlotClocks loadClockSettings(const console::Console& console, const LocationTable& table);
+// The file in the folder of the "lupar" in use (`lupar`, as the file places
+// found it): there, or copied there from the installed one on first use when
+// that folder is the per-user one. Empty when there is none.
+std::filesystem::path clockSettingsFile(const console::FilePlaces& places, const std::filesystem::path& lupar);
+SlotClocks loadClockSettings(const console::FilePlaces& places, const std::filesystem::path& lupar,
+                             const LocationTable& table);
 // Rewrites the file beside the "lupar" just written, with slot's line changed.
 void saveClockSettings(const console::Console& console, int slot, const ClockSettings& settings,
                        const LocationRecord& record);

@@ -6,6 +6,7 @@
 #include "almanac/calibration_dialog.h"
 #include "almanac/clock_zone.h"
 #include "almanac/location_clocks.h"
+#include "almanac/pagers.h"
 #include "almanac/sun_times.h"
 #include "console/number_form.h"
 
@@ -20,6 +21,21 @@ std::string withoutDoubleQuotes(std::string_view text) {
     std::string out(text);
     std::replace(out.begin(), out.end(), '"', '\'');
     return out;
+}
+
+// Whether a text reads back unchanged as an item without quotes: it runs to
+// the next comma or line end, blanks before and after it are dropped, and an
+// opening double quote would make it a quoted item.
+bool readsBackUnquoted(std::string_view text) {
+    return !text.empty() && text.front() != '"' && text.front() != ' ' && text.back() != ' ' &&
+           text.find_first_of(std::string_view(",\r\n\0\x1A", 5)) == std::string_view::npos;
+}
+
+// A text as an item of the file; see locationLine.
+console::RecordItem textItem(std::string_view text) {
+    if (text.find('"') == std::string_view::npos) return console::FileText{std::string(text)};
+    if (readsBackUnquoted(text)) return console::BareText{std::string(text)};
+    return console::FileText{withoutDoubleQuotes(text)};
 }
 
 // Latitude and differential from column 40, as the list and the slot show them.
@@ -76,16 +92,21 @@ LocationTable readLocations(console::TextReader& reader) {
     return table;
 }
 
-LocationTable loadLocations(const console::Console& console) {
-    auto reader = console.openForReading(locationsFileName);
+namespace {
+LocationTable loadLocations(const std::filesystem::path& file) {
+    auto reader = console::TextReader::open(file, locationsFileName);
     LocationTable table = readLocations(reader);
     reader.close();
     return table;
 }
+}  // namespace
+
+LocationTable loadLocations(const console::Console& console) {
+    return loadLocations(console.places().forReading(locationsFileName));
+}
 
 std::string locationLine(const LocationRecord& record) {
-    return console::TextWriter::recordText({console::FileText{withoutDoubleQuotes(record.location)},
-                                            console::FileText{withoutDoubleQuotes(record.enterer)}, record.latitude,
+    return console::TextWriter::recordText({textItem(record.location), textItem(record.enterer), record.latitude,
                                             static_cast<float>(record.differential)});
 }
 
@@ -93,6 +114,24 @@ void saveLocations(const console::Console& console, const LocationTable& table) 
     auto writer = console.openForWriting(locationsFileName);
     for (const auto& record : table.slots) writer.writeLine(locationLine(record));
     writer.close();
+}
+
+void storeNewEntry(console::Console& console, const LocationTable& table, int slot) {
+    try {
+        saveLocations(console, table);
+    } catch (const console::Failure& failure) {
+        // Each line one text, so a long path runs on to the next row.
+        auto& screen = console.screen();
+        screen.endLine();
+        screen.text("The new location could not be stored (" + failure.detail() + ").").endLine();
+        screen.text("It is used for this calendar. To keep it, make this line " + std::to_string(slot) + " of " +
+                    std::string(locationsFileName) + ":")
+            .endLine();
+        screen.text(locationLine(table.slot(slot))).endLine();
+        screen.endLine();
+        screen.text(pauseText).endLine();
+        console.waitForKey();
+    }
 }
 
 void listLocations(console::Console& console, const LocationTable& table) {
@@ -118,8 +157,12 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
                                              const LocationChoice& choice) {
     console.clearScreen();
     const SunTables tables = loadSunTables(daysInCivilYear);
-    LocationTable table = loadLocations(console);
-    const SlotClocks stored = loadClockSettings(console, table);
+    // Read where the file places find it; the line that says why, when the
+    // installed file is read as it is, stands above the list.
+    const console::FileChoice file = console.places().lookUp(locationsFileName);
+    if (!file.why.empty()) console.screen().text(file.why).endLine();
+    LocationTable table = loadLocations(file.path);
+    const SlotClocks stored = loadClockSettings(console.places(), file.path, table);
     for (const auto& problem : stored.problems) console.noteAfterRun(problem);
     listLocations(console, table);
     const int slot = askSlot(console);
@@ -171,7 +214,15 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
         prepareEntry();
         const auto outcome = enterLocation(console, tables, table, slot, active, start, summer);
         if (outcome == EntryOutcome::Accepted) {
-            saveClockSettings(console, slot, active.clock, table.slot(slot));
+            try {
+                saveClockSettings(console, slot, active.clock, table.slot(slot));
+            } catch (const console::Failure& failure) {
+                // The entry is used all the same, in this run with its settings.
+                console.noteAfterRun("the zone, candle minutes and havdala rule of the new entry could not be stored in " +
+                                     std::string(clockSettingsFileName) + " (" + failure.detail() +
+                                     "); to keep them, add this line to it: " +
+                                     clockSettingsLine(slot, active.clock, table.slot(slot)));
+            }
             if (active.clock.zone.empty() && !choice.options.zone)
                 console.noteAfterRun("the new entry for " + active.location +
                                      " has no time zone (the machine's is UTC or cannot be told), so its times are "

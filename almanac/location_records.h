@@ -50,13 +50,20 @@ inline constexpr std::string_view locationsFileName = "lupar";
 LocationTable readLocations(console::TextReader& reader);
 LocationTable loadLocations(const console::Console& console);  // "lupar"; missing: error 53
 
-// The ten lines of the file, without their CR LF. A double quote inside a
-// text (possible only in a hand-edited file) becomes an apostrophe, so that
-// every line reads back as it was written.
+// The ten lines of the file, without their CR LF; each reads back as it was
+// written. Texts stand in double quotes, except one holding a double quote
+// (only a hand-edited file has one, in an item without quotes): it is
+// written without quotes, as it was read. Where that would not read back
+// (a comma, blanks at an end) its double quotes become apostrophes.
 std::string locationLine(const LocationRecord& record);
 // Rewrites "lupar" as a whole: a new file is written beside the old one and
 // put in its place only when complete, so the old file survives any failure.
+// A failure names the file and the system's reason.
 void saveLocations(const console::Console& console, const LocationTable& table);
+// Stores a new entry of that slot. When the file cannot be written the entry
+// is still used for the run: the message names the file and the reason,
+// offers the line to add by hand and waits for a key.
+void storeNewEntry(console::Console& console, const LocationTable& table, int slot);
 
 // The list header and the ten rows.
 void listLocations(console::Console& console, const LocationTable& table);

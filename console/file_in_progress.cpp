@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace console {
 
@@ -17,7 +18,12 @@ namespace {
 
 // Beyond this many taken names something is wrong with the folder.
 constexpr int mostNamesTried = 10000;
+
+SyncCall currentSync = ::fsync;
 }  // namespace
+
+SyncCall replaceSyncCall(SyncCall call) { return std::exchange(currentSync, call); }
+int syncFile(int descriptor) { return currentSync(descriptor); }
 
 bool writeAllBytes(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -63,7 +69,7 @@ FileInProgress::~FileInProgress() {
 void FileInProgress::close() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
-    if (::fsync(descriptor) != 0 && errno != EINVAL) {
+    if (syncFile(descriptor) != 0 && errno != EINVAL) {
         const int saved = errno;
         ::close(descriptor);
         throwErrno(saved, intended_);

@@ -39,6 +39,13 @@ private:
     bool kept_ = false;
 };
 
+// The call that makes a complete file's bytes durable before the file is
+// named (fsync). Tests put a failing call in its place to see the failure
+// handled; returns the call it replaces.
+using SyncCall = int (*)(int descriptor);
+SyncCall replaceSyncCall(SyncCall call);
+int syncFile(int descriptor);
+
 // Whole reads and writes of a descriptor, again after an interruption;
 // nothing or false on a failure, with errno set.
 bool writeAllBytes(int descriptor, std::string_view bytes);

@@ -3,11 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/file_in_progress.h"
 #include "console/files.h"
 
 namespace console {
@@ -19,38 +18,35 @@ std::optional<std::string> variable(const char* name) {
 }
 
 // Makes the folder and the missing folders above it, each new one private to
-// the user (mode 0700).
-bool makeFolders(const std::filesystem::path& folder) {
+// the user (mode 0700). Returns 0 or the errno of the failure.
+int makeFolders(const std::filesystem::path& folder) {
     std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) return true;
-    if (folder.has_parent_path() && folder.parent_path() != folder && !makeFolders(folder.parent_path())) return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+    if (std::filesystem::is_directory(folder, ec)) return 0;
+    if (folder.has_parent_path() && folder.parent_path() != folder)
+        if (const int problem = makeFolders(folder.parent_path()); problem != 0) return problem;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 // Copies a file to a new path; an existing file there is kept as it is. The
-// copy is written beside the target and linked into place whole.
-bool copyWhereAbsent(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    const std::string bytes = contents.str();
-    if (!makeFolders(to.parent_path())) return false;
+// copy is written beside the target and linked into place whole. Returns 0 or
+// the errno of the failure.
+int copyWhereAbsent(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return errno;
+    const std::optional<std::string> bytes = readAllBytes(source);
+    const int readProblem = errno;
+    ::close(source);
+    if (!bytes) return readProblem;
+    if (const int problem = makeFolders(to.parent_path()); problem != 0) return problem;
     std::string temporary = (to.parent_path() / ("." + to.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return false;
-    bool written = ::fchmod(descriptor, 0644) == 0;
-    for (std::string_view rest = bytes; written && !rest.empty();) {
-        const ssize_t n = ::write(descriptor, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) written = false;
-        else rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    written = written && ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    const bool placed = written && (::link(temporary.c_str(), to.c_str()) == 0 || errno == EEXIST);
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const bool written = ::fchmod(descriptor, 0644) == 0 && writeAllBytes(descriptor, *bytes) && syncFile(descriptor) == 0;
+    int problem = written ? 0 : errno;
+    if (::close(descriptor) != 0 && problem == 0) problem = errno;
+    if (problem == 0 && ::link(temporary.c_str(), to.c_str()) != 0 && errno != EEXIST) problem = errno;
     ::unlink(temporary.c_str());
-    return placed;
+    return problem;
 }
 
 std::filesystem::path absoluteOrNothing(const std::optional<std::string>& value, std::string_view below) {
@@ -65,17 +61,25 @@ bool FilePlaces::isUserFile(std::string_view name) const {
     return false;
 }
 
-std::filesystem::path FilePlaces::forReading(std::string_view name) const {
-    if (auto here = findFile(current, name); !here.empty()) return here;
-    if (isUserFile(name) && !user.empty()) {
-        if (auto kept = findFile(user, name); !kept.empty()) return kept;
-        if (installed.empty()) return {};
-        const auto original = findFile(installed, name);
-        if (original.empty()) return {};
+FileChoice FilePlaces::lookUp(std::string_view name) const {
+    if (auto here = findFile(current, name); !here.empty()) return {here, FilePlace::current, {}};
+    const auto original = installed.empty() ? std::filesystem::path() : findFile(installed, name);
+    if (!isUserFile(name) || user.empty())
+        return original.empty() ? FileChoice{} : FileChoice{original, FilePlace::installed, {}};
+
+    std::error_code problem;
+    if (auto kept = findFile(user, name, problem); !kept.empty()) return {kept, FilePlace::user, {}};
+    if (original.empty()) return {};
+    // A per-user folder not made yet is made now; any other trouble with it
+    // leaves the installed file to be read as it is.
+    int reason = problem.value();
+    if (!problem || problem == std::errc::no_such_file_or_directory) {
         const auto copy = user / std::string(name);
-        return copyWhereAbsent(original, copy) ? copy : original;
+        reason = copyWhereAbsent(original, copy);
+        if (reason == 0) return {copy, FilePlace::user, {}};
     }
-    return installed.empty() ? std::filesystem::path() : findFile(installed, name);
+    return {original, FilePlace::installed,
+            "The installed " + std::string(name) + " is used read-only (" + fileProblem(user, reason) + ")"};
 }
 
 std::filesystem::path FilePlaces::folderForWriting(std::string_view name) const {

@@ -15,6 +15,18 @@
 
 namespace console {
 
+// Which place a file to read was taken from.
+enum class FilePlace { none, current, user, installed };
+
+// The outcome of looking a file up: the file (empty when there is none), its
+// place and, when the installed file is read as it is because the per-user
+// folder could not serve, one line saying why.
+struct FileChoice {
+    std::filesystem::path path;
+    FilePlace place = FilePlace::none;
+    std::string why;
+};
+
 struct FilePlaces {
     std::filesystem::path current;
     std::filesystem::path installed;     // empty when no installed data folder was found
@@ -22,11 +34,13 @@ struct FilePlaces {
     std::vector<std::string> userFiles;  // names of the user's own files
 
     bool isUserFile(std::string_view name) const;
-    // The file to read; empty when there is none. A user's file missing from
-    // the current and the per-user folder is first copied from the installed
-    // folder into the per-user one (when that cannot be made, the installed
-    // file is read as it is).
-    std::filesystem::path forReading(std::string_view name) const;
+    // The file to read. A user's file missing from the current and the
+    // per-user folder is first copied from the installed folder into the
+    // per-user one. When that folder cannot be looked through, made or
+    // written, the installed file is read as it is, and `why` says so.
+    FileChoice lookUp(std::string_view name) const;
+    // The path of lookUp: empty when there is none.
+    std::filesystem::path forReading(std::string_view name) const { return lookUp(name).path; }
     // The folder a file of that name is written in: the current folder when
     // it holds the file or no per-user folder is known, else the per-user one.
     std::filesystem::path folderForWriting(std::string_view name) const;

@@ -4,18 +4,21 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/failure.h"
+#include "console/file_in_progress.h"
 #include "console/number_form.h"
 
 namespace console {
 
 namespace {
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
 
 int writeErrorNumber(int errnoValue) {
     switch (errnoValue) {
@@ -29,19 +32,37 @@ int writeErrorNumber(int errnoValue) {
     default: return error::deviceIoError;
     }
 }
-}  // namespace
+
+std::string fileProblem(const std::filesystem::path& path, int errnoValue) {
+    return path.string() + ": " + std::strerror(errnoValue);
+}
 
 bool sameFileName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lowered(x) == lowered(y); });
 }
 
-std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name) {
+std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name, std::error_code& problem) {
+    problem.clear();
     const std::filesystem::path exact = folder / std::string(name);
-    if (std::filesystem::is_regular_file(exact)) return exact;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && sameFileName(entry.path().filename().string(), name)) return entry.path();
+    if (std::filesystem::is_regular_file(exact, ec)) return exact;
+    std::filesystem::directory_iterator entries(folder, ec);
+    if (ec) {
+        problem = ec;
+        return {};
+    }
+    for (; entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+        if (std::error_code entryError; entries->is_regular_file(entryError) &&
+                                        sameFileName(entries->path().filename().string(), name))
+            return entries->path();
+    }
+    if (ec) problem = ec;
     return {};
+}
+
+std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name) {
+    std::error_code ignored;
+    return findFile(folder, name, ignored);
 }
 
 TextReader::TextReader(std::string contents) : data_(std::move(contents)) {
@@ -52,7 +73,7 @@ TextReader::TextReader(std::string contents) : data_(std::move(contents)) {
 TextReader TextReader::open(const std::filesystem::path& path, std::string_view name) {
     if (path.empty()) fail(error::fileNotFound, std::string(name));
     std::string contents;
-    if (!readWhole(path, contents)) fail(error::deviceIoError, std::string(name));
+    if (!readWhole(path, contents)) fail(error::deviceIoError, fileProblem(path, errno));
     return TextReader(std::move(contents));
 }
 // The whole file is read with plain system calls, which need none of the
@@ -160,24 +181,11 @@ float TextReader::readNumberItem() {
     return value ? *value : 0.0f;
 }
 
-TextWriter::TextWriter(std::filesystem::path target, std::filesystem::path temporary, int descriptor)
-    : target_(std::move(target)), temporary_(std::move(temporary)), descriptor_(descriptor) {}
+TextWriter::TextWriter(std::filesystem::path target, std::unique_ptr<FileInProgress> file)
+    : target_(std::move(target)), file_(std::move(file)) {}
 
-TextWriter::TextWriter(TextWriter&& other) noexcept
-    : target_(std::move(other.target_)),
-      temporary_(std::move(other.temporary_)),
-      descriptor_(other.descriptor_),
-      written_(other.written_) {
-    other.descriptor_ = -1;
-}
-
-TextWriter::~TextWriter() {
-    if (descriptor_ >= 0) {
-        // Never closed: the old file stays as it was.
-        ::close(descriptor_);
-        ::unlink(temporary_.c_str());
-    }
-}
+TextWriter::TextWriter(TextWriter&&) noexcept = default;
+TextWriter::~TextWriter() = default;
 
 namespace {
 // The file a symbolic link stands for, following a chain of links (relative
@@ -199,22 +207,22 @@ TextWriter TextWriter::create(const std::filesystem::path& folder, std::string_v
     // A symbolic link stays: the new file is written and renamed inside the
     // folder of the link's target, which gets the update.
     target = linkTarget(target);
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) fail(writeErrorNumber(errno), std::string(name));
-    return TextWriter(target, pattern, descriptor);
+    try {
+        return TextWriter(target, std::make_unique<FileInProgress>(target));
+    } catch (const std::system_error& refused) {
+        fail(writeErrorNumber(refused.code().value()), fileProblem(target, refused.code().value()));
+    }
+}
+
+void TextWriter::failWith(int errnoValue) {
+    file_.reset();  // the temporary file goes; the old file stays as it was
+    fail(writeErrorNumber(errnoValue), fileProblem(target_, errnoValue));
 }
 
 void TextWriter::writeBytes(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(descriptor_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(writeErrorNumber(errno), target_.filename().string());
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        written_ += static_cast<std::size_t>(n);
-    }
+    if (!file_) fail(error::illegalFunctionCall, target_.string() + ": written after it was closed");
+    if (!writeAllBytes(file_->descriptor(), bytes)) failWith(errno);
+    written_ += bytes.size();
 }
 
 std::string TextWriter::recordText(const std::vector<RecordItem>& items) {
@@ -223,6 +231,8 @@ std::string TextWriter::recordText(const std::vector<RecordItem>& items) {
         if (i > 0) line += ',';
         if (const auto* text = std::get_if<FileText>(&items[i]))
             line += '"' + text->text + '"';
+        else if (const auto* bare = std::get_if<BareText>(&items[i]))
+            line += bare->text;
         else
             line += fileNumberText(std::get<float>(items[i]));
     }
@@ -238,34 +248,29 @@ void TextWriter::writeLine(std::string_view bytes) {
 }
 
 void TextWriter::close() {
-    if (descriptor_ < 0) return;
+    if (!file_) return;
     std::string tail(1, endOfFileMark);
     const std::size_t length = written_ + 1;
     tail.append((blockSize - length % blockSize) % blockSize, '\0');
     writeBytes(tail);
     // The new file keeps the old one's mode and, where permitted, its owner;
     // a file made anew gets mode 644.
+    const int descriptor = file_->descriptor();
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0) {
-        if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0) {
+        if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
             // Not permitted (another owner): the file stays the process's.
         }
-        ::fchmod(descriptor_, old.st_mode & 07777);
+        ::fchmod(descriptor, old.st_mode & 07777);
     } else {
-        ::fchmod(descriptor_, 0644);
+        ::fchmod(descriptor, 0644);
     }
-    if (::fsync(descriptor_) != 0) fail(writeErrorNumber(errno), target_.filename().string());
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (::close(descriptor) != 0) {
-        ::unlink(temporary_.c_str());
-        fail(writeErrorNumber(errno), target_.filename().string());
+    try {
+        file_->replaceIntended();
+    } catch (const std::system_error& failed) {
+        failWith(failed.code().value());
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary_.c_str());
-        fail(writeErrorNumber(saved), target_.filename().string());
-    }
+    file_.reset();
 }
 
 bool TextReader::readWhole(const std::filesystem::path& path, std::string& contents) {
@@ -277,7 +282,9 @@ bool TextReader::readWhole(const std::filesystem::path& path, std::string& conte
         if (n > 0) {
             contents.append(block.data(), static_cast<std::size_t>(n));
         } else if (n == 0 || errno != EINTR) {
+            const int saved = errno;
             ::close(descriptor);
+            errno = saved;
             return n == 0;
         }
     }

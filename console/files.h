@@ -3,12 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace console {
+
+class FileInProgress;
 
 inline constexpr char endOfFileMark = 0x1A;
 inline constexpr std::size_t blockSize = 128;
@@ -18,8 +22,16 @@ inline constexpr std::size_t longestLineRead = 255;
 bool sameFileName(std::string_view a, std::string_view b);
 
 // The file of that name in the folder, the name matched without regard to
-// case; empty when there is none.
+// case; empty when there is none. `problem` says why the folder could not be
+// looked through (no such folder: ENOENT), and stays clear otherwise.
+std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name, std::error_code& problem);
 std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name);
+
+// The error number of a failed write of a file (61 "Disk full" for a full
+// disk, 70 "Disk Write Protect" where writing is not allowed, ...).
+int writeErrorNumber(int errnoValue);
+// "<path>: <the system's reason>", the detail of a failure report.
+std::string fileProblem(const std::filesystem::path& path, int errnoValue);
 
 class TextReader {
 public:
@@ -42,20 +54,25 @@ private:
     std::size_t at_ = 0;
 };
 
-struct FileText {
+struct FileText {  // written in double quotes
     std::string text;
 };
-using RecordItem = std::variant<FileText, float>;
+struct BareText {  // written as it is
+    std::string text;
+};
+using RecordItem = std::variant<FileText, BareText, float>;
 
 class TextWriter {
 public:
     // Writes a new file of that name (or of the existing file's spelling);
-    // the old file is replaced only when close() succeeds.
+    // the old file is replaced only when close() succeeds. Failures name the
+    // file and the system's reason.
     static TextWriter create(const std::filesystem::path& folder, std::string_view name);
     TextWriter(TextWriter&&) noexcept;
-    ~TextWriter();
+    ~TextWriter();  // unless closed: the old file stays as it was, nothing is left
 
-    // Texts in double quotes, numbers in the number form without the leading blank.
+    // Texts in double quotes (bare texts as they are), numbers in the number
+    // form without the leading blank.
     void writeRecord(const std::vector<RecordItem>& items);
     void writeLine(std::string_view bytes);
     // The end mark, the last block filled, and the file put in place.
@@ -65,11 +82,11 @@ public:
     static std::string recordText(const std::vector<RecordItem>& items);
 
 private:
-    TextWriter(std::filesystem::path target, std::filesystem::path temporary, int descriptor);
+    TextWriter(std::filesystem::path target, std::unique_ptr<FileInProgress> file);
     void writeBytes(std::string_view bytes);
+    [[noreturn]] void failWith(int errnoValue);
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    int descriptor_ = -1;
+    std::unique_ptr<FileInProgress> file_;  // none once closed
     std::size_t written_ = 0;
 };
 

@@ -1,11 +1,15 @@
 #include "console/program.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <source_location>
 #include <string>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "console/pdf_printout.h"
 #include "console/stream_device.h"
@@ -37,7 +41,8 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
     for (const auto& name : places.userFiles)
         text += std::string(name) + ", when the current folder holds none, is kept and rewritten in\n  " +
                 (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)" : places.user.string()) +
-                "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one.\n";
+                "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one;\n"
+                "  when that folder cannot be used, the installed one is read as it is.\n";
     text += "\nPrinted pages are appended to " + printer +
             " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
             "print it with: lp " + printer + "\n\n";
@@ -97,7 +102,27 @@ void putNotes(const ProgramInfo& info, const Console& console) {
 }
 }  // namespace
 
+bool openClosedStandardStreams(const char* nullDevice) {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lower numbers are open, so the null device takes this one.
+        const int opened = ::open(nullDevice, descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (opened < 0) return false;
+        if (opened != descriptor) {
+            const bool moved = ::dup2(opened, descriptor) == descriptor;
+            ::close(opened);
+            if (!moved) return false;
+        }
+    }
+    return true;
+}
+
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body) {
+    if (!openClosedStandardStreams()) {
+        put(stderr, std::string(info.name) + ": a closed standard stream cannot be opened on /dev/null: " +
+                        std::strerror(errno) + "\n");
+        return 1;
+    }
     const CommandLine line =
         readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), !info.pdfPrefix.empty(), info.options);
     if (line.help) {
@@ -141,24 +166,27 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
 
     Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, places);
     if (pdf) console.setPrintoutCopy(&*pdf);
-    const int status = runReported(console, body, [&](const Failure& failure) {
+    const auto reportOnStandardError = [&](const Failure& failure) {
+        put(stderr, std::string(info.name) + ": " + failureReport(failure) + "\n");
+    };
+    int status = runReported(console, body, [&](const Failure& failure) {
         // The transcript goes out before the message on standard error.
         try {
             console.flush();
         } catch (const Failure&) {
         }
-        put(stderr, std::string(info.name) + ": " + failureReport(failure) + "\n");
+        reportOnStandardError(failure);
     });
-    // The transcript ends with a whole line.
-    if (console.cursorColumn() != 1) console.screen().endLine();
-    if (!console.notesAfterRun().empty()) {
-        // The transcript goes out before the notes.
-        try {
-            console.flush();
-        } catch (const Failure&) {
-        }
-        putNotes(info, console);
+    // The transcript ends with a whole line, and all of it is written.
+    try {
+        if (console.cursorColumn() != 1) console.screen().endLine();
+        console.flush();
+    } catch (const Failure& failure) {
+        if (status == 0) reportOnStandardError(failure);  // else the run's own failure is reported
+        status = 1;
     }
+    // After the transcript, the notes.
+    putNotes(info, console);
     return status;
 }
 

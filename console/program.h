@@ -33,11 +33,19 @@ struct ProgramInfo {
     std::string_view moreHelp = {};
 };
 
+// Opens each of standard input, output and error that is closed on the null
+// device, so that no file the program opens takes its number. False when
+// one could not be opened.
+bool openClosedStandardStreams(const char* nullDevice = "/dev/null");
+
 // Runs body on a console of the right realisation and returns the exit status:
 // 0 at a normal end (or the console's exit status, 1 after a refusal to run),
-// 1 after a failure report, 2 for a wrong argument or a refused value. The
-// console's notes go to standard error after the run. Any exception out of body
-// is reported like a Failure, with the terminal restored.
+// 1 after a failure report, 2 for a wrong argument or a refused value. Any
+// exception out of body is reported like a Failure, with the terminal
+// restored. A transcript that cannot be written (other than to a reader that
+// went away) is such a failure, reported on standard error. Standard streams
+// that are closed are first opened on the null device. The console's notes
+// go to standard error after the run.
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body);
 
 }  // namespace console

@@ -2,9 +2,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace console {
+
+namespace {
+constexpr std::string_view transcriptName = "standard output";
+}  // namespace
 
 StreamDevice::StreamDevice(CodePage page, std::filesystem::path folder, int input, int output)
     : page_(page), input_(input), output_(output), transcript_(page), printer_(page, std::move(folder)) {
@@ -14,7 +20,8 @@ StreamDevice::StreamDevice(CodePage page, std::filesystem::path folder, int inpu
 }
 
 // What is still held goes out; the printer file sends its own bytes itself.
-StreamDevice::~StreamDevice() { sendTranscript(); }
+// A failure here can no longer be reported: runProgram flushes before.
+StreamDevice::~StreamDevice() { sendHeld(); }
 
 void StreamDevice::shownText(int, int, std::string_view bytes, std::uint8_t, std::uint8_t) {
     transcript_.text(held_, bytes);
@@ -78,19 +85,33 @@ void StreamDevice::flush() {
 }
 
 void StreamDevice::sendTranscript() {
+    if (const int problem = sendHeld(); problem != 0)
+        fail(writeErrorNumber(problem), std::string(transcriptName) + ": " + std::strerror(problem));
+}
+
+int StreamDevice::sendHeld() {
     std::string_view rest = held_;
+    int problem = 0;
     while (!noReader_ && !rest.empty()) {
         const ssize_t n = ::write(output_, rest.data(), rest.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            // No transcript reader (EPIPE) or another failure: the run goes on
-            // to its normal end without a transcript.
-            if (errno == EPIPE) noReader_ = true;
+            if (errno == EAGAIN) {
+                // Standard output left non-blocking by another program: wait.
+                pollfd ready{output_, POLLOUT, 0};
+                ::poll(&ready, 1, -1);
+                continue;
+            }
+            // No transcript reader (EPIPE): the run goes on to its normal end
+            // without a transcript. Any other failure is reported once.
+            if (errno != EPIPE) problem = errno;
+            noReader_ = true;
             break;
         }
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
     held_.clear();
+    return problem;
 }
 
 }  // namespace console

@@ -4,7 +4,9 @@
 // keystrokes where a key or a line is needed is error 62. The transcript is
 // written in blocks: before the program waits for keystrokes, when a block
 // is full, at flush() and at the end. SIGPIPE is ignored: when the
-// transcript's reader goes away the program runs on without one.
+// transcript's reader goes away the program runs on without one. Any other
+// failing write of the transcript (a full disk) is a failure that ends the
+// run; the transcript is not written again after it.
 #pragma once
 
 #include <array>
@@ -39,7 +41,8 @@ public:
 
 private:
     static constexpr std::size_t transcriptBlock = 32768;
-    void sendTranscript();
+    void sendTranscript();  // fails as described above
+    int sendHeld();         // 0, or the errno of a failed write other than EPIPE
     int nextByte();  // -1 at the end of the stream
     CodePage page_;
     int input_;
@@ -51,7 +54,7 @@ private:
     std::size_t keysAt_ = 0;
     std::size_t keysEnd_ = 0;
     int pushedBack_ = -1;
-    bool noReader_ = false;  // the transcript's reader went away (EPIPE)
+    bool noReader_ = false;  // the transcript's reader went away (EPIPE), or a write failed
 };
 
 }  // namespace console

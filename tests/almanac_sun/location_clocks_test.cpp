@@ -233,6 +233,26 @@ TEST(LocationChoice, ANewEntryWithoutAZoneIsNoted) {
     EXPECT_TRUE(choose(jerusalemLine, newEntryKeys, choice).notes.empty());
 }
 
+// A luset that cannot be rewritten loses nothing: the entry is used with its
+// settings, and the note gives the line to add by hand.
+TEST(LocationChoice, SettingsThatCannotBeStoredAreNoted) {
+    NEEDS_TZDATA();
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(luparLines));
+    fs::create_directory(mc.folder() / "luset");
+    mc.type(newEntryKeys);
+    LocationChoice choice;
+    choice.options.zone = "Europe/London";
+    const auto active = chooseLocation(mc.console(), 365, choice);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->clock.zone, "Europe/London");
+    ASSERT_EQ(mc.console().notesAfterRun().size(), 1u);
+    EXPECT_THAT(mc.console().notesAfterRun()[0],
+                HasSubstr("add this line to it: 3 Europe/London 18 7.085deg \"City\",\"Me\",40,"));
+    EXPECT_TRUE(fs::is_directory(mc.folder() / "luset"));
+    EXPECT_TRUE(mc.readFile("lupar").find("\"City\",\"Me\",40,") != std::string::npos) << "lupar is stored";
+}
+
 TEST(SettingsFile, RewriteKeepsTheModeAndASymbolicLink) {
     NEEDS_TZDATA();
     MemoryConsole mc;
@@ -259,16 +279,16 @@ TEST(SettingsFile, FoundBesideTheLuparInUse) {
     std::ofstream(installed / "lupar") << "x";
     std::ofstream(installed / "luset") << "y";
     console::FilePlaces places{here, installed, user, {"lupar"}};
-    EXPECT_EQ(clockSettingsFile(places), user / "luset");
+    EXPECT_EQ(clockSettingsFile(places, places.forReading("lupar")), user / "luset");
     EXPECT_TRUE(fs::exists(user / "lupar"));
 
     // A current folder with its own lupar and no luset: none, not the user's.
     std::ofstream(here / "lupar") << "x";
-    EXPECT_EQ(clockSettingsFile(places), fs::path());
+    EXPECT_EQ(clockSettingsFile(places, places.forReading("lupar")), fs::path());
     // A luset in the current folder without a lupar there is not the user's lupar's.
     fs::remove(here / "lupar");
     std::ofstream(here / "luset") << "z";
-    EXPECT_EQ(clockSettingsFile(places), user / "luset");
+    EXPECT_EQ(clockSettingsFile(places, places.forReading("lupar")), user / "luset");
 }
 
 }  // namespace

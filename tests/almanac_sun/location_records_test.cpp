@@ -136,20 +136,67 @@ TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
         << "no partial file left";
 }
 
-TEST(LocationFile, DoubleQuoteInsideATextIsWrittenAsApostrophe) {
-    // Only a hand-edited file can hold one: an unquoted item runs to the comma.
-    console::TextReader reader(lupar({"Joe\"s Town,\"x\",40,3", freeLine, freeLine, freeLine, freeLine, freeLine,
-                                      freeLine, freeLine, freeLine, freeLine}));
+// Only a hand-edited file holds a double quote inside a text, in an item
+// without quotes (which runs to the comma). Rewritten, every text of the
+// file reads back as it was, and so does the rest of its line.
+TEST(LocationFile, DoubleQuoteInsideATextReadsBackAfterARewrite) {
+    console::TextReader reader(lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2",
+                                      freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine}));
     const LocationTable table = readLocations(reader);
-    EXPECT_EQ(table.slot(1).location, "Joe\"s Town");
-    EXPECT_EQ(locationLine(table.slot(1)), "\"Joe's Town\",\"x\",40,3");
+    EXPECT_EQ(table.slot(1), (LocationRecord{"Joe\"s Town", "x", 40.0f, 3}));
+    EXPECT_EQ(table.slot(2), (LocationRecord{"Chicago", "O\"Brien", 41.88f, 7}));
+    EXPECT_EQ(table.slot(3), (LocationRecord{"A\"B", "C\"", 1.0f, 2}));
+    EXPECT_EQ(locationLine(table.slot(2)), "\"Chicago\",O\"Brien,41.88,7");
 
     MemoryConsole mc;
     saveLocations(mc.console(), table);
     auto again = console::TextReader(mc.readFile("lupar"));
     const LocationTable reread = readLocations(again);
-    EXPECT_EQ(reread.slot(1), (LocationRecord{"Joe's Town", "x", 40.0f, 3}));
-    EXPECT_EQ(reread.slot(2), LocationRecord{});
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(reread.slot(slot).location, table.slot(slot).location);
+        EXPECT_EQ(reread.slot(slot).enterer, table.slot(slot).enterer);
+        EXPECT_TRUE(reread.slot(slot) == table.slot(slot)) << "slot " << slot;
+    }
+    EXPECT_TRUE(reread == table);
+}
+
+// A text that would not read back without quotes (a comma, blanks at an
+// end, a double quote first) keeps its quotes; its double quotes become
+// apostrophes, and the rest of the line is read as written.
+TEST(LocationFile, DoubleQuoteThatCannotStandBareBecomesAnApostrophe) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"O\"Brien, Jr.", "\"O'Brien, Jr.\""},
+        {" O\"Brien", "\" O'Brien\""},
+        {"O\"Brien ", "\"O'Brien \""},
+        {"\"Quoted\"", "\"'Quoted'\""},
+        {"Plain", "\"Plain\""},
+    };
+    for (const auto& c : cases) {
+        const LocationRecord record{"Here", c.text, 40.0f, 3};
+        EXPECT_EQ(locationLine(record), std::string("\"Here\",") + c.written + ",40,3");
+        std::vector<std::string> lines(10, freeLine);
+        lines[0] = locationLine(record);
+        console::TextReader reader(lupar(lines));
+        const LocationRecord reread = readLocations(reader).slot(1);
+        EXPECT_EQ(reread.latitude, 40.0f) << c.text;
+        EXPECT_EQ(reread.differential, 3) << c.text;
+    }
+}
+
+// The end mark closes a block exactly filled by the ten lines: no block of
+// filler alone follows.
+TEST(LocationFile, LinesAndMarkFillingTheBlockMakeAFileOfThatBlock) {
+    LocationTable table;
+    // 28 bytes of the first line with its CR LF, 9 x 11 of the free ones, the mark.
+    table.slot(1) = {"Seventeen letters", "", 0.0f, 0};
+    MemoryConsole mc;
+    saveLocations(mc.console(), table);
+    const std::string written = mc.readFile("lupar");
+    EXPECT_EQ(written.size(), 128u);
+    EXPECT_EQ(written.back(), '\x1A');
 }
 
 TEST(LocationFile, TypedNamesAreCutTo15AndLoseDoubleQuotes) {
@@ -377,6 +424,58 @@ TEST(SlotChoice, ChosenSlotIsRoundedHalvesAwayFromZero) {
     const auto chosen = choose(withSlot(3, "\"Three\",\"\",40,1"), "2.5\r1");
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->location, "Three");
+}
+
+// Where the per-user folder cannot serve (here a file stands where it would
+// be made), the installed "lupar" is read with a line saying why, and a new
+// entry that cannot be stored is still the run's location: the message names
+// the file and the reason and gives the line to add by hand.
+TEST(SlotChoice, NewEntryThatCannotBeStoredIsUsedForTheRun) {
+    namespace fs = std::filesystem;
+    MemoryConsole scratch;  // for its folder
+    const fs::path root = scratch.folder();
+    fs::create_directories(root / "current");
+    fs::create_directories(root / "share/luach");
+    std::vector<std::string> lines(10, freeLine);
+    lines[1] = "\"Kept\",\"Untouched\",12.5,-3";
+    const std::string installed = lupar(lines);
+    std::ofstream(root / "share/luach/lupar", std::ios::binary) << installed;
+    std::ofstream(root / "data-home") << "a file, not a folder";
+    const fs::path user = root / "data-home/luach";
+
+    auto device = std::make_unique<console::MemoryDevice>(console::CodePage::pc437);
+    console::MemoryDevice& memory = *device;
+    console::Console console(std::move(device), console::CodePage::pc437,
+                             console::FilePlaces{root / "current", root / "share/luach", user, {"lupar"}});
+    for (const char key : std::string_view("3\rTestville\ryTester\ry40\r600\r1 "))
+        memory.keys.push_back(static_cast<std::uint8_t>(key));
+
+    const std::optional<ActiveLocation> active = chooseLocation(console, 365);
+    EXPECT_TRUE(memory.keys.empty()) << "keys left over";
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->location, "Testville");
+    EXPECT_EQ(active->latitude, 40.0f);
+    EXPECT_EQ(active->differential, 3.0f);
+    // Lines longer than the screen run on to the next row.
+    const auto onScreen = [](const std::string& line) {
+        std::string rows;
+        for (std::size_t at = 0; at < line.size(); at += 80) rows += line.substr(at, 80) + "\n";
+        return rows;
+    };
+    EXPECT_TRUE(memory.transcript.starts_with(
+        onScreen("The installed lupar is used read-only (" + user.string() + ": Not a directory)") + "     LOCATION "))
+        << memory.transcript;
+    EXPECT_THAT(memory.transcript, HasSubstr(" 2   Kept             Untouched"));
+    EXPECT_THAT(memory.transcript,
+                HasSubstr("All sunsets are correct or less than 2 min. deviations(1)  2 or more(2)\n\n" +
+                          onScreen("The new location could not be stored (" + (user / "lupar").string() +
+                                   ": Not a directory).") +
+                          "It is used for this calendar. To keep it, make this line 3 of lupar:\n"
+                          "\"Testville\",\"Tester\",40,3\n\n"
+                          "Press any key to continue......\n"));
+    std::ifstream kept(root / "share/luach/lupar", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), installed);
+    EXPECT_TRUE(fs::is_empty(root / "current"));
 }
 
 }  // namespace

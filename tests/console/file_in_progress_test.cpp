@@ -2,7 +2,9 @@
 // replacing a taken name when asked not to, leaving nothing when abandoned.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <system_error>
@@ -73,6 +75,67 @@ TEST(FileInProgress, ReplacesTheIntendedFileWithTheModeOfANewFile) {
 
 TEST(FileInProgress, UnwritableFolderThrows) {
     EXPECT_THROW(FileInProgress("/nonexistent/folder/out.pdf"), std::system_error);
+}
+
+// While it lives, the file system fails every fsync with an I/O error.
+struct FailingSync {
+    console::SyncCall previous = console::replaceSyncCall([](int) {
+        errno = EIO;
+        return -1;
+    });
+    ~FailingSync() { console::replaceSyncCall(previous); }
+};
+
+// A file whose bytes cannot be made durable is not named: each way of
+// finishing a file reports the failure, keeps the old file whole and leaves
+// no temporary file.
+TEST(FileInProgress, FailedSyncIsAFailureThatKeepsTheOldFile) {
+    const struct {
+        const char* how;
+        std::function<void(MemoryConsole&)> finish;
+    } ways[] = {
+        {"replacing the file",
+         [](MemoryConsole& memory) {
+             FileInProgress file(memory.folder() / "out");
+             writeText(file, "new");
+             try {
+                 file.replaceIntended();
+                 ADD_FAILURE() << "no failure";
+             } catch (const std::system_error& failure) {
+                 EXPECT_EQ(failure.code().value(), EIO);
+             }
+         }},
+        {"taking a free name",
+         [](MemoryConsole& memory) {
+             FileInProgress file(memory.folder() / "out");
+             writeText(file, "new");
+             EXPECT_THROW(file.keepUnderFreeName([&](int n) { return memory.folder() / ("out-" + std::to_string(n)); }),
+                          std::system_error);
+         }},
+        {"a text file",
+         [](MemoryConsole& memory) {
+             auto writer = memory.console().openForWriting("out");
+             writer.writeLine("new");
+             try {
+                 writer.close();
+                 ADD_FAILURE() << "no failure";
+             } catch (const console::Failure& failure) {
+                 EXPECT_EQ(failure.number(), console::error::deviceIoError);
+                 EXPECT_EQ(failure.detail(), (memory.folder() / "out").string() + ": Input/output error");
+             }
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        MemoryConsole memory;
+        memory.writeFile("out", "old");
+        {
+            FailingSync failing;
+            way.finish(memory);
+        }
+        EXPECT_EQ(memory.readFile("out"), "old");
+        EXPECT_EQ(filesIn(memory.folder()), 1u) << "a temporary file is left";
+    }
 }
 
 }  // namespace

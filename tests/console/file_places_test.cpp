@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "console/file_in_progress.h"
 #include "console/memory_console.h"
 
 using namespace console;
@@ -112,4 +118,100 @@ TEST_F(Places, WithoutAPerUserFolderTheInstalledFileIsStillRead) {
     places.user.clear();
     EXPECT_EQ(console().openForReading("lupar").readLine(), "installed locations");
     EXPECT_EQ(places.folderForWriting("lupar"), places.current);
+}
+
+namespace {
+
+// Runs a check as a user who owns none of the test's files: as root in a
+// child process that gives up root (the folders are opened to others for
+// it), else in this process. The check returns what went wrong, or nothing.
+std::string asAnotherUser(const fs::path& root, const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    int ends[2];
+    if (::pipe(ends) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        constexpr uid_t nobody = 65534;
+        std::string problem = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0
+                                  ? check()
+                                  : std::string("cannot give up root: ") + std::strerror(errno);
+        if (!console::writeAllBytes(ends[1], problem)) std::_Exit(2);
+        std::_Exit(0);
+    }
+    ::close(ends[1]);
+    const auto problem = console::readAllBytes(ends[0]);
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the check as another user did not end normally";
+    return problem.value_or("nothing from the check as another user");
+}
+
+}  // namespace
+
+// A per-user folder that cannot be looked through, made or written: the
+// installed file is read as it is, with the line that says why, and nothing
+// is thrown.
+TEST_F(Places, APerUserFolderThatCannotServeLeavesTheInstalledFileReadOnly) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& root)> make;
+        const char* below;  // the per-user folder below the scratch folder
+        const char* reason;
+        bool asAnotherUser;
+    } cases[] = {
+        {"a file in its place", [](const fs::path& r) { write(r / "data", "a file"); }, "data/luach",
+         "Not a directory", false},
+        {"a symbolic link loop", [](const fs::path& r) { fs::create_symlink("loop", r / "loop"); }, "loop/luach",
+         "Too many levels of symbolic links", false},
+        {"a dangling symbolic link", [](const fs::path& r) { fs::create_symlink("nowhere", r / "dangling"); },
+         "dangling/luach", "No such file or directory", false},
+        {"an unreadable home",
+         [](const fs::path& r) {
+             fs::create_directories(r / "closed/.local/share/luach");
+             fs::permissions(r / "closed", fs::perms::none);
+         },
+         "closed/.local/share/luach", "Permission denied", true},
+        {"an unwritable folder",
+         [](const fs::path& r) {
+             fs::create_directories(r / "fixed/luach");
+             using enum fs::perms;
+             fs::permissions(r / "fixed/luach", owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+         },
+         "fixed/luach", "Permission denied", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(root);
+        places.user = root / c.below;
+        const auto check = [&]() -> std::string {
+            try {
+                const FileChoice choice = places.lookUp("lupar");
+                if (choice.path != root / "share/luach/lupar" || choice.place != FilePlace::installed)
+                    return "not the installed file: " + choice.path.string();
+                const std::string why =
+                    "The installed lupar is used read-only (" + places.user.string() + ": " + c.reason + ")";
+                if (choice.why != why) return "said \"" + choice.why + "\", not \"" + why + "\"";
+                if (console().openForReading("lupar").readLine() != "installed locations") return "not read";
+                return "";
+            } catch (const std::exception& e) {
+                return std::string("thrown: ") + e.what();
+            }
+        };
+        EXPECT_EQ(c.asAnotherUser ? asAnotherUser(root, check) : check(), "");
+        // Opened again for the scratch folder's removal.
+        std::error_code absent;
+        fs::permissions(root / "closed", fs::perms::owner_all, fs::perm_options::add, absent);
+    }
+    // A folder that serves says nothing.
+    places.user = root / "home/.local/share/luach";
+    const FileChoice copied = places.lookUp("lupar");
+    EXPECT_EQ(copied.place, FilePlace::user);
+    EXPECT_EQ(copied.why, "");
+    EXPECT_EQ(places.lookUp("lupar").path, places.user / "lupar");
+    EXPECT_EQ(places.lookUp("lu1").place, FilePlace::installed);
+    EXPECT_EQ(places.lookUp("LU2").place, FilePlace::none);
 }

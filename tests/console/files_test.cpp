@@ -82,3 +82,37 @@ TEST(Files, AnAbandonedWriteLeavesTheOldFile) {
     EXPECT_EQ(mc.readFile("lupar"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mc.folder()), {}), 1);
 }
+
+// The end mark and the filler make whole 128-byte blocks, and never a block
+// of filler alone: text and mark that fill a block exactly give that block.
+TEST(Files, TheLastBlockIsFilledAndNoneIsAdded) {
+    const struct {
+        std::size_t lineLength;  // one line, CR LF added
+        std::size_t fileSize;
+    } cases[] = {{124, 128}, {125, 128}, {126, 256}, {253, 256}, {254, 384}};
+    for (const auto& c : cases) {
+        MemoryConsole mc;
+        auto writer = mc.console().openForWriting("lupar");
+        writer.writeLine(std::string(c.lineLength, 'x'));
+        writer.close();
+        const std::string bytes = mc.readFile("lupar");
+        EXPECT_EQ(bytes.size(), c.fileSize) << "a line of " << c.lineLength;
+        EXPECT_EQ(bytes.substr(c.lineLength, 3), "\r\n\x1A");
+    }
+    MemoryConsole mc;
+    mc.console().openForWriting("lupar").close();
+    EXPECT_EQ(mc.readFile("lupar"), std::string("\x1A") + std::string(127, '\0'));
+}
+
+// A file that cannot be made names itself and the system's reason.
+TEST(Files, FailuresNameTheFileAndTheReason) {
+    MemoryConsole mc;
+    const std::filesystem::path missing = mc.folder() / "missing";
+    try {
+        TextWriter::create(missing, "lupar");
+        FAIL() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), error::deviceIoError);
+        EXPECT_EQ(f.detail(), (missing / "lupar").string() + ": No such file or directory");
+    }
+}

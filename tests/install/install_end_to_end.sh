@@ -20,15 +20,25 @@ done
 for file in lu1 LU2 lupar luset HLU TARINST HTARINST; do
   [ -f "$prefix/share/luach/$file" ] || fault "$file not installed"
 done
-[ -f "$prefix/share/doc/luach/README.md" ] || fault "README not installed"
+for file in README.md copyright changelog.gz; do
+  [ -f "$prefix/share/doc/luach/$file" ] || fault "$file not installed"
+done
+grep -q "^License: Expat$" "$prefix/share/doc/luach/copyright" || fault "the copyright file names no licence"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zcat "$prefix/share/doc/luach/changelog.gz" | head -1 | grep -qF "luach ($version) " ||
+  fault "the changelog does not start with version $version"
 
-# Each installed program has its manual page, which renders without warnings.
+# Each installed program has its gzipped manual page, which renders without warnings.
 for program in "$prefix"/bin/*; do
-  page=$prefix/share/man/man1/$(basename "$program").1
+  page=$prefix/share/man/man1/$(basename "$program").1.gz
   [ -f "$page" ] || { fault "no manual page for $(basename "$program")"; continue; }
-  warnings=$(groff -ww -man -z "$page" 2>&1) && [ -z "$warnings" ] || fault "$page: $warnings"
+  gzip -t "$page" || fault "$page: not gzipped"
+  warnings=$(zcat "$page" | groff -ww -man -z 2>&1) && [ -z "$warnings" ] || fault "$page: $warnings"
   if command -v lexgrog >/dev/null; then lexgrog "$page" >/dev/null || fault "$page: no NAME line lexgrog can read"; fi
-  grep -q '@' "$page" && fault "$page: a placeholder left unfilled"
+  zcat "$page" | grep -q '@' && fault "$page: a placeholder left unfilled"
+done
+for file in "$prefix"/share/doc/luach/copyright "$prefix"/share/lintian/overrides/*; do
+  [ -f "$file" ] && grep -qE '@[A-Z_]+@' "$file" && fault "$file: a placeholder left unfilled"
 done
 
 # The read-only texts, from the installed folder.
@@ -93,6 +103,26 @@ done
 [ -e relative ] && fault "a relative XDG_DATA_HOME was used"
 "$prefix/bin/almanac" --help | grep -qF "$HOME/.local/share/luach" || fault "--help does not say where lupar is kept"
 "$prefix/bin/almanac" --help | grep -qF "$prefix/share/luach" || fault "--help does not name the installed data folder"
+
+# A per-user folder that cannot be used (a file stands in its place): the
+# installed lupar is read, with a line saying why; a new entry cannot be
+# stored, and the message says where and why and gives the line to add by
+# hand, but the calendar is printed with it (a key after the message).
+mkdir "$work/elsewhere" && cd "$work/elsewhere"
+echo "a file" >"$work/not-a-folder"
+out=$(printf ' 2024\ryN124\r2Testville\ryTester\ry40\r600\r1  ' |
+      XDG_DATA_HOME=$work/not-a-folder "$prefix/bin/almanac" 2>&1); status=$?
+[ $status -eq 0 ] || fault "almanac, per-user folder a file: exit status $status"
+flat=$(tr -d '\n' <<<"$out")  # long lines run on to the next row
+check "$flat" "The installed lupar is used read-only ($work/not-a-folder/luach: Not a directory)"
+check "$out" " 4   Chicago          NOAA table         41.9 N.       -12"
+check "$flat" "The new location could not be stored ($work/not-a-folder/luach/lupar: Not a directory)."
+check "$out" "It is used for this calendar. To keep it, make this line 4 of lupar:"
+check "$out" '"Testville","Tester",40,3'
+[ "$(grep -c "Times computed for Testville only!      data entered by Tester" PRN.TXT)" -eq 12 ] ||
+  fault "the calendar was not printed with the new entry"
+grep -q '^"Chicago"' "$prefix/share/luach/lupar" || fault "the installed lupar was changed"
+cd "$work/here"
 
 # A moved install finds its data beside it.
 mv "$prefix" "$work/moved"
