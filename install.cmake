@@ -85,8 +85,10 @@ Torah portions and, for a stored location, candle-lighting and havdala
 times; almanac-heb is its Hebrew-language Israel edition. converter and
 converter-heb convert dates between the Hebrew and the civil calendar, in
 English and in Hebrew. Printed pages go to a text file and a PDF, ready for lp.")
+# The time zones of the candle times.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
 if(TARGET luach_pdf_program)
   # The font the PDF pages are set in.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata")
 endif()
 include(CPack)

@@ -41,7 +41,12 @@ constexpr std::array<CheckDate, 3> checkDates{{
 
 // Asks for the table's sunset of September 23; the differential is its
 // distance from the computed sunset.
-float referenceDifferential(console::Console& console, const SunTables& tables, const ActiveLocation& active) {
+int summerMinutes(const SummerShift& summer, int month, int day, int standardMinutes) {
+    return summer ? summer(month, day, standardMinutes) : 0;
+}
+
+float referenceDifferential(console::Console& console, const SunTables& tables, const ActiveLocation& active,
+                            const SummerShift& summer) {
     auto& screen = console.screen();
     screen.text("Now look at your sunset table for ").text(active.location).endLine();
     screen.endLine();
@@ -51,7 +56,8 @@ float referenceDifferential(console::Console& console, const SunTables& tables, 
         const float typed = console.inputNumber(sunsetPrompt);
         if (typed == 0.0f) continue;
         const int computed = sunsetMinutes(tables, active.latitude, 0.0f, dayNumberOf(tables, 9, 23), SunsetKind::Sunset);
-        const float differential = typedSunsetMinutes(typed) - static_cast<float>(computed);
+        const float differential = typedSunsetMinutes(typed) - static_cast<float>(computed) -
+                                   static_cast<float>(summerMinutes(summer, 9, 23, computed));
         if (fitsDifferential(differential)) return differential;
         // So far from the computed sunset that the differential cannot be stored.
         screen.text("Sunset time not in range").endLine();
@@ -60,12 +66,14 @@ float referenceDifferential(console::Console& console, const SunTables& tables, 
 
 // Shows the computed sunsets of three check dates; true when the user finds
 // them right.
-bool sunsetsAccepted(console::Console& console, const SunTables& tables, const ActiveLocation& active) {
+bool sunsetsAccepted(console::Console& console, const SunTables& tables, const ActiveLocation& active,
+                     const SummerShift& summer) {
     auto& screen = console.screen();
     for (const auto& date : checkDates) {
         const int minutes = sunsetMinutes(tables, active.latitude, active.differential,
                                           dayNumberOf(tables, date.month, date.day), SunsetKind::Sunset);
-        screen.text(date.question).text(formatClockTime(minutes)).text(" ?").endLine();
+        const int clock = minutes + summerMinutes(summer, date.month, date.day, minutes);
+        screen.text(date.question).text(formatClockTime(clock)).text(" ?").endLine();
         for (int i = 0; i < date.emptyLinesAfter; ++i) screen.endLine();
     }
     screen.text("All sunsets are correct or less than 2 min. deviations(1)  2 or more(2)").endLine();
@@ -119,21 +127,22 @@ bool fitsDifferential(float differential) {
     return whole >= -32768.0f && whole <= 32767.0f;
 }
 
-CalibrationOutcome calibrateDifferential(console::Console& console, const SunTables& tables, ActiveLocation& active) {
-    active.differential = referenceDifferential(console, tables, active);
+CalibrationOutcome calibrateDifferential(console::Console& console, const SunTables& tables, ActiveLocation& active,
+                                         const SummerShift& summer) {
+    active.differential = referenceDifferential(console, tables, active, summer);
     for (;;) {
-        if (sunsetsAccepted(console, tables, active)) return CalibrationOutcome::Accepted;
+        if (sunsetsAccepted(console, tables, active, summer)) return CalibrationOutcome::Accepted;
         switch (chosenRemedy(console, active.differential)) {
         case 1: return CalibrationOutcome::ReenterLatitude;
         case 2: active.differential = steppedDifferential(console, active.differential); break;
-        case 3: active.differential = referenceDifferential(console, tables, active); break;
+        case 3: active.differential = referenceDifferential(console, tables, active, summer); break;
         default: return CalibrationOutcome::NeverMind;
         }
     }
 }
 
 EntryOutcome enterLocation(console::Console& console, const SunTables& tables, LocationTable& table, int slot,
-                           ActiveLocation& active, EntryStart start) {
+                           ActiveLocation& active, EntryStart start, const SummerShift& summer) {
     LocationRecord& record = table.slot(slot);
     if (start == EntryStart::Name) {
         record.location = active.location =
@@ -158,7 +167,7 @@ EntryOutcome enterLocation(console::Console& console, const SunTables& tables, L
         active.latitude = latitude;
         active.differential = 0.0f;
 
-        switch (calibrateDifferential(console, tables, active)) {
+        switch (calibrateDifferential(console, tables, active, summer)) {
         case CalibrationOutcome::Accepted:
             record.differential = console::toWhole(active.differential);
             record.latitude = active.latitude;

@@ -4,6 +4,8 @@
 // until the user accepts.
 #pragma once
 
+#include <functional>
+
 #include "almanac/location_records.h"
 #include "almanac/sun_times.h"
 #include "console/console.h"
@@ -28,15 +30,24 @@ inline constexpr float southmostLatitude = -50.0f;
 // a value that vanishes at 0.
 inline constexpr float equatorLatitude = 0.0001f;
 
+// The summer minutes of the location's zone at a standard time (minutes
+// after 12:00) of a date of the sun tables' year; none for a location
+// without a zone. The user's sunset table is in clock time: the typed
+// September 23 sunset is taken back to standard time, and the check dates
+// are shown in clock time, so that the differential stays one of standard
+// time, as the printed times expect.
+using SummerShift = std::function<int(int month, int day, int standardMinutes)>;
+
 EntryOutcome enterLocation(console::Console& console, const SunTables& tables, LocationTable& table, int slot,
-                           ActiveLocation& active, EntryStart start = EntryStart::Name);
+                           ActiveLocation& active, EntryStart start = EntryStart::Name, const SummerShift& summer = {});
 
 enum class CalibrationOutcome { Accepted, ReenterLatitude, NeverMind };
 
 // The September 23 reference, the check dates, the remedies and the one-minute
 // steps, for the active location's latitude. On acceptance the active
 // location's differential holds the calibrated value, unrounded.
-CalibrationOutcome calibrateDifferential(console::Console& console, const SunTables& tables, ActiveLocation& active);
+CalibrationOutcome calibrateDifferential(console::Console& console, const SunTables& tables, ActiveLocation& active,
+                                         const SummerShift& summer = {});
 
 // Minutes after 12:00 of a sunset typed as hours and minutes without the
 // colon: 632 gives 392. Digits past 59 are taken as they come (675 gives 435).

@@ -1,6 +1,7 @@
 #include "almanac/flow.h"
 
 #include "almanac/calendar_print.h"
+#include "almanac/clock_zone.h"
 #include "almanac/english_edition.h"
 #include "almanac/location_records.h"
 #include "almanac/pagers.h"
@@ -85,7 +86,24 @@ void promptForPrinter(console::Console& console) {
     console.readKey();
 }
 
-void runAlmanac(console::Console& console) {
+const std::vector<console::ValueOption>& almanacOptions() {
+    static const std::vector<console::ValueOption> options{
+        {"--zone", "ZONE",
+         "            print the candle times as the clock time of ZONE (an IANA name such as\n"
+         "            America/New_York, summer time included); none: as printed before\n"
+         "            zones (standard time with the daylight-saving line, 18 minutes,\n"
+         "            7.085 degrees; the other options still apply)\n"},
+        {"--candle-mins", "N", "            light candles N minutes before sunset (0 to 120; 18 unless stored)\n"},
+        {"--havdala-deg", "D",
+         "            havdala when the sun is D degrees below the horizon, plus a minute\n"
+         "            (0 to 20; 7.085 unless stored)\n"},
+        {"--havdala-mins", "M", "            havdala M minutes after sunset (0 to 180)\n"},
+    };
+    return options;
+}
+
+void runAlmanac(console::Console& console, const ClockOptions& clock,
+                const std::function<std::optional<std::string>()>& machineZone) {
     console.setNumLock();
     showOpeningText(console);
     showTitleScreen(console);
@@ -102,11 +120,12 @@ void runAlmanac(console::Console& console) {
 
     CandleTimes times;
     if (options.withCandles) {
-        const std::optional<ActiveLocation> location = chooseLocation(console, year.civil.daysInCivilYear);
+        const LocationChoice choice{clock, year.civil.civilYear,
+                                    machineZone ? machineZone
+                                                : [] { return almanac::machineZone(machineZoneSourcesOfThisProcess()); }};
+        const std::optional<ActiveLocation> location = chooseLocation(console, year.civil.daysInCivilYear, choice);
         if (!location) return;  // the user ended the program from the entry dialog
-        times = CandleTimes(*location, year.civil.daysInCivilYear,
-                            buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength,
-                                                  year.civil.daysInCivilYear));
+        times = candleTimesFor(year, *location);
     }
 
     console.clearScreen();

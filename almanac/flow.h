@@ -2,7 +2,14 @@
 // the explanations, the two questions and the calendar output.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "almanac/clock_settings.h"
 #include "almanac/month_grid.h"
+#include "console/options.h"
 #include "console/console.h"
 
 namespace almanac {
@@ -29,7 +36,13 @@ Output askOutput(console::Console& console);
 // With the printer: "Set printer to top of page." and a key.
 void promptForPrinter(console::Console& console);
 
-// One whole run, from Num Lock to the last month.
-void runAlmanac(console::Console& console);
+// One whole run, from Num Lock to the last month, with the clock settings
+// of the command line. A new location entry without --zone takes the zone
+// of `machineZone` (the process's own by default).
+void runAlmanac(console::Console& console, const ClockOptions& clock = {},
+                const std::function<std::optional<std::string>()>& machineZone = {});
+
+// The options the almanac takes besides --help, --version and --no-pdf, for --help.
+const std::vector<console::ValueOption>& almanacOptions();
 
 }  // namespace almanac

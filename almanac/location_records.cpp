@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "almanac/calibration_dialog.h"
+#include "almanac/clock_zone.h"
+#include "almanac/location_clocks.h"
 #include "almanac/pagers.h"
 #include "almanac/sun_times.h"
 #include "console/number_form.h"
@@ -151,7 +153,8 @@ void listLocations(console::Console& console, const LocationTable& table) {
 
 std::string enteredName(std::string_view typed) { return withoutDoubleQuotes(typed.substr(0, longestName)); }
 
-std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear) {
+std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear,
+                                             const LocationChoice& choice) {
     console.clearScreen();
     const SunTables tables = loadSunTables(daysInCivilYear);
     // Read where the file places find it; the line that says why, when the
@@ -159,12 +162,31 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
     const console::FileChoice file = console.places().lookUp(locationsFileName);
     if (!file.why.empty()) console.screen().text(file.why).endLine();
     LocationTable table = loadLocations(file.path);
+    const SlotClocks stored = loadClockSettings(console.places(), file.path, table);
+    for (const auto& problem : stored.problems) console.noteAfterRun(problem);
     listLocations(console, table);
     const int slot = askSlot(console);
     console.clearScreen();
 
     LocationRecord& record = table.slot(slot);
     ActiveLocation active;
+    // A new entry: the options in force, and a zone from --zone or the
+    // machine, looked up only when the dialog starts.
+    SummerShift summer;
+    bool entryPrepared = false;
+    const auto prepareEntry = [&] {
+        if (entryPrepared) return;
+        entryPrepared = true;
+        active.clock = choice.options.over(ClockSettings{});
+        if (!choice.options.zone && choice.machineZone) active.clock.zone = choice.machineZone().value_or("");
+        if (active.clock.zone.empty() || choice.civilYear == 0) return;
+        const ClockZone zone(zoneFile(active.clock.zone, zoneFolder()));
+        summer = [zone, year = choice.civilYear](int month, int day, int standardMinutes) {
+            const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                                   std::chrono::day{static_cast<unsigned>(day)}};
+            return zone.summerMinutesAtStandardTime(std::chrono::sys_days{date}, standardMinutes);
+        };
+    };
     // A slot that was never calibrated goes straight to the dialog; any other
     // is shown and offered first.
     bool offered = record.latitude != 0.0f;
@@ -182,14 +204,32 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
                 }
                 if (record.latitude != 0.0f)
                     return ActiveLocation{record.location, record.enterer, record.latitude,
-                                          static_cast<float>(record.differential)};
+                                          static_cast<float>(record.differential),
+                                          choice.options.over(stored.slot(slot).value_or(ClockSettings{}))};
                 // A free slot whose entry was refused for its latitude has no
                 // position to use: ask for the latitude again, keeping the names.
                 start = EntryStart::Latitude;
             }
         }
-        const auto outcome = enterLocation(console, tables, table, slot, active, start);
-        if (outcome == EntryOutcome::Accepted) return active;
+        prepareEntry();
+        const auto outcome = enterLocation(console, tables, table, slot, active, start, summer);
+        if (outcome == EntryOutcome::Accepted) {
+            try {
+                saveClockSettings(console, slot, active.clock, table.slot(slot));
+            } catch (const console::Failure& failure) {
+                // The entry is used all the same, in this run with its settings.
+                console.noteAfterRun("the zone, candle minutes and havdala rule of the new entry could not be stored in " +
+                                     std::string(clockSettingsFileName) + " (" + failure.detail() +
+                                     "); to keep them, add this line to it: " +
+                                     clockSettingsLine(slot, active.clock, table.slot(slot)));
+            }
+            if (active.clock.zone.empty() && !choice.options.zone)
+                console.noteAfterRun("the new entry for " + active.location +
+                                     " has no time zone (the machine's is UTC or cannot be told), so its times are "
+                                     "standard time; make the entry again with --zone NAME (such as "
+                                     "America/New_York), or give its zone in " + std::string(clockSettingsFileName));
+            return active;
+        }
         if (outcome == EntryOutcome::NeverMind) return std::nullopt;
         offered = true;  // a refused latitude returns to the question for the same slot
     }

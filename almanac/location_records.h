@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "almanac/clock_settings.h"
 #include "console/console.h"
 #include "console/files.h"
 
@@ -37,6 +39,7 @@ struct ActiveLocation {
     std::string enterer;
     float latitude = 0.0f;
     float differential = 0.0f;  // minutes; kept unrounded after a calibration
+    ClockSettings clock;        // zone, candle minutes and havdala rule of the run
 };
 
 inline constexpr std::string_view locationsFileName = "lupar";
@@ -69,9 +72,24 @@ void listLocations(console::Console& console, const LocationTable& table);
 // double quotes replaced by apostrophes (the file has no escape for them).
 std::string enteredName(std::string_view typed);
 
+// What the run brings to the selection step besides the files.
+struct LocationChoice {
+    ClockOptions options;  // the command line's settings, over the stored ones
+    int civilYear = 0;     // the year of the sun tables (the dialog's dates); 0: no summer time in the dialog
+    // The machine's own zone, for a new entry made without --zone; empty
+    // when it is UTC or cannot be told.
+    std::function<std::optional<std::string>()> machineZone;
+};
+
 // The whole selection step: lists the stored locations, reads the slot
 // number, and either uses the stored record or runs the new-entry dialog for
-// it. Empty when the user ends the program from the dialog ("Never mind").
-std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear);
+// it. The chosen location comes with its clock settings from "luset" (none
+// when it has no line there), the options over them; a new entry stores the
+// options in force and the zone of --zone or else the machine's. Lines of
+// "luset" that cannot be read, and a new entry left without a zone, are
+// noted for standard error. Empty when the user ends the program from the
+// dialog ("Never mind").
+std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear,
+                                             const LocationChoice& choice = {});
 
 }  // namespace almanac

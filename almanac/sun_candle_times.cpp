@@ -1,39 +1,97 @@
 #include "almanac/sun_candle_times.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace almanac {
 
-CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers)
+CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers,
+                         std::chrono::sys_days eve)
     : withTimes_(true),
       location_(std::move(location)),
       tables_(loadSunTables(daysInCivilYear)),
-      sunsetDayNumbers_(std::move(sunsetDayNumbers)) {}
+      sunsetDayNumbers_(std::move(sunsetDayNumbers)),
+      eve_(eve) {
+    if (location_.clock.zone.empty()) return;
+    auto file = zoneFile(location_.clock.zone, zoneFolder());
+    if (file.empty()) throw std::invalid_argument("unknown time zone " + location_.clock.zone);
+    const ClockZone zone(std::move(file));
+    const auto slots = static_cast<int>(sunsetDayNumbers_.size());
+    keepsSummerTime_ = zone.changesClocks(eve_, eve_ + std::chrono::days(slots));
+    std::vector<ClockZone::StandardMoment> candles, havdalas;
+    for (int slot = 0; slot < slots; ++slot) {
+        const auto date = eve_ + std::chrono::days(slot);
+        candles.push_back({date, standardCandleMinutes(slot)});
+        havdalas.push_back({date, standardHavdalaMinutes(slot)});
+    }
+    clockCandleMinutes_ = zone.summerMinutesAtStandardTimes(candles);
+    clockHavdalaMinutes_ = zone.summerMinutesAtStandardTimes(havdalas);
+    for (int slot = 0; slot < slots; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        clockCandleMinutes_[at] += candles[at].minutesAfterNoon;
+        clockHavdalaMinutes_[at] += havdalas[at].minutesAfterNoon;
+    }
+}
+
+int CandleTimes::dayNumber(int slot) const { return sunsetDayNumbers_.at(static_cast<std::size_t>(slot)); }
+
+int CandleTimes::standardCandleMinutes(int slot) const {
+    const int sunset =
+        sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset);
+    return sunset - location_.clock.candleMinutes;
+}
+
+int CandleTimes::standardHavdalaMinutes(int slot) const {
+    const HavdalaRule& rule = location_.clock.havdala;
+    if (rule.minutes)
+        return sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset) +
+               *rule.minutes;
+    return sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Havdala,
+                         rule.degrees);
+}
+
+int CandleTimes::candleLightingMinutes(int slot) const {
+    if (clockCandleMinutes_.empty()) return standardCandleMinutes(slot);
+    return clockCandleMinutes_.at(static_cast<std::size_t>(slot));
+}
+
+int CandleTimes::havdalaMinutes(int slot) const {
+    if (clockHavdalaMinutes_.empty()) return standardHavdalaMinutes(slot);
+    return clockHavdalaMinutes_.at(static_cast<std::size_t>(slot));
+}
 
 std::string CandleTimes::candleLightingTime(int slot) const {
     if (!withTimes_) return {};
-    const int dayNumber = sunsetDayNumbers_.at(static_cast<std::size_t>(slot));
-    const int minutes = sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber,
-                                      SunsetKind::Sunset) - candleLightingLead;
-    return timeText(candleLightingMarker, minutes);
+    return timeText(candleLightingMarker, candleLightingMinutes(slot));
 }
 
 std::string CandleTimes::havdalaTime(int slot) const {
     if (!withTimes_) return {};
-    const int dayNumber = sunsetDayNumbers_.at(static_cast<std::size_t>(slot));
-    const int minutes =
-        sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber, SunsetKind::Havdala);
-    return timeText(havdalaMarker, minutes);
+    return timeText(havdalaMarker, havdalaMinutes(slot));
 }
 
 std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
     if (!withTimes_) return {};
-    return almanac::legendLines(location_, civilMonth);
+    return almanac::legendLines(location_, civilMonth, keepsSummerTime_);
 }
 
-std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth) {
+CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location) {
+    const int code = year.civil.civilDayCode.at(static_cast<std::size_t>(year.civil.roshHashanaSlot));
+    const std::chrono::year_month_day roshHashana{std::chrono::year{year.requestedYear},
+                                                  std::chrono::month{static_cast<unsigned>(code / 100)},
+                                                  std::chrono::day{static_cast<unsigned>(code % 100)}};
+    return CandleTimes(std::move(location), year.civil.daysInCivilYear,
+                       buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
+                       std::chrono::sys_days{roshHashana} - std::chrono::days{1});
+}
+
+std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime) {
     std::vector<std::string> lines;
-    if (daylightSavingMonth(location.latitude, civilMonth)) lines.emplace_back("Add 1 hour for daylight savings time");
+    const ClockSettings& clock = location.clock;
+    if (!clock.zone.empty()) lines.push_back(clockTimesLine(clock, keepsSummerTime));
+    else if (daylightSavingMonth(location.latitude, civilMonth)) lines.emplace_back("Add 1 hour for daylight savings time");
+    if (clock.candleMinutes != defaultCandleMinutes) lines.push_back(candleMinutesLine(clock.candleMinutes));
+    if (!clock.havdala.isDefault()) lines.push_back(havdalaRuleLine(clock.havdala));
     lines.push_back(std::string(candleLightingMarker) + " = Light candles no later than this time");
     lines.push_back(std::string(havdalaMarker) + " = Havdala or Yom-Tov Candles not earlier than this time");
     lines.emplace_back();

@@ -3,9 +3,7 @@
 // The flow, once per run:
 //   std::optional<ActiveLocation> chosen = chooseLocation(console, list.daysInCivilYear);   // location_records.h
 //       (empty: the user ended the program from the entry dialog)
-//   std::vector<int> dayNumbers = buildSunsetDayNumbers(list.roshHashanaSlot, year.yearLength,
-//                                                       list.daysInCivilYear);             // sun_times.h
-//   CandleTimes times(*chosen, list.daysInCivilYear, dayNumbers);  // or CandleTimes{} without times
+//   CandleTimes times = candleTimesFor(year, *chosen);  // or CandleTimes{} without times
 //   ... and hand `times` to the grid as its TimeTexts (time_texts.h).
 //
 // The grid, for each week row:
@@ -13,11 +11,19 @@
 //   times.havdalaTime(slot);         // Sabbaths and festivals
 // and under each printed month, when times.active():
 //   for (const auto& line : times.legendLines(civilMonth)) printer.text(line).endLine();
+//
+// The times are computed as standard time through the location's calibrated
+// differential; with a zone they are then the zone's clock time on that date:
+// the summer minutes in force at that moment are added (clock_zone.h).
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "almanac/almanac_year.h"
+#include "almanac/clock_zone.h"
 #include "almanac/location_records.h"
 #include "almanac/sun_times.h"
 #include "almanac/time_texts.h"
@@ -29,31 +35,54 @@ public:
     // A run without candle-lighting times: the text calls do nothing and
     // there are no legend lines.
     CandleTimes() = default;
-    CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers);
+    // `eve` is the civil date of slot 0, the eve of Rosh Hashana; slot s is
+    // s days later. A zone the tz database does not know is a fault of the
+    // caller (names are checked where they are read).
+    CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers,
+                std::chrono::sys_days eve);
 
     bool active() const override { return withTimes_; }
     const ActiveLocation& location() const { return location_; }
 
-    // Sunset less 18 minutes for the day of the slot (slot 0: the day before
-    // slot 1), as "\xA1\xA1 h:mm".
+    // Sunset less the candle minutes for the day of the slot (slot 0: the day
+    // before slot 1), as "\xA1\xA1 h:mm".
     std::string candleLightingTime(int slot) const override;
     // The havdala or Yom-Tov candle time of the slot's day, as "\x9D h:mm".
     std::string havdalaTime(int slot) const override;
+    // The same as minutes after 12:00 of that day's clock.
+    int candleLightingMinutes(int slot) const;
+    int havdalaMinutes(int slot) const;
 
-    // The lines under a printed month, daylight-saving line first when it
-    // applies to that civil month (1..12).
+    // The lines under a printed month (1..12).
     std::vector<std::string> legendLines(int civilMonth) const override;
 
 private:
+    int dayNumber(int slot) const;
+    int standardCandleMinutes(int slot) const;
+    int standardHavdalaMinutes(int slot) const;
+
     bool withTimes_ = false;
     ActiveLocation location_;
     SunTables tables_;
     std::vector<int> sunsetDayNumbers_;
+    std::chrono::sys_days eve_{};
+    bool keepsSummerTime_ = false;  // the zone changes its clocks in the year
+    // With a zone, the clock times of every slot, worked out at once.
+    std::vector<int> clockCandleMinutes_;
+    std::vector<int> clockHavdalaMinutes_;
 };
 
-// The legend lines for a location and a civil month: the daylight-saving
-// line when it applies, the two marker explanations, an empty line and the
-// line naming the location and the enterer.
-std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth);
+// The candle times of a location for the year of the almanac: its day
+// numbers and the date of its first slot.
+CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location);
+
+// The legend lines for a location and a civil month: the line saying what
+// the times are (with a zone: clock times of the zone, whether it keeps
+// summer time in the year of the page or not; without: the
+// daylight-saving line of the month rule, when it applies), the candle
+// minutes and the havdala rule where they are not the defaults, the two
+// marker explanations, an empty line and the line naming the location and
+// the enterer.
+std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime = true);
 
 }  // namespace almanac

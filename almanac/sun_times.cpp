@@ -14,7 +14,6 @@ namespace {
 constexpr float pi = 3.141593f;
 constexpr float degreesInPi = 180.0f;
 constexpr float sunsetAltitude = 0.85f;   // degrees, for the sunset correction
-constexpr float havdalaAltitude = 7.085f;  // degrees, for the havdala time
 constexpr float minutesPerDegree = 4.0f;
 constexpr float sunsetRounding = 0.5f;
 constexpr float havdalaRounding = 1.5f;    // rounding plus one minute
@@ -87,7 +86,8 @@ std::vector<int> buildSunsetDayNumbers(int roshHashanaSlot, int yearLength, int 
     return numbers;
 }
 
-int sunsetMinutes(const SunTables& tables, float latitude, float differential, int dayNumber, SunsetKind kind) {
+int sunsetMinutes(const SunTables& tables, float latitude, float differential, int dayNumber, SunsetKind kind,
+                  float havdalaDepression) {
     if (dayNumber < 1 || dayNumber > tables.days) throw std::out_of_range("day number outside the sun tables");
     const float declination = tables.declination[static_cast<std::size_t>(dayNumber)];
     const float equationOfTime = tables.equationOfTime[static_cast<std::size_t>(dayNumber)];
@@ -103,11 +103,11 @@ int sunsetMinutes(const SunTables& tables, float latitude, float differential, i
 
     if (kind == SunsetKind::Sunset) return wholeMinutes(halfDay - equationOfTime + k1 + differential + sunsetRounding);
 
-    // The hour angle at which the sun's centre stands 7.085 degrees below the
-    // horizon: the arc-cosine of -v. Where the sun never sinks that far
-    // (v >= 1, north of about 59.5 degrees around June 21) it is 180, the
-    // sun's lowest point.
-    const float v = std::sin(radiansOf(havdalaAltitude)) / w - t;
+    // The hour angle at which the sun's centre stands havdalaDepression
+    // degrees below the horizon: the arc-cosine of -v. Where the sun never
+    // sinks that far (for 7.085 degrees: v >= 1, north of about 59.5 degrees
+    // around June 21) it is 180, the sun's lowest point.
+    const float v = std::sin(radiansOf(havdalaDepression)) / w - t;
     const float h2 = arcCosineDegrees(-v);
     const float k2 = (h2 - h0) * minutesPerDegree;
     return wholeMinutes(halfDay - equationOfTime + k1 + differential + k2 + havdalaRounding);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/clock_settings.h"
+
 namespace almanac {
 
 // The sun tables laid out for one civil year, indexed by day number 1..days.
@@ -38,8 +40,8 @@ std::vector<int> buildSunsetDayNumbers(int roshHashanaSlot, int yearLength, int 
 enum class SunsetKind { Sunset, Havdala };
 
 // Minutes after 12:00 of the sunset, or of the havdala time (the sun's centre
-// 7.085 degrees below the horizon, plus one minute), with the differential
-// added.
+// havdalaDepression degrees below the horizon, 7.085 unless a location says
+// otherwise, plus one minute), with the differential added.
 //
 // Where the sun never sinks 7.085 degrees below the horizon (north of about
 // 59.5 degrees around the June solstice) the havdala time is taken at the
@@ -47,7 +49,8 @@ enum class SunsetKind { Sunset, Havdala };
 // A latitude of exactly 0 gives the formula's limit (a half day of 90
 // degrees) instead of a division by zero. Latitudes with no sunset at all
 // (beyond the polar circles) give bounded, meaningless times, never a fault.
-int sunsetMinutes(const SunTables& tables, float latitude, float differential, int dayNumber, SunsetKind kind);
+int sunsetMinutes(const SunTables& tables, float latitude, float differential, int dayNumber, SunsetKind kind,
+                  float havdalaDepression = defaultHavdalaDepression);
 
 // The whole clock text without a marker: 277 gives "4:37", 605 "10:05".
 std::string formatClockTime(int minutes);
@@ -58,8 +61,8 @@ inline constexpr std::string_view candleLightingMarker = "\xA1\xA1";
 inline constexpr std::string_view havdalaMarker = "\x9D";
 std::string timeText(std::string_view marker, int minutes);
 
-// Candle lighting is 18 minutes before sunset.
-inline constexpr int candleLightingLead = 18;
+// Candle lighting is 18 minutes before sunset unless a location says otherwise.
+inline constexpr int candleLightingLead = defaultCandleMinutes;
 
 // Whether the "Add 1 hour for daylight savings time" line belongs under the
 // page of this civil month: May to October in the north, November to April

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/code_page.h"
 #include "console/failure.h"
@@ -165,6 +166,11 @@ public:
     void setExitStatus(int status) { exitStatus_ = status; }
     int exitStatus() const { return exitStatus_; }
 
+    // Lines for standard error once the run is over and the screen is left
+    // (a note the user should read, not a failure).
+    void noteAfterRun(std::string line) { notes_.push_back(std::move(line)); }
+    const std::vector<std::string>& notesAfterRun() const { return notes_; }
+
     // Files: looked up in the current folder first (see FilePlaces)
     const std::filesystem::path& folder() const { return places_.current; }
     const FilePlaces& places() const { return places_; }
@@ -192,6 +198,7 @@ private:
     std::unique_ptr<Channel> printerChannel_;
     std::unique_ptr<struct MachineMemory> memory_;
     int exitStatus_ = 0;
+    std::vector<std::string> notes_;
     PrintoutCopy* printoutCopy_ = nullptr;
     std::optional<std::string> printout_;  // the printout being gathered for the copy
 };

@@ -1,5 +1,6 @@
 #include "console/program.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,8 +21,14 @@ namespace {
 void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 std::string usage(const ProgramInfo& info) {
-    const std::string_view options = info.pdfPrefix.empty() ? " [--help | --version]" : " [--no-pdf | --help | --version]";
-    return "Usage: " + std::string(info.name) + std::string(options);
+    if (info.options.empty()) {
+        const std::string_view options = info.pdfPrefix.empty() ? " [--help | --version]" : " [--no-pdf | --help | --version]";
+        return "Usage: " + std::string(info.name) + std::string(options);
+    }
+    std::string options = info.pdfPrefix.empty() ? "" : " [--no-pdf]";
+    for (const auto& option : info.options)
+        options += " [" + std::string(option.name) + " " + std::string(option.valueName) + "]";
+    return "Usage: " + std::string(info.name) + options + "\n       " + std::string(info.name) + " --help | --version";
 }
 
 void printHelp(const ProgramInfo& info, const FilePlaces& places) {
@@ -47,6 +54,13 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
                 "is overwritten. Print it with: lp " + pdf + "-<year>.pdf\n"
                 "  --no-pdf  print to " + printer + " only\n\n";
     }
+    if (!info.options.empty()) {
+        text += "Options:\n";
+        for (const auto& option : info.options)
+            text += "  " + std::string(option.name) + " " + std::string(option.valueName) + "\n" + std::string(option.help);
+        text += "\n";
+    }
+    text += std::string(info.moreHelp);
     text += "In a terminal of at least 80x25 the program is interactive. When standard input\n"
             "or output is not a terminal, standard input is read as the keystrokes and a plain\n"
             "transcript of the screen is written to standard output.\n";
@@ -82,6 +96,10 @@ int runReported(Console& console, const std::function<void(Console&)>& body,
         return report(Failure(error::illegalFunctionCall, "unknown exception", std::source_location::current()));
     }
 }
+
+void putNotes(const ProgramInfo& info, const Console& console) {
+    for (const auto& note : console.notesAfterRun()) put(stderr, std::string(info.name) + ": " + note + "\n");
+}
 }  // namespace
 
 bool openClosedStandardStreams(const char* nullDevice) {
@@ -105,24 +123,27 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
                         std::strerror(errno) + "\n");
         return 1;
     }
-    bool withPdf = !info.pdfPrefix.empty();
-    if (argc > 1) {
-        const std::string argument = argv[1];
-        if (argc == 2 && argument == "--help") {
-            printHelp(info, filePlacesOfThisProcess(info.userFiles));
-            return 0;
-        }
-        if (argc == 2 && argument == "--version") {
-            put(stdout, std::string(info.name) + " " + LUACH_VERSION + "\n");
-            return 0;
-        }
-        if (argc == 2 && argument == "--no-pdf" && withPdf) {
-            withPdf = false;
-        } else {
-            put(stderr, usage(info) + "\n");
+    const CommandLine line =
+        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), !info.pdfPrefix.empty(), info.options);
+    if (line.help) {
+        printHelp(info, filePlacesOfThisProcess(info.userFiles));
+        return 0;
+    }
+    if (line.version) {
+        put(stdout, std::string(info.name) + " " + LUACH_VERSION + "\n");
+        return 0;
+    }
+    if (!line.error.empty()) {
+        put(stderr, std::string(info.name) + ": " + line.error + "\n" + usage(info) + "\n");
+        return 2;
+    }
+    for (const auto& [name, value] : line.values) {
+        if (const std::string refused = info.takeOption ? info.takeOption(name, value) : "unknown option"; !refused.empty()) {
+            put(stderr, std::string(info.name) + ": " + refused + "\n");
             return 2;
         }
     }
+    const bool withPdf = !info.pdfPrefix.empty() && !line.noPdf;
 
     const FilePlaces places = filePlacesOfThisProcess(info.userFiles);
     const std::filesystem::path& folder = places.current;
@@ -139,6 +160,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         if (pdf) console.setPrintoutCopy(&*pdf);
         const int status = runReported(console, body, [](const Failure&) {});
         terminal.finish(console.cursorRow());
+        putNotes(info, console);
         return status;
     }
 
@@ -163,6 +185,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         if (status == 0) reportOnStandardError(failure);  // else the run's own failure is reported
         status = 1;
     }
+    // After the transcript, the notes.
+    putNotes(info, console);
     return status;
 }
 

@@ -1,5 +1,5 @@
 // Running one of the programs: the command line (--help, --version and, for
-// the programs that print, --no-pdf), the
+// the programs that print, --no-pdf, and the options a program declares), the
 // choice of realisation (terminal when stdin and stdout are terminals, else the
 // stream), the PDF copy of printouts, and the failure report with the
 // terminal restored.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/options.h"
 
 namespace console {
 
@@ -23,6 +24,13 @@ struct ProgramInfo {
     // For programs that print: printouts are also written as PDF files named
     // "<pdfPrefix>-<title>.pdf" unless --no-pdf is given.
     std::string_view pdfPrefix = {};
+    // Options with a value, and what takes them: it returns a message naming
+    // a value it refuses (the program then stops with status 2 before
+    // anything is shown or written), or nothing.
+    std::vector<ValueOption> options = {};
+    std::function<std::string(std::string_view name, std::string_view value)> takeOption = {};
+    // More --help text: the program's own files and settings explained.
+    std::string_view moreHelp = {};
 };
 
 // Opens each of standard input, output and error that is closed on the null
@@ -32,11 +40,12 @@ bool openClosedStandardStreams(const char* nullDevice = "/dev/null");
 
 // Runs body on a console of the right realisation and returns the exit status:
 // 0 at a normal end (or the console's exit status, 1 after a refusal to run),
-// 1 after a failure report, 2 for a wrong argument. Any exception out of body
-// is reported like a Failure, with the terminal restored. A transcript that
-// cannot be written (other than to a reader that went away) is such a
-// failure, reported on standard error. Standard streams that are closed are
-// first opened on the null device.
+// 1 after a failure report, 2 for a wrong argument or a refused value. Any
+// exception out of body is reported like a Failure, with the terminal
+// restored. A transcript that cannot be written (other than to a reader that
+// went away) is such a failure, reported on standard error. Standard streams
+// that are closed are first opened on the null device. The console's notes
+// go to standard error after the run.
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body);
 
 }  // namespace console

@@ -54,22 +54,31 @@ When you ask for candle-lighting times, a line under the days shows:
            eves of festivals);
   ¥ 6:35   havdala, or the festival candles, not earlier than this time
            (the Sabbath and festival days).
-Times are local standard time. Where summer time is kept, the printed
-page says "Add 1 hour for daylight savings time" in the months it applies.
-The havdala time is that of the sun 7 degrees below the horizon, plus a
-minute. North of about 59.5 degrees, in the weeks around June 21, the sun
-never sinks that far: the time shown is then the sun's lowest point, about
-midnight. A time of 12 or later is after midnight: ¥ 12:14 means 12:14
-at night, that is 0:14 of the next day (with summer time, 1:14).
+Times are the clock time of the location's time zone on that date, summer
+time included, and each printed page says so ("Clock times for
+America/New_York, summer time included"). A location without a zone prints
+local standard time, with "Add 1 hour for daylight savings time" under the
+months of the northern or southern summer. Candles are lit 18 minutes
+before sunset and havdala is at the sun 7.085 degrees below the horizon,
+plus a minute, unless the location keeps its own candle minutes (40 in
+Jerusalem) or havdala rule (other degrees, or minutes after sunset, such
+as 42, 50 or 72); the page then names them. North of about 59.5 degrees,
+in the weeks around June 21, the sun may never sink that far: the time
+shown is then the sun's lowest point, about midnight. A time of 12 or
+later is after midnight: ¥ 12:14 means 12:14 at night.
 
 CHOOSING A LOCATION
 
-The program keeps up to ten locations in the file lupar. Choose one by its
+The program keeps up to ten locations in the file lupar, and their zones,
+candle minutes and havdala rules in the file luset. Choose one by its
 number, or choose a free slot (or overwrite one) to enter a new location:
 its name, your name, and its latitude in degrees (north positive, south
 negative, from -50 to 60). The program then asks for the time of sunset
 on September 23 from a local table (a newspaper, an almanac or a weather
-service, in standard time) and computes the location's time differential.
+service, in the clock time of the zone) and computes the location's time
+differential. The new location keeps the zone given with --zone, or else
+the computer's own, and the candle minutes and havdala rule given with
+--candle-mins, --havdala-deg or --havdala-mins.
 
 It then shows its own sunset times for three dates and asks you to check
 them against your table. If they differ, the remedies it offers adjust

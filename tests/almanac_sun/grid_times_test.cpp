@@ -15,7 +15,7 @@ using test_text::Not;
 
 namespace {
 
-const ActiveLocation newYork{"New York", "NOAA table", 40.71f, -6.0f};
+const ActiveLocation newYork{"New York", "NOAA table", 40.71f, -6.0f, {}};
 
 std::vector<std::string> printedYear(int requestedYear, const TimeTexts& times) {
     const AlmanacYear year = prepareAlmanacYear(requestedYear, englishEdition);
@@ -25,10 +25,7 @@ std::vector<std::string> printedYear(int requestedYear, const TimeTexts& times) 
 }
 
 CandleTimes timesFor(int requestedYear, const ActiveLocation& location) {
-    const AlmanacYear year = prepareAlmanacYear(requestedYear, englishEdition);
-    return CandleTimes(location, year.civil.daysInCivilYear,
-                       buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength,
-                                             year.civil.daysInCivilYear));
+    return candleTimesFor(prepareAlmanacYear(requestedYear, englishEdition), location);
 }
 
 bool holds(const std::string& line, int position, std::string_view text) {
@@ -92,7 +89,7 @@ TEST(GridTimes, DaylightSavingLineByHemisphereAndPage) {
     // Pages October 2024 .. September 2025.
     EXPECT_EQ(pagesWithDaylightLine(newYork),
               (std::vector<bool>{true, false, false, false, false, false, false, true, true, true, true, true}));
-    EXPECT_EQ(pagesWithDaylightLine(ActiveLocation{"Buenos Aires", "NOAA table", -34.6f, 54.0f}),
+    EXPECT_EQ(pagesWithDaylightLine(ActiveLocation{"Buenos Aires", "NOAA table", -34.6f, 54.0f, {}}),
               (std::vector<bool>{false, true, true, true, true, true, true, false, false, false, false, false}));
 }
 

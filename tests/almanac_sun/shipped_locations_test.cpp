@@ -4,14 +4,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "almanac/clock_zone.h"
+#include "almanac/location_clocks.h"
 #include "almanac/location_records.h"
 #include "shipped_locations.h"
 
 namespace almanac {
 namespace {
 
-std::string shippedFile() {
-    std::ifstream in(std::string(LUACH_SOURCE_DIR) + "/data/lupar", std::ios::binary);
+std::string shippedFile(std::string_view name = "lupar") {
+    std::ifstream in(std::string(LUACH_SOURCE_DIR) + "/data/" + std::string(name), std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();
@@ -32,6 +34,20 @@ TEST(ShippedLocations, EightPlacesAndTwoFreeSlots) {
     }
     EXPECT_EQ(table.slot(9), LocationRecord{});
     EXPECT_EQ(table.slot(10), LocationRecord{});
+}
+
+// "luset" gives each shipped place its zone and candle minutes, and nothing
+// to the free slots.
+TEST(ShippedLocations, SettingsOfTheShippedPlaces) {
+    if (zoneFile("America/New_York", zoneFolder()).empty()) GTEST_SKIP() << "tzdata not installed";
+    console::TextReader reader(shippedFile());
+    const LocationTable table = readLocations(reader);
+    const SlotClocks clocks = readClockSettings(shippedFile("luset"), table, zoneFolder());
+    EXPECT_TRUE(clocks.problems.empty());
+    for (const auto& place : shipped::locations)
+        EXPECT_EQ(clocks.slot(place.slot), (ClockSettings{std::string(place.zone), place.candleMinutes, {}})) << place.name;
+    EXPECT_EQ(clocks.slot(9), std::nullopt);
+    EXPECT_EQ(clocks.slot(10), std::nullopt);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ unset LC_ALL LC_CTYPE
 for program in almanac almanac-heb converter converter-heb luach-pdf; do
   [ -x "$prefix/bin/$program" ] || fault "$program not installed"
 done
-for file in lu1 LU2 lupar HLU TARINST HTARINST; do
+for file in lu1 LU2 lupar luset HLU TARINST HTARINST; do
   [ -f "$prefix/share/luach/$file" ] || fault "$file not installed"
 done
 for file in README.md copyright changelog.gz; do
@@ -63,17 +63,29 @@ out=$(printf ' 2024\ryN122\r1 ' | "$prefix/bin/almanac"); status=$?
 [ $status -eq 0 ] || fault "almanac: exit status $status"
 check "$out" " 2   New York         NOAA table         40.7 N.        -6"
 cmp -s "$kept" "$prefix/share/luach/lupar" || fault "lupar not copied to $kept"
+cmp -s "$XDG_DATA_HOME/luach/luset" "$prefix/share/luach/luset" || fault "luset not copied beside $kept"
 [ "$(stat -c %a "$XDG_DATA_HOME/luach")" = 700 ] || fault "the per-user folder is not private"
 [ "$(grep -c $'\f' PRN.TXT)" -eq 12 ] || fault "almanac: PRN.TXT in the current folder lacks its 12 pages"
-out=$(printf ' 2024\ryN124\r2Testville\ryTester\ry40\r600\r1 ' | "$prefix/bin/almanac"); status=$?
+# A new entry takes the machine's zone, here the one TZ names.
+out=$(printf ' 2024\ryN124\r2Testville\ryTester\ry40\r600\r1 ' | TZ=America/Chicago "$prefix/bin/almanac"); status=$?
 [ $status -eq 0 ] || fault "almanac, new entry: exit status $status"
+if [ -f /usr/share/zoneinfo/America/Chicago ]; then
+  grep -qa '^4 America/Chicago 18 7.085deg "Testville","Tester",40,-57' "$XDG_DATA_HOME/luach/luset" ||
+    fault "the new entry's zone is not kept in luset"
+fi
 out=$(printf ' 2024\ryN124\r1 ' | "$prefix/bin/almanac"); status=$?
 [ $status -eq 0 ] || fault "almanac, stored entry: exit status $status"
-check "$out" " 4   Testville        Tester             40.0 N.         3"
+# The 6:00 typed for September 23 was Chicago's summer time: 5:00 standard
+# (without the tz database, standard time as typed).
+if [ -f /usr/share/zoneinfo/America/Chicago ]; then
+  check "$out" " 4   Testville        Tester             40.0 N.       -57"
+else
+  check "$out" " 4   Testville        Tester             40.0 N.         3"
+fi
 grep -q '^"Chicago"' "$prefix/share/luach/lupar" || fault "the installed lupar was changed"
 [ "$(ls -A | tr '\n' ' ')" = "PRN.TXT luach-2024-2.pdf luach-2024-3.pdf luach-2024.pdf " ] ||
   fault "other files than the printouts in the current folder: $(ls -A)"
-[ "$(ls -A "$XDG_DATA_HOME/luach")" = lupar ] || fault "files left in the per-user folder: $(ls -A "$XDG_DATA_HOME/luach")"
+[ "$(ls -A "$XDG_DATA_HOME/luach" | tr '\n' ' ')" = "lupar luset " ] || fault "files left in the per-user folder: $(ls -A "$XDG_DATA_HOME/luach")"
 
 # A lupar of the current folder is used there, the per-user one untouched.
 cp "$prefix/share/luach/lupar" .

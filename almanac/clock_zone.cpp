@@ -1,0 +1,163 @@
+#include "almanac/clock_zone.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+namespace almanac {
+
+namespace {
+
+// Seconds since 1970-01-01 00:00 UTC.
+using UtcSeconds = std::int64_t;
+
+constexpr std::string_view defaultZoneFolder = "/usr/share/zoneinfo";
+constexpr std::string_view zoneFileMagic = "TZif";
+constexpr UtcSeconds month = 30LL * 24 * 60 * 60;
+constexpr int monthsEitherSide = 6;
+
+// The names of UTC itself, with or without "Etc/".
+constexpr std::array<std::string_view, 9> utcNames{"UTC", "UCT", "Universal", "Zulu", "GMT",
+                                                   "GMT0", "GMT+0", "GMT-0", "Greenwich"};
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// TZ set to one zone file for the life of the object, the old value put back after.
+class ZoneInForce {
+public:
+    explicit ZoneInForce(const std::filesystem::path& file) : old_(variable("TZ")) {
+        ::setenv("TZ", (":" + file.string()).c_str(), 1);
+        ::tzset();
+    }
+    ~ZoneInForce() {
+        if (old_) ::setenv("TZ", old_->c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+    }
+    ZoneInForce(const ZoneInForce&) = delete;
+    ZoneInForce& operator=(const ZoneInForce&) = delete;
+
+    static long offset(UtcSeconds instant) {
+        const auto time = static_cast<std::time_t>(instant);
+        std::tm local{};
+        if (::localtime_r(&time, &local) == nullptr) return 0;
+        return local.tm_gmtoff;
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+bool isUtcName(std::string_view name) {
+    if (name.starts_with("Etc/")) name.remove_prefix(4);
+    return std::find(utcNames.begin(), utcNames.end(), name) != utcNames.end();
+}
+
+// The zone name of a path inside the database folder, or inside any folder
+// called "zoneinfo" (a link such as /etc/localtime -> /usr/share/zoneinfo/X).
+std::optional<std::string> nameInFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const std::string whole = path.lexically_normal().string();
+    std::string base = folder.lexically_normal().string();
+    if (!base.ends_with('/')) base += '/';
+    if (whole.starts_with(base)) return whole.substr(base.size());
+    constexpr std::string_view marker = "/zoneinfo/";
+    if (const auto at = whole.rfind(marker); at != std::string::npos) return whole.substr(at + marker.size());
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path zoneFolder() {
+    const auto folder = variable("TZDIR");
+    if (folder && !folder->empty() && (*folder)[0] == '/') return *folder;
+    return std::string(defaultZoneFolder);
+}
+
+std::filesystem::path zoneFile(std::string_view name, const std::filesystem::path& folder) {
+    if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos) return {};
+    const std::filesystem::path relative{std::string(name)};
+    for (const auto& part : relative)
+        if (part == "." || part == ".." || part.empty()) return {};
+    const auto file = folder / relative;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, zoneFileMagic.size()> head{};
+    if (!in.read(head.data(), head.size())) return {};
+    if (std::string_view(head.data(), head.size()) != zoneFileMagic) return {};
+    return file;
+}
+
+namespace {
+// The least offset at the instant and every 30 days for half a year either
+// side: a winter of a month or more is always met.
+long leastOffsetAround(UtcSeconds instant) {
+    long least = ZoneInForce::offset(instant);
+    for (int k = 1; k <= monthsEitherSide; ++k)
+        least = std::min({least, ZoneInForce::offset(instant - k * month), ZoneInForce::offset(instant + k * month)});
+    return least;
+}
+}  // namespace
+
+std::vector<int> ClockZone::summerMinutesAtStandardTimes(std::span<const StandardMoment> moments) const {
+    constexpr UtcSeconds day = 24LL * 60 * 60;
+    ZoneInForce zone(file_);
+    std::vector<int> minutes;
+    minutes.reserve(moments.size());
+    for (const auto& moment : moments) {
+        const UtcSeconds midnight = moment.date.time_since_epoch().count() * day;
+        // The standard offset around the day (taken at its noon), then the moment in UTC.
+        const long standard = leastOffsetAround(midnight + day / 2);
+        const UtcSeconds instant = midnight + (12LL * 60 + moment.minutesAfterNoon) * 60 - standard;
+        minutes.push_back(static_cast<int>((ZoneInForce::offset(instant) - standard) / 60));
+    }
+    return minutes;
+}
+
+int ClockZone::summerMinutesAtStandardTime(std::chrono::sys_days date, int minutesAfterNoon) const {
+    const StandardMoment moment{date, minutesAfterNoon};
+    return summerMinutesAtStandardTimes({&moment, 1}).front();
+}
+
+bool ClockZone::changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const {
+    ZoneInForce zone(file_);
+    constexpr UtcSeconds day = 24LL * 60 * 60;
+    const UtcSeconds first = from.time_since_epoch().count() * day;
+    const long offset = ZoneInForce::offset(first);
+    for (UtcSeconds instant = first; instant <= to.time_since_epoch().count() * day; instant += 7 * day)
+        if (ZoneInForce::offset(instant) != offset) return true;
+    return false;
+}
+
+std::optional<std::string> machineZone(const MachineZoneSources& sources) {
+    std::optional<std::string> name;
+    if (sources.tz && !sources.tz->empty()) {
+        std::string value = *sources.tz;
+        if (value.front() == ':') value.erase(0, 1);
+        if (!value.empty() && value.front() == '/') name = nameInFolder(value, sources.folder);
+        else name = value;
+    } else {
+        std::error_code error;
+        if (std::filesystem::is_symlink(sources.localtime, error)) {
+            auto target = std::filesystem::read_symlink(sources.localtime, error);
+            if (!error) {
+                if (target.is_relative()) target = sources.localtime.parent_path() / target;
+                name = nameInFolder(target, sources.folder);
+            }
+        }
+    }
+    if (!name || name->empty() || isUtcName(*name) || zoneFile(*name, sources.folder).empty()) return std::nullopt;
+    return name;
+}
+
+MachineZoneSources machineZoneSourcesOfThisProcess() {
+    return MachineZoneSources{variable("TZ"), "/etc/localtime", zoneFolder()};
+}
+
+}  // namespace almanac

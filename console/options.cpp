@@ -1,0 +1,41 @@
+#include "console/options.h"
+
+#include <algorithm>
+
+namespace console {
+
+CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
+                            const std::vector<ValueOption>& declared) {
+    CommandLine line;
+    const auto isDeclared = [&](std::string_view name) {
+        return std::any_of(declared.begin(), declared.end(), [&](const ValueOption& o) { return o.name == name; });
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if ((word == "--help" || word == "--version") && words.size() == 1) {
+            (word == "--help" ? line.help : line.version) = true;
+            return line;
+        }
+        if (word == "--no-pdf" && pdfOption) {
+            line.noPdf = true;
+            continue;
+        }
+        const auto equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        if (!name.starts_with("--") || !isDeclared(name)) {
+            line.error = "unknown argument \"" + word + "\"";
+            return line;
+        }
+        if (equals != std::string::npos) {
+            line.values.emplace_back(name, word.substr(equals + 1));
+        } else if (i + 1 < words.size()) {
+            line.values.emplace_back(name, words[++i]);
+        } else {
+            line.error = name + " needs a value";
+            return line;
+        }
+    }
+    return line;
+}
+
+}  // namespace console

@@ -1,0 +1,34 @@
+// The command line of a program: the options every program knows (--help,
+// --version, and --no-pdf for those that print) and the options with a value
+// that a program declares, as "--name VALUE" or "--name=VALUE". Only the
+// reading of the words is done here; what a value means is the program's.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace console {
+
+// An option with a value, as --help describes it.
+struct ValueOption {
+    std::string_view name;       // "--zone"
+    std::string_view valueName;  // "ZONE"
+    std::string_view help;       // one or more lines, each starting after the option's column
+};
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool noPdf = false;
+    std::vector<std::pair<std::string, std::string>> values;  // declared options in the order given
+    std::string error;  // empty when the words were understood
+};
+
+// Reads the words after the program's name. --help and --version stand
+// alone; --no-pdf only where allowed; a declared option needs its value.
+CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
+                            const std::vector<ValueOption>& declared);
+
+}  // namespace console

@@ -1,0 +1,295 @@
+// The clock settings of a location: option values, the file "luset" beside
+// "lupar" (lines tied to their slot's lupar line, bad lines reported, a
+// rewrite that keeps every other line), and the choice of a location with them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "almanac/location_clocks.h"
+#include "almanac/sun_candle_times.h"
+#include "console/memory_console.h"
+#include "location_files.h"
+#include "test_text.h"
+
+namespace almanac {
+namespace {
+
+namespace fs = std::filesystem;
+using console::MemoryConsole;
+using test_text::HasSubstr;
+using testfiles::freeLine;
+using testfiles::lupar;
+
+const fs::path systemZones = "/usr/share/zoneinfo";
+
+#define NEEDS_TZDATA()                                                                       \
+    if (zoneFile("America/New_York", systemZones).empty()) GTEST_SKIP() << "tzdata not installed"
+
+TEST(ClockOptions, ValuesInRangeAreTaken) {
+    NEEDS_TZDATA();
+    ClockOptions options;
+    EXPECT_EQ(takeClockOption(options, "--zone", "America/New_York", systemZones), "");
+    EXPECT_EQ(takeClockOption(options, "--candle-mins", "40", systemZones), "");
+    EXPECT_EQ(takeClockOption(options, "--havdala-deg", "8.5", systemZones), "");
+    EXPECT_EQ(options.over({}), (ClockSettings{"America/New_York", 40, HavdalaRule{8.5f, std::nullopt}}));
+    // The last havdala option holds; --zone none is standard time.
+    EXPECT_EQ(takeClockOption(options, "--havdala-mins", "72", systemZones), "");
+    EXPECT_EQ(takeClockOption(options, "--zone", "none", systemZones), "");
+    EXPECT_EQ(options.over(ClockSettings{"Asia/Jerusalem", 30, HavdalaRule{8.5f, std::nullopt}}),
+              (ClockSettings{"", 40, HavdalaRule{defaultHavdalaDepression, 72}}));
+    // --zone none alone: the stored settings set aside, as printed before zones.
+    ClockOptions none;
+    EXPECT_EQ(takeClockOption(none, "--zone", "none", systemZones), "");
+    EXPECT_EQ(none.over(ClockSettings{"Asia/Jerusalem", 40, HavdalaRule{8.5f, std::nullopt}}), ClockSettings{});
+    // The limits themselves.
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"--candle-mins", "0"}, {"--candle-mins", "120"}, {"--havdala-deg", "0"}, {"--havdala-deg", "20"},
+             {"--havdala-mins", "0"}, {"--havdala-mins", "180"}})
+        EXPECT_EQ(takeClockOption(options, name, value, systemZones), "") << name << " " << value;
+}
+
+TEST(ClockOptions, RefusedValuesAreNamed) {
+    NEEDS_TZDATA();
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"--zone", "Mars/Olympus"}, {"--zone", "/usr/share/zoneinfo/UTC"}, {"--zone", "../zoneinfo/UTC"},
+        {"--zone", ""},             {"--candle-mins", "121"},              {"--candle-mins", "-1"},
+        {"--candle-mins", "18.5"},  {"--candle-mins", "abc"},              {"--candle-mins", ""},
+        {"--havdala-deg", "20.5"},  {"--havdala-deg", "-0.1"},             {"--havdala-deg", "nan"},
+        {"--havdala-deg", "inf"},   {"--havdala-deg", "7deg"},             {"--havdala-mins", "181"},
+        {"--havdala-mins", "42.5"},
+    };
+    for (const auto& [name, value] : refused) {
+        ClockOptions options;
+        const std::string message = takeClockOption(options, name, value, systemZones);
+        EXPECT_THAT(message, HasSubstr("\"" + value + "\"")) << name;
+        EXPECT_EQ(options.over({}), ClockSettings{}) << name << " " << value << ": nothing taken";
+    }
+}
+
+const std::vector<std::string> luparLines{
+    "\"Jerusalem\",\"NOAA table\",31.78,-22",
+    "\"New York\",\"NOAA table\",40.71,-6",
+    freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+};
+
+LocationTable tableOf(const std::vector<std::string>& lines) {
+    console::TextReader reader(lupar(lines));
+    return readLocations(reader);
+}
+
+TEST(SettingsFile, LinesCountWhileTheirLuparLineMatches) {
+    NEEDS_TZDATA();
+    const LocationTable table = tableOf(luparLines);
+    const std::string text =
+        "# comment\r\n"
+        "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n"
+        "2 America/New_York 18 72min \"New York\",\"NOAA table\",40.71,-5\r\n"  // lupar now says -6
+        "\x1A"
+        "3 Europe/London 18 7.085deg garbage after the end mark";
+    const SlotClocks clocks = readClockSettings(text, table, systemZones);
+    EXPECT_TRUE(clocks.problems.empty());
+    EXPECT_EQ(clocks.slot(1), (ClockSettings{"Asia/Jerusalem", 40, {}}));
+    EXPECT_EQ(clocks.slot(2), std::nullopt) << "a changed lupar line has no settings";
+    EXPECT_EQ(clocks.slot(3), std::nullopt);
+
+    // The lines written read back as they were.
+    const ClockSettings settings{"America/New_York", 0, HavdalaRule{8.5f, std::nullopt}};
+    const std::string line = clockSettingsLine(2, settings, table.slot(2));
+    EXPECT_EQ(line, "2 America/New_York 0 8.5deg \"New York\",\"NOAA table\",40.71,-6");
+    EXPECT_EQ(readClockSettings(line, table, systemZones).slot(2), settings);
+    const ClockSettings noZone{"", 50, HavdalaRule{defaultHavdalaDepression, 50}};
+    EXPECT_EQ(readClockSettings(clockSettingsLine(1, noZone, table.slot(1)), table, systemZones).slot(1), noZone);
+}
+
+TEST(SettingsFile, UnreadableLinesAreReportedWithTheirNumber) {
+    NEEDS_TZDATA();
+    const LocationTable table = tableOf(luparLines);
+    const std::vector<std::pair<std::string, std::string>> bad{
+        {"11 - 18 7.085deg \"\",\"\",0,0", "slot number"},
+        {"1 Mars/Olympus 18 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22", "\"Mars/Olympus\""},
+        {"1 Asia/Jerusalem 200 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22", "\"200\""},
+        {"1 Asia/Jerusalem 40 21deg \"Jerusalem\",\"NOAA table\",31.78,-22", "\"21deg\""},
+        {"1 Asia/Jerusalem 40 72 \"Jerusalem\",\"NOAA table\",31.78,-22", "\"72\""},
+        {"1 Asia/Jerusalem 40 72min", "lupar line"},
+    };
+    for (const auto& [line, named] : bad) {
+        const SlotClocks clocks = readClockSettings("# first\r\n" + line + "\r\n", table, systemZones);
+        ASSERT_EQ(clocks.problems.size(), 1u) << line;
+        EXPECT_THAT(clocks.problems[0], HasSubstr("luset line 2: "));
+        EXPECT_THAT(clocks.problems[0], HasSubstr(named));
+        EXPECT_EQ(clocks.slot(1), std::nullopt);
+    }
+}
+
+TEST(SettingsFile, ASlotsLineIsReplacedAndEveryOtherKept) {
+    const LocationTable table = tableOf(luparLines);
+    const std::string old =
+        "# kept\r\n"
+        "2 America/New_York 18 7.085deg \"Old\",\"\",1,1\r\n"
+        "not a line anyone can read\r\n"
+        "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n"
+        "2 Europe/London 18 7.085deg \"Older\",\"\",1,1\r\n\x1A";
+    const ClockSettings settings{"America/Chicago", 18, {}};
+    EXPECT_EQ(withSlotSettings(old, 2, settings, table.slot(2)),
+              "# kept\r\n"
+              "2 America/Chicago 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n"
+              "not a line anyone can read\r\n"
+              "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n");
+    // Default settings without a zone leave no line; a new slot's line is added.
+    EXPECT_EQ(withSlotSettings(old, 1, ClockSettings{}, table.slot(1)),
+              "# kept\r\n"
+              "2 America/New_York 18 7.085deg \"Old\",\"\",1,1\r\n"
+              "not a line anyone can read\r\n"
+              "2 Europe/London 18 7.085deg \"Older\",\"\",1,1\r\n");
+    EXPECT_EQ(withSlotSettings("", 2, settings, table.slot(2)),
+              "2 America/Chicago 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n");
+}
+
+struct Chosen {
+    std::optional<ActiveLocation> active;
+    std::string lupar;
+    std::string luset;
+    std::vector<std::string> notes;
+};
+
+Chosen choose(const std::string& luset, std::string_view keys, const LocationChoice& choice = {}) {
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(luparLines));
+    if (!luset.empty()) mc.writeFile("luset", luset);
+    mc.type(keys);
+    Chosen chosen;
+    chosen.active = chooseLocation(mc.console(), 365, choice);
+    chosen.lupar = mc.readFile("lupar");
+    if (fs::exists(mc.folder() / "luset")) chosen.luset = mc.readFile("luset");
+    chosen.notes = mc.console().notesAfterRun();
+    EXPECT_TRUE(mc.device().keys.empty()) << "keys left over";
+    return chosen;
+}
+
+const std::string jerusalemLine = "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n";
+
+TEST(LocationChoice, StoredSettingsComeWithTheSlotAndOptionsGoOverThem) {
+    NEEDS_TZDATA();
+    EXPECT_EQ(choose(jerusalemLine, "1\r1").active->clock, (ClockSettings{"Asia/Jerusalem", 40, {}}));
+    EXPECT_EQ(choose("", "1\r1").active->clock, ClockSettings{}) << "no file: standard time";
+    EXPECT_EQ(choose(jerusalemLine, "2\r1").active->clock, ClockSettings{}) << "no line for the slot";
+    LocationChoice choice;
+    choice.options.zone = "";
+    EXPECT_EQ(choose(jerusalemLine, "1\r1", choice).active->clock, ClockSettings{});
+    choice.options.candleMinutes = 20;
+    EXPECT_EQ(choose(jerusalemLine, "1\r1", choice).active->clock, (ClockSettings{"", 20, {}}));
+
+    const Chosen bad = choose("1 Asia/Jerusalem 40 7deg\r\n", "1\r1");
+    EXPECT_EQ(bad.active->clock, ClockSettings{});
+    ASSERT_EQ(bad.notes.size(), 1u);
+    EXPECT_THAT(bad.notes[0], HasSubstr("luset line 1"));
+    EXPECT_EQ(bad.luset, "1 Asia/Jerusalem 40 7deg\r\n") << "never rewritten on reading";
+}
+
+// Slot 3 entered at latitude 40 with the September 23 sunset typed as 7:00.
+constexpr std::string_view newEntryKeys = "3\rCity\ryMe\ry40\r700\r1";
+
+TEST(LocationChoice, ANewEntryStoresTheMachineZoneAndTheOptions) {
+    NEEDS_TZDATA();
+    LocationChoice choice;
+    choice.civilYear = 2027;
+    choice.options.candleMinutes = 30;
+    choice.machineZone = [] { return std::optional<std::string>("America/New_York"); };
+    const Chosen chosen = choose(jerusalemLine, newEntryKeys, choice);
+    ASSERT_TRUE(chosen.active);
+    EXPECT_EQ(chosen.active->clock, (ClockSettings{"America/New_York", 30, {}}));
+    EXPECT_TRUE(chosen.notes.empty());
+    // The typed 7:00 was summer time on September 23: the differential is
+    // of standard time, an hour less than without a zone.
+    EXPECT_EQ(chosen.active->differential, 3.0f);
+    std::string written = jerusalemLine + "3 America/New_York 30 7.085deg \"City\",\"Me\",40,3\r\n\x1A";
+    written.resize((written.size() + 127) / 128 * 128, '\0');
+    EXPECT_EQ(chosen.luset, written);
+
+    // Read back by the next run.
+    MemoryConsole mc;
+    mc.writeFile("lupar", chosen.lupar);
+    mc.writeFile("luset", chosen.luset);
+    mc.type("3\r1");
+    EXPECT_EQ(chooseLocation(mc.console(), 365)->clock, (ClockSettings{"America/New_York", 30, {}}));
+}
+
+TEST(LocationChoice, ANewEntryWithoutAZoneIsNoted) {
+    NEEDS_TZDATA();
+    LocationChoice choice;
+    choice.civilYear = 2027;
+    choice.machineZone = [] { return std::optional<std::string>(); };
+    const Chosen chosen = choose(jerusalemLine, newEntryKeys, choice);
+    ASSERT_TRUE(chosen.active);
+    EXPECT_EQ(chosen.active->clock, ClockSettings{});
+    EXPECT_EQ(chosen.active->differential, 63.0f) << "7:00 taken as standard time";
+    ASSERT_EQ(chosen.notes.size(), 1u);
+    EXPECT_THAT(chosen.notes[0], HasSubstr("--zone"));
+    EXPECT_EQ(chosen.luset, jerusalemLine) << "no line for a slot with the defaults and no zone";
+
+    // --zone none: no zone asked for, none noted.
+    choice.options.zone = "";
+    EXPECT_TRUE(choose(jerusalemLine, newEntryKeys, choice).notes.empty());
+}
+
+// A luset that cannot be rewritten loses nothing: the entry is used with its
+// settings, and the note gives the line to add by hand.
+TEST(LocationChoice, SettingsThatCannotBeStoredAreNoted) {
+    NEEDS_TZDATA();
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(luparLines));
+    fs::create_directory(mc.folder() / "luset");
+    mc.type(newEntryKeys);
+    LocationChoice choice;
+    choice.options.zone = "Europe/London";
+    const auto active = chooseLocation(mc.console(), 365, choice);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->clock.zone, "Europe/London");
+    ASSERT_EQ(mc.console().notesAfterRun().size(), 1u);
+    EXPECT_THAT(mc.console().notesAfterRun()[0],
+                HasSubstr("add this line to it: 3 Europe/London 18 7.085deg \"City\",\"Me\",40,"));
+    EXPECT_TRUE(fs::is_directory(mc.folder() / "luset"));
+    EXPECT_TRUE(mc.readFile("lupar").find("\"City\",\"Me\",40,") != std::string::npos) << "lupar is stored";
+}
+
+TEST(SettingsFile, RewriteKeepsTheModeAndASymbolicLink) {
+    NEEDS_TZDATA();
+    MemoryConsole mc;
+    fs::create_directory(mc.folder() / "shared");
+    mc.writeFile("lupar", lupar(luparLines));
+    std::ofstream(mc.folder() / "shared" / "settings", std::ios::binary) << jerusalemLine;
+    fs::permissions(mc.folder() / "shared" / "settings", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("shared/settings", mc.folder() / "luset");
+    LocationTable table = tableOf(luparLines);
+    saveClockSettings(mc.console(), 2, ClockSettings{"Europe/London", 18, {}}, table.slot(2));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mc.folder() / "luset")));
+    EXPECT_TRUE(mc.readFile("luset").starts_with(jerusalemLine + "2 Europe/London 18 7.085deg"));
+    EXPECT_EQ(fs::status(mc.folder() / "shared" / "settings").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(mc.folder() / "shared"), fs::directory_iterator()), 1);
+}
+
+// The file of the "lupar" in use: in its folder, the installed copy put in
+// the per-user folder on first use, never one of another folder.
+TEST(SettingsFile, FoundBesideTheLuparInUse) {
+    MemoryConsole mc;
+    const fs::path installed = mc.folder() / "installed", user = mc.folder() / "user", here = mc.folder() / "here";
+    for (const auto& folder : {installed, user, here}) fs::create_directory(folder);
+    std::ofstream(installed / "lupar") << "x";
+    std::ofstream(installed / "luset") << "y";
+    console::FilePlaces places{here, installed, user, {"lupar"}};
+    EXPECT_EQ(clockSettingsFile(places, places.forReading("lupar")), user / "luset");
+    EXPECT_TRUE(fs::exists(user / "lupar"));
+
+    // A current folder with its own lupar and no luset: none, not the user's.
+    std::ofstream(here / "lupar") << "x";
+    EXPECT_EQ(clockSettingsFile(places, places.forReading("lupar")), fs::path());
+    // A luset in the current folder without a lupar there is not the user's lupar's.
+    fs::remove(here / "lupar");
+    std::ofstream(here / "luset") << "z";
+    EXPECT_EQ(clockSettingsFile(places, places.forReading("lupar")), user / "luset");
+}
+
+}  // namespace
+}  // namespace almanac

@@ -1,0 +1,67 @@
+// Prints the candle-lighting time of every Friday and the havdala time of
+// every Sabbath of the luach of one typed year for the shipped locations,
+// with their settings from "luset", as minutes after noon of the clock:
+//   name,latitude,longitude,zone,date,kind,minutes,candleMinutes,havdalaDegrees
+// kind is "candle" or "havdala"; zone is "-" for standard time.
+// Usage: luach_clock_times data/lupar data/luset YEAR
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "almanac/english_edition.h"
+#include "almanac/location_clocks.h"
+#include "almanac/sun_candle_times.h"
+#include "shipped_locations.h"
+
+namespace {
+
+std::string contents(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string isoDate(const std::chrono::year_month_day& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: luach_clock_times <lupar file> <luset file> <year>\n";
+        return 2;
+    }
+    console::TextReader reader(contents(argv[1]));
+    const auto table = almanac::readLocations(reader);
+    const auto clocks = almanac::readClockSettings(contents(argv[2]), table, almanac::zoneFolder());
+    for (const auto& problem : clocks.problems) std::cerr << problem << "\n";
+    const auto year = almanac::prepareAlmanacYear(std::stoi(argv[3]), almanac::englishEdition);
+    using namespace std::chrono;
+    for (const auto& place : almanac::shipped::locations) {
+        const auto& record = table.slot(place.slot);
+        const almanac::ActiveLocation location{record.location, record.enterer, record.latitude,
+                                               static_cast<float>(record.differential),
+                                               clocks.slot(place.slot).value_or(almanac::ClockSettings{})};
+        const auto times = almanac::candleTimesFor(year, location);
+        const int rh = year.civil.civilDayCode.at(static_cast<std::size_t>(year.civil.roshHashanaSlot));
+        const sys_days eve = sys_days{std::chrono::year{year.requestedYear} / (rh / 100) / (rh % 100)} - days{1};
+        for (int slot = 0; slot <= year.year.yearLength; ++slot) {  // slot 0: the eve of Rosh Hashana
+            const sys_days day = eve + days{slot};
+            const weekday weekday{day};
+            if (weekday != Friday && weekday != Saturday) continue;
+            const bool friday = weekday == Friday;
+            std::cout << record.location << ',' << record.latitude << ',' << place.longitude << ','
+                      << (location.clock.zone.empty() ? "-" : location.clock.zone) << ',' << isoDate(year_month_day{day}) << ','
+                      << (friday ? "candle" : "havdala") << ','
+                      << (friday ? times.candleLightingMinutes(slot) : times.havdalaMinutes(slot)) << ','
+                      << location.clock.candleMinutes << ',' << location.clock.havdala.degrees << '\n';
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// Reading a program's command line: the common options, declared options
+// with their values, and the words that are refused.
+#include <gtest/gtest.h>
+
+#include "console/options.h"
+
+namespace console {
+namespace {
+
+const std::vector<ValueOption> declared{{"--zone", "ZONE", ""}, {"--candle-mins", "N", ""}};
+
+TEST(CommandLine, DeclaredOptionsTakeTheNextWordOrTheTextAfterEquals) {
+    const CommandLine line = readCommandLine({"--zone", "Asia/Jerusalem", "--no-pdf", "--candle-mins=40", "--zone="},
+                                             true, declared);
+    EXPECT_EQ(line.error, "");
+    EXPECT_TRUE(line.noPdf);
+    const std::vector<std::pair<std::string, std::string>> values{
+        {"--zone", "Asia/Jerusalem"}, {"--candle-mins", "40"}, {"--zone", ""}};
+    EXPECT_EQ(line.values, values);
+    // A value may itself start with dashes.
+    EXPECT_EQ(readCommandLine({"--candle-mins", "-1"}, true, declared).values.at(0).second, "-1");
+    EXPECT_TRUE(readCommandLine({}, true, declared).error.empty());
+}
+
+TEST(CommandLine, HelpAndVersionStandAlone) {
+    EXPECT_TRUE(readCommandLine({"--help"}, false, {}).help);
+    EXPECT_TRUE(readCommandLine({"--version"}, true, declared).version);
+    EXPECT_NE(readCommandLine({"--help", "--no-pdf"}, true, declared).error, "");
+    EXPECT_NE(readCommandLine({"--zone", "x", "--version"}, true, declared).error, "");
+}
+
+TEST(CommandLine, RefusedWords) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--no-pdf"}, "unknown argument \"--no-pdf\""},  // a program that does not print
+        {{"--zone"}, "--zone needs a value"},
+        {{"--bogus"}, "unknown argument \"--bogus\""},
+        {{"-zone", "x"}, "unknown argument \"-zone\""},
+        {{"2024"}, "unknown argument \"2024\""},
+        {{"--zone-x=1"}, "unknown argument \"--zone-x=1\""},
+    };
+    for (const auto& [words, error] : cases) {
+        const bool pdf = words.at(0) != "--no-pdf";
+        EXPECT_EQ(readCommandLine(words, pdf, declared).error, error) << words.at(0);
+    }
+}
+
+}  // namespace
+}  // namespace console
