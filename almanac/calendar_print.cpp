@@ -14,6 +14,7 @@ AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition) {
     a.months = calendar::buildMonthTable(a.year.leap, a.year.yearLength);
     a.days = placeEvents(a.year, a.months, requestedYear, edition);
     a.civil.roshHashanaSlot = calendar::findRoshHashanaSlot(a.civil, a.year.roshHashanaCode);
+    a.plan = planDays(a.year, a.months, a.days, a.portions, edition);
     return a;
 }
 

@@ -21,7 +21,6 @@ constexpr std::int16_t chanukahEveCode = code(Event::eveOf, Event::chanukah);
 // Rosh Chodesh becomes CHANUKAH + R. CHODESH.
 constexpr int withChanukah(int dayCode) { return 100 * chanukahCode + dayCode; }
 
-int nextWeekday(int weekday) { return weekday == calendar::sabbath ? 1 : weekday + 1; }
 
 bool shownInYear(const Edition& edition, int code, int requestedYear) {
     return std::none_of(edition.firstShown.begin(), edition.firstShown.end(), [&](const FirstShown& rule) {
@@ -29,7 +28,7 @@ bool shownInYear(const Edition& edition, int code, int requestedYear) {
     });
 }
 
-const DayMove* moveFor(const Edition& edition, int code, int weekday, int hebrewYear) {
+const DayMove* moveFor(const Edition& edition, int code, calendar::Weekday weekday, int hebrewYear) {
     for (const DayMove& move : edition.dayMoves)
         if (move.code == code && move.weekday == weekday && hebrewYear >= move.firstHebrewYear) return &move;
     return nullptr;
@@ -46,7 +45,7 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
         if (slot >= 1 && slot <= year.yearLength) table[slot].eventCode = static_cast<std::int16_t>(code);
     };
 
-    int weekday = year.roshHashanaWeekday;
+    calendar::Weekday weekday = year.roshHashanaWeekday;
     int slot = 0;
     bool inChanukah = false;
     int chanukahDay = 0;
@@ -56,7 +55,7 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
         const int monthLength = months.length[static_cast<std::size_t>(month)];
         for (int day = 1; day <= monthLength; ++day) {
             ++slot;
-            table[slot].hebrewDate = static_cast<std::int16_t>(100 * month + day);
+            table[slot].date = {month, day};
             int code = row[static_cast<std::size_t>(day)];
             if (!shownInYear(edition, code, requestedYear)) code = 0;
 
@@ -75,7 +74,7 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
             const DayMove* move = chanukahStartsHere ? nullptr : moveFor(edition, code, weekday, year.hebrewYear);
             if (move == nullptr) {
                 store(slot, weekday == calendar::sabbath ? code + sabbathFlag : code);
-                weekday = nextWeekday(weekday);
+                ++weekday;
                 continue;
             }
 
@@ -87,14 +86,14 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
                 else
                     store(slot + s.offset, s.code);
             }
-            weekday = nextWeekday(weekday);
+            ++weekday;
             if (forwardCode >= 0 && day < monthLength) {
                 // The next day is taken at once; its own row entry is dropped.
                 ++day;
                 ++slot;
-                table[slot].hebrewDate = static_cast<std::int16_t>(100 * month + day);
+                table[slot].date = {month, day};
                 store(slot, forwardCode);
-                weekday = nextWeekday(weekday);
+                ++weekday;
             }
         }
     }

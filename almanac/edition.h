@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "almanac/events.h"
+#include "calendar/year.h"
 
 namespace almanac {
 
@@ -54,7 +55,7 @@ struct SlotStore {
 };
 struct DayMove {
     std::int16_t code;
-    int weekday;
+    calendar::Weekday weekday;
     int firstHebrewYear;
     std::array<SlotStore, 4> stores;
     int storeCount;
@@ -68,7 +69,7 @@ struct TimeMarkRules {
     Event intermediateDay = Event::none;                 // Hol Hamoed: an eve when the next day is...
     Event lastFestivalDay = Event::none;                 // ...this one on a weekday
     std::span<const Event> candleLightingFirstNames;     // first names of two-name eves
-    std::span<const std::int16_t> noCandleLightingCodes;  // two-name eves without candles
+    std::span<const DayEvents> noCandleLightingDays;      // two-name eves without candles
     std::span<const Event> havdalaFirstNames;            // first names of two-name festival days
     bool sabbathTimes = false;  // every Friday and the eve of Rosh Hashana light candles, every Sabbath has havdala
 };
@@ -97,7 +98,7 @@ struct Edition {
     std::span<const std::string_view, eventCount> eventNames;
     std::span<const std::string_view> portionNames;
     std::span<const std::string_view> specialSabbathNames;
-    // The 14 Hebrew month names in the order of calendar::HebrewMonthNames.
+    // The 14 Hebrew month names in the order of calendar::HebrewMonth.
     std::span<const std::string_view> hebrewMonthNames;
     std::span<const std::string_view> civilMonthNames;  // 12, January first
 

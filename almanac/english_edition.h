@@ -174,11 +174,13 @@ static_assert(namesEveryPlacedEvent(EventNames, EventRows, DayMoves));
 inline constexpr Event CandleLightingEvents[] = {kolNidre, hoshanaRaba, firstSeder};
 inline constexpr Event HavdalaEvents[] = {roshHashana, yomKippur, sukkot, simchatTorah, pesach, shavuot};
 inline constexpr Event CandleLightingFirstNames[] = {eveOf};
-inline constexpr std::int16_t NoCandleLightingCodes[] = {code(eveOf, chanukah)};
+inline constexpr DayEvents NoCandleLightingDays[] = {decode(code(eveOf, chanukah))};
 inline constexpr Event HavdalaFirstNames[] = {yomKippur, shminiAtzeret, pesach, shavuot};
 
-// The calendar's own month names.
-inline constexpr const std::array<std::string_view, 14>& HebrewMonthNames = calendar::HebrewMonthNames;
+// In the order of calendar::HebrewMonth.
+inline constexpr std::array<std::string_view, calendar::hebrewMonthNameCount> HebrewMonthNames{
+    "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR 1",
+    "ADAR 2", "NISAN", "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"};
 
 inline constexpr std::array<std::string_view, 12> CivilMonthNames{
     "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE",
@@ -219,7 +221,7 @@ inline constexpr Edition edition{
             .intermediateDay = holHamoed,  // before...
             .lastFestivalDay = pesach,     // ...the seventh day of Pesach: its eve
             .candleLightingFirstNames = CandleLightingFirstNames,
-            .noCandleLightingCodes = NoCandleLightingCodes,
+            .noCandleLightingDays = NoCandleLightingDays,
             .havdalaFirstNames = HavdalaFirstNames,
             .sabbathTimes = true,
         },

@@ -34,11 +34,6 @@ std::string ruleLine(char left, char cross, char right) {
 // wider than its cell starts.
 int floorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
 
-template <typename T>
-bool contains(std::span<const T> list, T value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // The two last characters of the number form of a civil day: " 5" or "17".
 // Days are whole numbers 1..31, so the digits are written directly.
 std::string civilDayText(int day) {
@@ -70,8 +65,7 @@ MonthGrid::MonthGrid(const AlmanacYear& year, Output output, const TimeTexts& ti
       output_(output),
       times_(times),
       sink_(std::move(sink)),
-      frame_(buildFrameLines(edition_.dayNamesLine)),
-      portions_(year.portions) {
+      frame_(buildFrameLines(edition_.dayNamesLine)) {
     startWeekRow();
 }
 
@@ -83,10 +77,9 @@ void MonthGrid::startWeekRow() {
     rowTextLines_ = 1;
 }
 
-void MonthGrid::startCell(int weekday, int hebrewDay) {
+void MonthGrid::startCell(int weekday) {
     column_ = weekday;
     cellNextLine_ = 1;
-    cellHebrewDay_ = hebrewDay;
 }
 
 // ---- Cell texts ----
@@ -122,95 +115,50 @@ void MonthGrid::putCellText(std::string_view text, int width) {
     }
 }
 
-void MonthGrid::addRoshChodeshLabel(int slot) {
-    if (cellNextLine_ <= cellTextLines && roshChodeshMonth_ <= year_.months.monthCount) {
-        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(roshChodeshMonth_)];
-        putCellText(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)], eventTextWidth);
-    }
-    if (year_.days[slot].hebrewDate % 100 == 1) ++roshChodeshMonth_;
+// ---- Events, readings and time marks ----
+
+// A name, and under "R. CHODESH" the month it announces while the cell has a
+// free line.
+void MonthGrid::showEvent(Event event, const DayPlan& day) {
+    putCellText(edition_.eventNames[static_cast<std::size_t>(event)], eventTextWidth);
+    if (event == Event::roshChodesh && day.announcedMonth && cellNextLine_ <= cellTextLines)
+        putCellText(edition_.hebrewMonthNames[calendar::nameIndexOf(*day.announcedMonth)], eventTextWidth);
 }
 
-// ---- Time marks ----
-
-// Candles are never lit on the Sabbath itself (festival candles lit when it
-// ends are its havdala time), and a Friday has no havdala.
-void MonthGrid::requestCandleLighting(int slot, int weekday) {
-    if (weekday != sabbath) placeInTimeLine(timeLine_, weekday, times_.candleLightingTime(slot));
+void MonthGrid::showEvents(const DayPlan& day) {
+    if (day.events.first == Event::none) return;
+    showEvent(day.events.first, day);
+    if (day.events.second != Event::none) showEvent(day.events.second, day);
 }
 
-void MonthGrid::requestHavdala(int slot, int weekday) {
-    if (weekday != friday) placeInTimeLine(timeLine_, weekday, times_.havdalaTime(slot));
-}
-
-// ---- Events and Sabbaths ----
-
-void MonthGrid::showEvent(int code, int weekday, int slot) {
-    const TimeMarkRules& marks = edition_.timeMarks;
-    const auto name = [&](Event event) { return edition_.eventNames[static_cast<std::size_t>(event)]; };
-    if (!isTwoNameCode(code)) {
-        const auto event = static_cast<Event>(code);
-        const bool eveOfLastDays = event == marks.intermediateDay && marks.intermediateDay != Event::none &&
-                                   slot < year_.days.yearLength &&
-                                   year_.days[slot + 1].eventCode == almanac::code(marks.lastFestivalDay) &&
-                                   weekday != sabbath;
-        if (contains(marks.candleLightingEvents, event) || eveOfLastDays)
-            requestCandleLighting(slot, weekday);
-        else if (contains(marks.havdalaEvents, event))
-            requestHavdala(slot, weekday);
-        putCellText(name(event), eventTextWidth);
-        if (event == Event::roshChodesh) addRoshChodeshLabel(slot);
-        return;
-    }
-    const auto first = static_cast<Event>(code / 100);
-    const auto second = static_cast<Event>(code % 100);
-    if (contains(marks.candleLightingFirstNames, first) &&
-        !contains(marks.noCandleLightingCodes, static_cast<std::int16_t>(code)))
-        requestCandleLighting(slot, weekday);
-    else if (contains(marks.havdalaFirstNames, first))
-        requestHavdala(slot, weekday);
-    putCellText(name(first), eventTextWidth);
-    if (first == Event::roshChodesh) addRoshChodeshLabel(slot);
-    putCellText(name(second), eventTextWidth);
-    if (second == Event::roshChodesh) addRoshChodeshLabel(slot);
-}
-
-void MonthGrid::showPortion() {
-    int code = portions_.take();
+void MonthGrid::showReading(const PortionReading& reading) {
     const auto name = [&](int index) { return edition_.portionNames[static_cast<std::size_t>(index)]; };
-    if (code <= 100) {
-        putCellText(name(code), portionTextWidth);
-        return;
-    }
-    const int portion = portionOf(code);
-    if (joinedWithNext(code)) {
-        if (edition_.joinedPortions == JoinedPortions::ampersandTwoLines) {
-            putCellText(std::string(name(portion)) + " &", portionTextWidth);
-            putCellText(name(portion + 1), portionTextWidth);
-        } else {
-            putCellText(std::string(name(portion + 1)) + "-" + std::string(name(portion)), portionTextWidth);
-        }
-        code -= 1000;
-    } else {
+    const int portion = reading.portion;
+    if (!reading.joinedWithNext)
         putCellText(name(portion), portionTextWidth);
+    else if (edition_.joinedPortions == JoinedPortions::ampersandTwoLines) {
+        putCellText(std::string(name(portion)) + " &", portionTextWidth);
+        putCellText(name(portion + 1), portionTextWidth);
+    } else {
+        putCellText(std::string(name(portion + 1)) + "-" + std::string(name(portion)), portionTextWidth);
     }
-    if (code >= 100) {
-        const std::string special = std::string(edition_.specialSabbathOpen) +
-                                    std::string(edition_.specialSabbathNames[static_cast<std::size_t>(code / 100)]) +
-                                    std::string(edition_.specialSabbathClose);
+    if (reading.specialSabbath != 0) {
+        const std::string special =
+            std::string(edition_.specialSabbathOpen) +
+            std::string(edition_.specialSabbathNames[static_cast<std::size_t>(reading.specialSabbath)]) +
+            std::string(edition_.specialSabbathClose);
         putCellText(special, portionTextWidth);
     }
 }
 
-void MonthGrid::showSabbath(int code, int weekday, int slot) {
-    if (edition_.timeMarks.sabbathTimes) requestHavdala(slot, weekday);
-    const int own = code - sabbathFlag;
-    if (!showsWeeklyPortion(code, edition_)) {
-        portions_.skip();
-    } else {
-        showPortion();
-        if (own == 0) return;
+void MonthGrid::showTimeMark(const GridCell& cell) {
+    switch (cell.plan->timeMark) {
+    case TimeMark::none: return;
+    case TimeMark::candleLighting:
+        placeInTimeLine(timeLine_, cell.weekday, times_.candleLightingTime(cell.slot));
+        return;
+    case TimeMark::havdala: placeInTimeLine(timeLine_, cell.weekday, times_.havdalaTime(cell.slot)); return;
     }
-    showEvent(own, weekday, slot);
 }
 
 // ---- The walk ----
@@ -239,7 +187,7 @@ std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
     int slot = 0;
     bool ended = false;
     int civilDay = 1;
-    int startColumn = y.firstWeekday;
+    int startColumn = y.firstWeekday.number();
     int civilMonth = y.roshHashanaMonth;
     int civilYear = year.requestedYear;
 
@@ -259,11 +207,11 @@ std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
         // the next month's end.
         const int monthLength = year.civil.civilMonthLength[static_cast<std::size_t>(civilMonth)];
         const int shownDays = started ? std::min(monthLength, year.days.yearLength + 1 - slot) : monthLength;
-        page.hebrewMonths.push_back(currentMonth);
+        page.hebrewMonths.push_back(months.month[static_cast<std::size_t>(currentMonth)]);
         int daysThrough = currentLength - hebrewDay + 1;
         for (int month = nextMonth; shownDays > daysThrough && page.hebrewMonths.size() < 3;
              month = month == months.monthCount ? 1 : month + 1) {
-            page.hebrewMonths.push_back(month);
+            page.hebrewMonths.push_back(months.month[static_cast<std::size_t>(month)]);
             daysThrough += months.length[static_cast<std::size_t>(month)];
         }
         pages.push_back(std::move(page));
@@ -278,19 +226,22 @@ std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
             cell.civilDay = civilDay;
             if (!ended) {
                 cell.hebrewDay = hebrewDay;
-                if (started && d == friday) cell.candleLightingSlot = slot + 1;
                 bool dayTaken = true;
                 if (!started) {
                     if (hebrewDay == eveOfRoshHashanaDay) {
                         cell.kind = GridCell::Kind::eveOfRoshHashana;
+                        cell.plan = &year.plan[0];
                         started = true;
                     }
-                } else if (++slot > year.days.yearLength) {
-                    ended = true;
-                    dayTaken = false;
                 } else {
-                    cell.kind = GridCell::Kind::day;
-                    cell.slot = slot;
+                    cell.slot = ++slot;
+                    cell.plan = &year.plan[slot];
+                    if (slot > year.days.yearLength) {
+                        ended = true;
+                        dayTaken = false;
+                    } else {
+                        cell.kind = GridCell::Kind::day;
+                    }
                 }
                 if (dayTaken && ++hebrewDay > currentLength) {
                     hebrewDay = 1;
@@ -326,15 +277,14 @@ std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
 // ---- The page ----
 
 void MonthGrid::printHeading(const GridPage& page) {
-    std::vector<int> months = page.hebrewMonths;
+    std::vector<calendar::HebrewMonth> months = page.hebrewMonths;
     // The Israel edition writes the later month first, to be read from the right.
     if (edition_.nextHebrewMonthFirst) std::reverse(months.begin(), months.end());
     std::string heading = " " + console::numberText(static_cast<float>(page.civilYear)) +
                           std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
                           std::string(edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)]) + " / ";
     for (std::size_t i = 0; i < months.size(); ++i) {
-        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(months[i])];
-        heading += (i == 0 ? "" : " - ") + std::string(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]);
+        heading += (i == 0 ? "" : " - ") + std::string(edition_.hebrewMonthNames[calendar::nameIndexOf(months[i])]);
     }
     const std::string yearText = page.laterYear != 0 ? edition_.yearPairText(page.earlierYear, page.laterYear)
                                                      : edition_.singleYearText(page.earlierYear);
@@ -351,7 +301,7 @@ void MonthGrid::printHeading(const GridPage& page) {
 void MonthGrid::printWeekRow(bool monthEnds, int civilMonth) {
     emit(dateLine_);
     if (output_ == Output::screen) {
-        for (int line = 1; line <= 3 && line <= rowTextLines_; ++line) emit(textLine(line));
+        for (int line = 1; line <= 3 && line <= rowTextLines_; ++line) emit(textLines_[static_cast<std::size_t>(line - 1)]);
         if (times_.active()) emit(timeLine_);
     } else {
         emit(spacerLine_);
@@ -374,11 +324,9 @@ void MonthGrid::printWeekRow(bool monthEnds, int civilMonth) {
 
 void MonthGrid::printCell(const GridCell& cell) {
     const int d = cell.weekday;
-    startCell(d, cell.hebrewDay);
+    startCell(d);
     console::replaceInside(dateLine_, cell::firstColumn(d), civilDayText(cell.civilDay));
     if (cell.hebrewDay == 0) return;  // after the calendar's end
-    const bool sabbathTimes = edition_.timeMarks.sabbathTimes;
-    if (cell.candleLightingSlot >= 0 && sabbathTimes) requestCandleLighting(cell.candleLightingSlot, d);
     console::replaceInside(dateLine_, cell::hebrewDayColumn(d), edition_.hebrewDayText(cell.hebrewDay));
     if (cell.kind == GridCell::Kind::eveOfRoshHashana) {
         for (const EveText& eve : edition_.eveOfRoshHashana) {
@@ -386,14 +334,11 @@ void MonthGrid::printCell(const GridCell& cell) {
                                    cell::eveTextColumn(d, eve.columnOffset), eve.text);
             rowTextLines_ = std::max(rowTextLines_, eve.textLine);
         }
-        if (sabbathTimes) requestCandleLighting(0, d);
     } else if (cell.kind == GridCell::Kind::day) {
-        const int code = year_.days[cell.slot].eventCode;
-        if (isSabbathCode(code))
-            showSabbath(code, d, cell.slot);
-        else if (code != 0)
-            showEvent(code, d, cell.slot);
+        if (cell.plan->reading) showReading(*cell.plan->reading);
+        showEvents(*cell.plan);
     }
+    if (cell.plan != nullptr) showTimeMark(cell);
 }
 
 GridSummary MonthGrid::render() {
@@ -405,7 +350,7 @@ GridSummary MonthGrid::render() {
             printWeekRow(row.monthEnds, page.civilMonth);
         }
     }
-    return GridSummary{portions_.counter, portions_.count(), droppedTexts_};
+    return GridSummary{year_.plan.portionCounter, year_.plan.portionCount, droppedTexts_};
 }
 
 GridSummary renderCalendar(const AlmanacYear& year, Output output, const TimeTexts& times, const LineSink& sink) {

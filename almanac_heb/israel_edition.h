@@ -89,7 +89,7 @@ inline constexpr std::array<std::string_view, 10> SpecialSabbathNames{
     ""_cp862, "הבוש 'ש"_cp862, "הריש 'ש"_cp862, "םילקש 'ש"_cp862, "רוכז 'ש"_cp862,
     "הרפ 'ש"_cp862, "שדוחה 'ש"_cp862, "לודגה 'ש"_cp862, "ןוזח 'ש"_cp862, "ומחנ 'ש"_cp862};
 
-// In the order of calendar::HebrewMonthNames.
+// In the order of calendar::HebrewMonth.
 inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
     "ירשת"_cp862, "ןושח"_cp862, "ולסכ"_cp862, "תבט"_cp862,   "טבש"_cp862,  "רדא"_cp862,  "'א רדא"_cp862,
     "'ב רדא"_cp862, "ןסינ"_cp862, "רייא"_cp862, "ןויס"_cp862, "זומת"_cp862, "בא"_cp862, "לולא"_cp862};

@@ -23,7 +23,7 @@ constexpr int sabbaticalCycle = 7;
 YearFacts yearFacts(const calendar::HebrewYear& year) {
     YearFacts facts;
     facts.hebrewYear = year.hebrewYear;
-    facts.roshHashanaWeekday = year.roshHashanaWeekday;
+    facts.roshHashanaWeekday = year.roshHashanaWeekday.number();
     facts.passoverWeekday = year.nextPassoverWeekday;
     facts.yearLength = year.yearLength;
     facts.placeInLunarCycle = placeInCycle(year.hebrewYear, lunarCycle);

@@ -20,9 +20,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::map<CivilDate, Cell> printedCells(int civilYear) {
-    return readPrintedCells(renderLines(prepared(civilYear), Output::printer));
-}
+std::map<CivilDate, Cell> printedCells(const AlmanacYear& a) { return readPrintedCells(renderLines(a, Output::printer)); }
+std::map<CivilDate, Cell> printedCells(int civilYear) { return printedCells(prepared(civilYear)); }
 
 const Cell& cellOfSlot(const std::map<CivilDate, Cell>& cells, const AlmanacYear& a, int slot) {
     return cells.at(civilDateOfSlot(a, slot));
@@ -229,15 +228,15 @@ TEST(MonthGrid, FourTextLineCells) {
         const auto cells = printedCells(a.requestedYear);
         EXPECT_EQ(cellOfSlot(cells, a, slot).texts, c.texts);
     }
-    // With three lines taken, the label gives way to the fourth text.
+    // With three lines taken, the label gives way to the fourth text: a
+    // joined reading (two lines) with its special Sabbath on Rosh Chodesh.
     {
-        const AlmanacYear a = prepared(firstYearOfType(4));
-        MonthGrid grid(a, Output::printer, noTimeTexts, [](std::string_view) {});
-        grid.startWeekRow();
-        grid.startCell(7, 1);
-        for (const char* text : {"VAYAKHEL &", "PEKUDEI", "{HACHODESH}"}) grid.putCellText(text, portionTextWidth);
-        grid.showEvent(code(Event::roshChodesh), 7, slotOf(a, "NISAN", 1));
-        EXPECT_EQ(trimmed(grid.textLine(4).substr(67, 11)), "R. CHODESH");
+        AlmanacYear a = prepared(firstYearOfType(4));
+        const int slot = slotOf(a, "NISAN", 1);
+        PortionReading& reading = *a.plan[slot].reading;
+        reading.joinedWithNext = true;
+        reading.portion = 23;  // VAYAKHEL & PEKUDEI
+        EXPECT_EQ(cellOfSlot(printedCells(a), a, slot).texts, (Texts{"VAYAKHEL &", "PEKUDEI", "{HACHODESH}", "R. CHODESH"}));
     }
 
     // A Sabbath of Chanukah on Rosh Chodesh Tevet (30 Kislev; 1 Tevet is
@@ -247,7 +246,7 @@ TEST(MonthGrid, FourTextLineCells) {
     });
     ASSERT_FALSE(years.empty());
     const AlmanacYear b = prepared(years.front());
-    EXPECT_EQ(codeOn(b, "KISLEV", 30), 11312);
+    EXPECT_EQ(eventsOn(b, "KISLEV", 30), (DayEvents{Event::chanukah, Event::roshChodesh, true}));
     const Texts texts = cellOfSlot(printedCells(b.requestedYear), b, slotOf(b, "KISLEV", 30)).texts;
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(Texts(texts.begin() + 1, texts.end()), (Texts{"CHANUKAH", "R. CHODESH", "TEVET"}));

@@ -281,9 +281,9 @@ TEST(IsraelGrid, SweepOverAllYears) {
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             if (weekdayOfSlot(a, slot) != 7) continue;
             const int code = a.days[slot].eventCode;
-            ASSERT_TRUE(isSabbathCode(code)) << slot;
+            ASSERT_TRUE(decode(code).sabbath) << slot;
             const int entry = portions.take();
-            EXPECT_EQ(entry == 0, !showsWeeklyPortion(code, almanac_heb::israelEdition))
+            EXPECT_EQ(entry == 0, !showsWeeklyPortion(decode(code), almanac_heb::israelEdition))
                 << "slot " << slot << " code " << code << " entry " << entry;
             const Cell& cell = cells.at(civilDateOfSlot(a, slot));
             ASSERT_FALSE(cell.texts.empty()) << "slot " << slot;
@@ -297,11 +297,11 @@ TEST(IsraelGrid, SweepOverAllYears) {
             const Texts& texts = cells.at(civilDateOfSlot(a, slot)).texts;
             const auto label = std::find(texts.begin(), texts.end(), roshChodesh);
             if (label == texts.end()) continue;
-            const int date = a.days[slot].hebrewDate;
-            const int month = date % 100 == 1 ? date / 100 : date / 100 + 1;
-            const int nameIndex = a.months.nameIndex[static_cast<std::size_t>(month)];
+            const calendar::HebrewDate date = a.days[slot].date;
+            const int month = date.day == 1 ? date.month : date.month + 1;
+            const calendar::HebrewMonth begins = a.months.month[static_cast<std::size_t>(month)];
             ASSERT_NE(label + 1, texts.end()) << "slot " << slot;
-            EXPECT_EQ(*(label + 1), utf8(almanac_heb::HebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]))
+            EXPECT_EQ(*(label + 1), utf8(almanac_heb::HebrewMonthNames[calendar::nameIndexOf(begins)]))
                 << "slot " << slot;
         }
 

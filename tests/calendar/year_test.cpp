@@ -10,13 +10,15 @@ using namespace calendar;
 
 namespace {
 struct WorkedYear {
-    int civil, hebrew, weekday, month, day, length, typeCode, type;
+    int civil, hebrew;
+    Weekday weekday;
+    int month, day, length, typeCode, type;
 };
 constexpr WorkedYear workedYears[] = {
-    {1901, 5662, 7, 9, 14, 383, 763, 10}, {1932, 5693, 7, 10, 1, 355, 753, 7},
-    {1948, 5709, 2, 10, 4, 355, 255, 5},  {2013, 5774, 5, 9, 5, 385, 583, 13},
-    {2024, 5785, 5, 10, 3, 355, 551, 6},  {2032, 5793, 2, 9, 6, 383, 265, 8},
-    {2062, 5823, 5, 10, 5, 354, 547, 4},  {2099, 5860, 3, 9, 15, 384, 377, 11},
+    {1901, 5662, sabbath, 9, 14, 383, 763, 10},  {1932, 5693, sabbath, 10, 1, 355, 753, 7},
+    {1948, 5709, monday, 10, 4, 355, 255, 5},    {2013, 5774, thursday, 9, 5, 385, 583, 13},
+    {2024, 5785, thursday, 10, 3, 355, 551, 6},  {2032, 5793, monday, 9, 6, 383, 265, 8},
+    {2062, 5823, thursday, 10, 5, 354, 547, 4},  {2099, 5860, tuesday, 9, 15, 384, 377, 11},
 };
 }  // namespace
 
@@ -25,7 +27,7 @@ TEST(ComputeYear, WorkedYears) {
         SCOPED_TRACE(w.civil);
         const HebrewYear y = computeYear(w.civil);
         EXPECT_EQ(y.hebrewYear, w.hebrew);
-        EXPECT_EQ(y.roshHashanaWeekday, w.weekday);
+        EXPECT_EQ(y.roshHashanaWeekday.number(), w.weekday.number());
         EXPECT_EQ(y.roshHashanaMonth, w.month);
         EXPECT_EQ(y.roshHashanaDay, w.day);
         EXPECT_EQ(y.roshHashanaCode, 100 * w.month + w.day);
@@ -57,7 +59,7 @@ TEST(ComputeYear, OctoberFirstRoshHashana) {
     for (int civil : {1932, 1951, 1970, 2046, 2065}) {
         const HebrewYear y = computeYear(civil);
         EXPECT_EQ(y.roshHashanaCode, 1001) << civil;
-        EXPECT_EQ(y.firstWeekday, y.roshHashanaWeekday) << civil;
+        EXPECT_EQ(y.firstWeekday.number(), y.roshHashanaWeekday.number()) << civil;
     }
 }
 
@@ -71,11 +73,11 @@ TEST(ComputeYear, SweepGivesAllFourteenTypesAndConsistentDates) {
         types.insert(y.yearType);
         earliest = std::min(earliest, y.roshHashanaCode);
         latest = std::max(latest, y.roshHashanaCode);
-        EXPECT_EQ((y.firstWeekday - 1 + y.roshHashanaDay - 1) % 7 + 1, y.roshHashanaWeekday);
+        EXPECT_EQ((y.firstWeekday + (y.roshHashanaDay - 1)).number(), y.roshHashanaWeekday.number());
         if (civil == 2099) continue;  // the shift of 13 days ends in February 2100
         // The next Rosh Hashana lies yearLength days later.
         const HebrewYear next = computeYear(civil + 1);
-        EXPECT_EQ((y.roshHashanaWeekday - 1 + y.yearLength) % 7 + 1, next.roshHashanaWeekday);
+        EXPECT_EQ((y.roshHashanaWeekday + y.yearLength).number(), next.roshHashanaWeekday.number());
         // A Hebrew year's length equals the civil days between its two Rosh Hashanas.
         const auto dayOfYear = [](int year, int code) {
             int n = code % 100;
@@ -125,4 +127,17 @@ TEST(CivilYearList, LeapAndCommonYears) {
     const CivilYearList of2000 = buildCivilYear(1999);
     EXPECT_EQ(of2000.daysInCivilYear, 366);
     EXPECT_EQ(of2000.civilDayCode[60], 229);
+}
+
+TEST(Weekday, DaysLaterAndEarlierAndBothNumberings) {
+    static_assert(sabbath + 1 == sunday && sunday + -1 == sabbath);
+    static_assert(monday + 13 == sunday && friday + -8 == thursday && tuesday + 0 == tuesday);
+    static_assert(thursday + 355 == tuesday && thursday + -355 == sabbath);
+    // The Passover formula counts from the Sabbath as 0.
+    static_assert(Weekday::fromSabbathZero(0) == sabbath && Weekday::fromSabbathZero(1) == sunday &&
+                  Weekday::fromSabbathZero(6) == friday);
+    for (int number = 1; number <= 7; ++number) EXPECT_EQ(Weekday(number).number(), number);
+    Weekday day = friday;
+    EXPECT_EQ((++day).number(), 7);
+    EXPECT_EQ((++day).number(), 1);
 }
