@@ -20,7 +20,7 @@ struct AlmanacYear {
     DayPlans plan;                  // what each day shows
 };
 
-// computeYear, loadPortionRow, buildCivilYear, buildMonthTable, placeEvents,
+// computeYear, loadPortionRow, buildCivilYearAfter, buildMonthTable, placeEvents,
 // findRoshHashanaSlot and planDays for one civil year (1901..2099). The
 // sun-table day numbers of the day table are left at 0 for the candle-time code.
 AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition);

@@ -15,9 +15,9 @@ constexpr char boxVertical = '\xB3';
 using cell::friday;
 using cell::sabbath;
 
-// The civil date code of October 1: a year whose Rosh Hashana falls on it
-// starts its calendar with Tishri, without an Elul day.
-constexpr int octoberFirst = 1001;
+// A year whose Rosh Hashana falls on October 1 starts its calendar with
+// Tishri, without an Elul day.
+constexpr calendar::MonthDay octoberFirst{10, 1};
 // The day of Elul that is the eve of Rosh Hashana.
 constexpr int eveOfRoshHashanaDay = 29;
 
@@ -172,7 +172,7 @@ std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
     int nextMonth = 0;
     int currentLength = 0;
     bool started = false;
-    if (y.roshHashanaCode == octoberFirst) {
+    if (y.roshHashana() == octoberFirst) {
         hebrewDay = 1;
         currentMonth = 1;
         nextMonth = 2;

@@ -90,7 +90,6 @@ HebrewYear computeYear(int civilYear) {
     y.roshHashanaMonth = roshHashana.month;
     y.roshHashanaDay = roshHashana.day;
     y.roshHashanaWeekday = Weekday(roshHashana.weekday);
-    y.roshHashanaCode = 100 * y.roshHashanaMonth + y.roshHashanaDay;
     y.firstWeekday = y.roshHashanaWeekday + (1 - y.roshHashanaDay);
 
     const PassoverStep next = passoverStep(civilYear + 1);
@@ -137,21 +136,21 @@ int civilMonthLength(int civilYear, int month) {
     return month == 2 && isGregorianLeap(civilYear) ? 29 : lengths[static_cast<std::size_t>(month)];
 }
 
-CivilYearList buildCivilYear(int requestedYear) {
+CivilYearList buildCivilYearAfter(int requestedYear) {
     CivilYearList list;
     list.civilYear = requestedYear + 1;
     int i = 0;
     for (int m = 1; m <= 12; ++m) {
         list.civilMonthLength[m] = civilMonthLength(list.civilYear, m);
-        for (int day = 1; day <= list.civilMonthLength[m]; ++day) list.civilDayCode[++i] = 100 * m + day;
+        for (int day = 1; day <= list.civilMonthLength[m]; ++day) list.dates[++i] = {m, day};
     }
     list.daysInCivilYear = i;
     return list;
 }
 
-int findRoshHashanaSlot(const CivilYearList& list, int roshHashanaCode) {
+int findRoshHashanaSlot(const CivilYearList& list, MonthDay roshHashana) {
     for (int i = 240; i <= list.daysInCivilYear; ++i)
-        if (list.civilDayCode[i] == roshHashanaCode) return i;
+        if (list.dates[i] == roshHashana) return i;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <span>
 
@@ -41,6 +42,13 @@ inline constexpr Weekday wednesday{4};
 inline constexpr Weekday thursday{5};
 inline constexpr Weekday friday{6};
 inline constexpr Weekday sabbath{7};
+
+// A day of a civil year: its month 1..12 and its day.
+struct MonthDay {
+    int month = 0;
+    int day = 0;
+    friend constexpr auto operator<=>(const MonthDay&, const MonthDay&) = default;
+};
 
 // Hebrew year H begins in the autumn of civil year H - 3761, and has its
 // Nisan in the spring of civil year H - 3760.
@@ -80,7 +88,6 @@ struct HebrewYear {
     int hebrewYear = 0;          // civil year + hebrewYearOffset
     int roshHashanaMonth = 0;    // 9 or 10 of the civil year
     int roshHashanaDay = 0;      // 1..30
-    int roshHashanaCode = 0;     // 100 * month + day
     Weekday roshHashanaWeekday;  // Monday, Tuesday, Thursday or the Sabbath
     Weekday firstWeekday;        // of day 1 of the civil month of Rosh Hashana
     int passoverWeekday = 0;     // Passover in the spring of the civil year (Weekday numbers)
@@ -92,6 +99,8 @@ struct HebrewYear {
     int monthCount = 0;          // 12 or 13
     int yearTypeCode = 0;        // 100 * roshHashanaWeekday + lengthCode + nextPassoverWeekday
     int yearType = 0;            // 1..14
+
+    constexpr MonthDay roshHashana() const { return {roshHashanaMonth, roshHashanaDay}; }
 };
 
 // The 14 year types, by code: Rosh Hashana weekday, length code, Passover weekday.
@@ -141,16 +150,17 @@ struct CivilYearList {
     int civilYear = 0;
     std::array<int, 13> civilMonthLength{};  // months 1..12
     int daysInCivilYear = 0;                 // 365 or 366
-    std::array<int, 367> civilDayCode{};     // 100 * month + day of day i, i = 1..daysInCivilYear
+    std::array<MonthDay, 367> dates{};       // of day i, i = 1..daysInCivilYear
     int roshHashanaSlot = 0;
 };
 
 bool isGregorianLeap(int civilYear);
 int civilMonthLength(int civilYear, int month);
 
-// The list of civil year + 1, the year after the one that was asked for.
-CivilYearList buildCivilYear(int requestedYear);
+// The list of civil year requestedYear + 1, the year after the one that was
+// asked for (the year the calendar's Hebrew year mostly lies in).
+CivilYearList buildCivilYearAfter(int requestedYear);
 // The index of Rosh Hashana in the list, searched from day 240 on.
-int findRoshHashanaSlot(const CivilYearList& list, int roshHashanaCode);
+int findRoshHashanaSlot(const CivilYearList& list, MonthDay roshHashana);
 
 }  // namespace calendar

@@ -453,6 +453,6 @@ TEST(GridWalk, EverySlotOnceOnItsCivilDate) {
             }
         }
         EXPECT_EQ(nextSlot, a.days.yearLength + 1);
-        EXPECT_EQ(eves, a.year.roshHashanaCode == 1001 ? 0 : 1);
+        EXPECT_EQ(eves, (a.year.roshHashana() == calendar::MonthDay{10, 1} ? 0 : 1));
     }
 }

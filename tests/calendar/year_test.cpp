@@ -30,7 +30,6 @@ TEST(ComputeYear, WorkedYears) {
         EXPECT_EQ(y.roshHashanaWeekday.number(), w.weekday.number());
         EXPECT_EQ(y.roshHashanaMonth, w.month);
         EXPECT_EQ(y.roshHashanaDay, w.day);
-        EXPECT_EQ(y.roshHashanaCode, 100 * w.month + w.day);
         EXPECT_EQ(y.yearLength, w.length);
         EXPECT_EQ(y.yearTypeCode, w.typeCode);
         EXPECT_EQ(y.yearType, w.type);
@@ -58,39 +57,39 @@ TEST(ComputeYear, RemainderTwelveYearsAreLeap) {
 TEST(ComputeYear, OctoberFirstRoshHashana) {
     for (int civil : {1932, 1951, 1970, 2046, 2065}) {
         const HebrewYear y = computeYear(civil);
-        EXPECT_EQ(y.roshHashanaCode, 1001) << civil;
+        EXPECT_EQ(y.roshHashana(), (MonthDay{10, 1})) << civil;
         EXPECT_EQ(y.firstWeekday.number(), y.roshHashanaWeekday.number()) << civil;
     }
 }
 
 TEST(ComputeYear, SweepGivesAllFourteenTypesAndConsistentDates) {
     std::set<int> types;
-    int earliest = 9999, latest = 0;
+    MonthDay earliest{12, 31}, latest{1, 1};
     for (int civil = 1901; civil <= 2099; ++civil) {
         SCOPED_TRACE(civil);
         const HebrewYear y = computeYear(civil);
         ASSERT_GE(y.yearType, 1);
         types.insert(y.yearType);
-        earliest = std::min(earliest, y.roshHashanaCode);
-        latest = std::max(latest, y.roshHashanaCode);
+        earliest = std::min(earliest, y.roshHashana());
+        latest = std::max(latest, y.roshHashana());
         EXPECT_EQ((y.firstWeekday + (y.roshHashanaDay - 1)).number(), y.roshHashanaWeekday.number());
         if (civil == 2099) continue;  // the shift of 13 days ends in February 2100
         // The next Rosh Hashana lies yearLength days later.
         const HebrewYear next = computeYear(civil + 1);
         EXPECT_EQ((y.roshHashanaWeekday + y.yearLength).number(), next.roshHashanaWeekday.number());
         // A Hebrew year's length equals the civil days between its two Rosh Hashanas.
-        const auto dayOfYear = [](int year, int code) {
-            int n = code % 100;
-            for (int m = 1; m < code / 100; ++m) n += civilMonthLength(year, m);
+        const auto dayOfYear = [](int year, MonthDay date) {
+            int n = date.day;
+            for (int m = 1; m < date.month; ++m) n += civilMonthLength(year, m);
             return n;
         };
-        const int nextDay = dayOfYear(civil + 1, next.roshHashanaCode);
-        const int thisDay = dayOfYear(civil, y.roshHashanaCode) - (isGregorianLeap(civil) ? 366 : 365);
+        const int nextDay = dayOfYear(civil + 1, next.roshHashana());
+        const int thisDay = dayOfYear(civil, y.roshHashana()) - (isGregorianLeap(civil) ? 366 : 365);
         EXPECT_EQ(nextDay - thisDay, y.yearLength);
     }
     EXPECT_EQ(types.size(), 14u);
-    EXPECT_EQ(earliest, 905);
-    EXPECT_EQ(latest, 1005);
+    EXPECT_EQ(earliest, (MonthDay{9, 5}));
+    EXPECT_EQ(latest, (MonthDay{10, 5}));
 }
 
 TEST(MonthTable, CommonAndLeapColumns) {
@@ -116,17 +115,18 @@ TEST(MonthTable, CommonAndLeapColumns) {
 }
 
 TEST(CivilYearList, LeapAndCommonYears) {
-    const CivilYearList of2025 = buildCivilYear(2024);
+    const CivilYearList of2025 = buildCivilYearAfter(2024);
+    EXPECT_EQ(of2025.civilYear, 2025);
     EXPECT_EQ(of2025.daysInCivilYear, 365);
-    EXPECT_EQ(of2025.civilDayCode[1], 101);
-    EXPECT_EQ(of2025.civilDayCode[365], 1231);
-    EXPECT_EQ(findRoshHashanaSlot(of2025, 1003), 276);
-    const CivilYearList of2100 = buildCivilYear(2099);
+    EXPECT_EQ(of2025.dates[1], (MonthDay{1, 1}));
+    EXPECT_EQ(of2025.dates[365], (MonthDay{12, 31}));
+    EXPECT_EQ(findRoshHashanaSlot(of2025, {10, 3}), 276);
+    const CivilYearList of2100 = buildCivilYearAfter(2099);
     EXPECT_EQ(of2100.daysInCivilYear, 365);
     EXPECT_EQ(of2100.civilMonthLength[2], 28);
-    const CivilYearList of2000 = buildCivilYear(1999);
+    const CivilYearList of2000 = buildCivilYearAfter(1999);
     EXPECT_EQ(of2000.daysInCivilYear, 366);
-    EXPECT_EQ(of2000.civilDayCode[60], 229);
+    EXPECT_EQ(of2000.dates[60], (MonthDay{2, 29}));
 }
 
 TEST(Weekday, DaysLaterAndEarlierAndBothNumberings) {
