@@ -61,6 +61,15 @@ struct DayMove {
     int storeCount;
 };
 
+// Two lists of moves as one, for an edition that shares some with another.
+template <std::size_t A, std::size_t B>
+constexpr std::array<DayMove, A + B> joinMoves(const std::array<DayMove, A>& first, const std::array<DayMove, B>& second) {
+    std::array<DayMove, A + B> moves{};
+    for (std::size_t i = 0; i < A; ++i) moves[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i) moves[A + i] = second[i];
+    return moves;
+}
+
 // The time marks a festival day requests (candle lighting before, havdala or
 // Yom-Tov candles after). An edition without times leaves all lists empty.
 struct TimeMarkRules {

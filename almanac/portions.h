@@ -42,6 +42,9 @@ struct PortionReading {
 };
 
 constexpr PortionReading readingOf(int entry) { return {entry % 100, entry >= 1000, entry % 1000 / 100}; }
+constexpr std::int16_t entryOf(const PortionReading& reading) {
+    return static_cast<std::int16_t>((reading.joinedWithNext ? 1000 : 0) + 100 * reading.specialSabbath + reading.portion);
+}
 
 // Whether a Sabbath with these events shows its weekly portion. Every
 // Sabbath takes one entry of the row; a festival Sabbath takes it unseen.
