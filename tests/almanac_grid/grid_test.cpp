@@ -1,14 +1,14 @@
 // The month grid: frame, cells, Sabbaths and portions, page starts and ends,
-// time requests, a sweep over all years and the golden printed 2024.
+// time requests and a sweep over all years. Its headings' months and its
+// golden printed year are checked with the Israel edition's
+// (both_editions_test.cpp).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <set>
 
 #include "console/memory_console.h"
 #include "grid_fixtures.h"
-#include "heading_months.h"
 #include "test_text.h"
 
 using namespace almanac;
@@ -362,52 +362,6 @@ TEST(MonthGrid, SweepOverAllYears) {
             ASSERT_TRUE(line.size() == 79 || line.size() == 77 || line.empty()) << line;
         EXPECT_EQ(screenSummary.portionCounter, summary.portionCounter);
     }
-}
-
-// A heading names exactly the Hebrew months that have a day on its
-// page, one, two or three of them, on the printer and on the screen.
-TEST(MonthGrid, HeadingsNameTheHebrewMonthsOfTheirPage) {
-    int threeNames = 0;
-    int oneName = 0;
-    for (int y = firstYear; y <= lastYear; ++y) {
-        SCOPED_TRACE(y);
-        const AlmanacYear a = prepared(y);
-        const std::vector<std::string> printed = renderLines(a, Output::printer);
-        for (const std::string& fault : headingMonthFaults(printed, englishEdition)) ADD_FAILURE() << fault;
-        const std::vector<std::string> printedHeadings = headingLines(printed);
-        EXPECT_EQ(headingLines(renderLines(a, Output::screen)), printedHeadings);
-        for (const std::string& heading : printedHeadings) {
-            const std::size_t dashes = std::count(heading.begin(), heading.end(), '-');
-            threeNames += dashes == 2;
-            oneName += dashes == 0;
-        }
-    }
-    EXPECT_GT(threeNames, 0);
-    EXPECT_GT(oneName, 0);
-    // The cases of the issue.
-    const auto headingsOf = [](int civilYear) {
-        std::vector<std::string> found;
-        for (const std::string& line : headingLines(renderLines(prepared(civilYear), Output::printer)))
-            found.push_back(trimmed(line.substr(25, 40)));
-        return found;
-    };
-    const auto has = [](const std::vector<std::string>& headings, const std::string& text) {
-        return std::find(headings.begin(), headings.end(), text) != headings.end();
-    };
-    EXPECT_TRUE(has(headingsOf(1902), "NOVEMBER / CHESHVAN"));
-    EXPECT_TRUE(has(headingsOf(2024), "FEBRUARY / SHVAT"));
-    EXPECT_TRUE(has(headingsOf(1907), "MAY / NISAN - IYAR - SIVAN"));
-    EXPECT_TRUE(has(headingsOf(2024), "SEPTEMBER / ELUL - TISHRI"));
-}
-
-TEST(PrintCalendar, Printed2024MatchesTheGoldenFile) {
-    console::MemoryConsole memory;
-    printCalendar(memory.console(), prepared(2024), Output::printer);
-    std::ifstream golden(GOLDEN_DIR "/2024.prn", std::ios::binary);
-    ASSERT_TRUE(golden) << "missing golden file";
-    const std::string expected{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(memory.device().printerBytes, expected);
-    EXPECT_EQ(memory.screenRow(1), "");
 }
 
 TEST(PrintCalendar, ScreenScrollsToTheLastMonth) {
