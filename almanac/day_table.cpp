@@ -4,12 +4,10 @@
 
 namespace almanac {
 
-int eventRowOf(int month, bool leap) {
-    if (!leap) return month <= 6 ? month : month + 1;  // row 7 (Adar 1) is for leap years only
-    if (month <= 5) return month;
-    if (month == 6) return 7;  // Adar 1
-    if (month == 7) return 6;  // Adar 2 keeps the Adar festivals
-    return month;
+std::size_t eventRowOf(calendar::HebrewMonth month) {
+    using enum calendar::HebrewMonth;
+    if (month == adar2) return eventRowOf(adar);  // Adar 2 keeps the Adar festivals
+    return calendar::nameIndexOf(month) - (month > adar2 ? 1 : 0);
 }
 
 namespace {
@@ -51,7 +49,7 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
     int chanukahDay = 0;
 
     for (int month = 1; month <= year.monthCount; ++month) {
-        const EventRow& row = edition.eventRows[static_cast<std::size_t>(eventRowOf(month, year.leap) - 1)];
+        const EventRow& row = edition.eventRows[eventRowOf(months.month[static_cast<std::size_t>(month)])];
         const int monthLength = months.length[static_cast<std::size_t>(month)];
         for (int day = 1; day <= monthLength; ++day) {
             ++slot;

@@ -32,8 +32,9 @@ struct DayTable {
     friend bool operator==(const DayTable&, const DayTable&) = default;
 };
 
-// The stored row (1..13) that month k of the month table takes.
-int eventRowOf(int month, bool leap);
+// The row of an edition's event rows (from 0: Tishri .. Adar, Adar 1, Nisan
+// .. Elul) that a month takes.
+std::size_t eventRowOf(calendar::HebrewMonth month);
 
 // Places the festivals of the edition's rows on the days of the Hebrew year
 // that begins in the autumn of requestedYear, with the edition's moves off
