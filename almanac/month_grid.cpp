@@ -163,116 +163,138 @@ void MonthGrid::showTimeMark(const GridCell& cell) {
 
 // ---- The walk ----
 
-std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
-    const calendar::HebrewYear& y = year.year;
-    const calendar::MonthTable& months = year.months;
-    const int hebrewYear = y.hebrewYear;
-    int hebrewDay = 0;
-    int currentMonth = 0;
-    int nextMonth = 0;
-    int currentLength = 0;
-    bool started = false;
-    if (y.roshHashana() == octoberFirst) {
-        hebrewDay = 1;
-        currentMonth = 1;
-        nextMonth = 2;
-        currentLength = months.length[1];
-        started = true;
-    } else {
-        hebrewDay = 31 - y.roshHashanaDay;  // the Elul day of the month's first day
-        currentMonth = y.monthCount;
-        nextMonth = 1;
-        currentLength = months.length[static_cast<std::size_t>(y.monthCount)];
-    }
-    int slot = 0;
-    bool ended = false;
-    int civilDay = 1;
-    int startColumn = y.firstWeekday.number();
-    int civilMonth = y.roshHashanaMonth;
-    int civilYear = year.requestedYear;
+namespace {
 
-    std::vector<GridPage> pages;
-    // A new page: the civil month about to be walked, whose first day is day
-    // hebrewDay of the current Hebrew month.
-    const auto startPage = [&](int earlierYear, int laterYear) {
-        GridPage page;
-        page.civilYear = civilYear;
-        page.civilMonth = civilMonth;
-        page.earlierYear = earlierYear;
-        page.laterYear = laterYear;
-        // The days of the page that bear a Hebrew day number: all of them,
-        // except on the last page, which shows them up to the following Rosh
-        // Hashana. Their Hebrew months: the current one, the next when the
-        // days run past its end, and the one after it when they also run past
-        // the next month's end.
-        const int monthLength = year.civil.civilMonthLength[static_cast<std::size_t>(civilMonth)];
-        const int shownDays = started ? std::min(monthLength, year.days.yearLength + 1 - slot) : monthLength;
-        page.hebrewMonths.push_back(months.month[static_cast<std::size_t>(currentMonth)]);
-        int daysThrough = currentLength - hebrewDay + 1;
-        for (int month = nextMonth; shownDays > daysThrough && page.hebrewMonths.size() < 3;
-             month = month == months.monthCount ? 1 : month + 1) {
-            page.hebrewMonths.push_back(months.month[static_cast<std::size_t>(month)]);
-            daysThrough += months.length[static_cast<std::size_t>(month)];
+// The Hebrew day the walk stands on, by its day and its month's place in the year.
+struct HebrewDayCursor {
+    const calendar::MonthTable* months;
+    int day;
+    int month;
+
+    int lengthOf(int m) const { return months->length[static_cast<std::size_t>(m)]; }
+    int after(int m) const { return m == months->monthCount ? 1 : m + 1; }
+    void advance() {
+        if (++day > lengthOf(month)) {
+            day = 1;
+            month = after(month);
         }
-        pages.push_back(std::move(page));
-    };
-    startPage(hebrewYear - 1, hebrewYear);
+    }
+    // The months of this day and the `days` - 1 after it: this one, the next
+    // when the days run past its end, and the one after it when they also
+    // run past the next month's end.
+    std::vector<calendar::HebrewMonth> monthsOf(int days) const {
+        std::vector<calendar::HebrewMonth> names{months->month[static_cast<std::size_t>(month)]};
+        int daysThrough = lengthOf(month) - day + 1;
+        for (int m = after(month); days > daysThrough && names.size() < 3; m = after(m)) {
+            names.push_back(months->month[static_cast<std::size_t>(m)]);
+            daysThrough += lengthOf(m);
+        }
+        return names;
+    }
+};
 
-    for (;;) {
+// The walk over the civil months from the one of Rosh Hashana to the one of
+// the next: the cells of the Elul days before the eve, the eve, the days of
+// the year and the one after it, and the days after that without a Hebrew day.
+class CalendarWalk {
+public:
+    explicit CalendarWalk(const AlmanacYear& year)
+        : year_(year),
+          // A Rosh Hashana on October 1 starts with Tishri, otherwise the
+          // month starts with a day of Elul.
+          started_(year.year.roshHashana() == octoberFirst),
+          hebrew_{&year.months, started_ ? 1 : 31 - year.year.roshHashanaDay, started_ ? 1 : year.year.monthCount},
+          startColumn_(year.year.firstWeekday.number()),
+          civilMonth_(year.year.roshHashanaMonth),
+          civilYear_(year.requestedYear) {}
+
+    std::vector<GridPage> pages() {
+        const int hebrewYear = year_.year.hebrewYear;
+        startPage(hebrewYear - 1, hebrewYear);
+        for (;;) {
+            GridRow row = nextRow();
+            const bool monthEnds = row.monthEnds;
+            pages_.back().rows.push_back(std::move(row));
+            if (!monthEnds) continue;
+            if (ended_) break;
+            if (++civilMonth_ > 12) {
+                civilMonth_ = 1;
+                ++civilYear_;
+            }
+            const bool tishriStarts = hebrew_.month == year_.year.monthCount;
+            startPage(hebrewYear, tishriStarts ? hebrewYear + 1 : 0);
+        }
+        return std::move(pages_);
+    }
+
+private:
+    int civilMonthLength() const { return year_.civil.civilMonthLength[static_cast<std::size_t>(civilMonth_)]; }
+
+    // A new page: the civil month about to be walked. Its days bear a Hebrew
+    // day number all of them, except on the last page, up to the following
+    // Rosh Hashana.
+    void startPage(int earlierYear, int laterYear) {
+        const int shownDays =
+            started_ ? std::min(civilMonthLength(), year_.days.yearLength + 1 - slot_) : civilMonthLength();
+        pages_.push_back({civilYear_, civilMonth_, hebrew_.monthsOf(shownDays), earlierYear, laterYear, {}});
+    }
+
+    // A week row, from the civil month's first weekday or Sunday, to the
+    // Sabbath or the month's last day.
+    GridRow nextRow() {
         GridRow row;
-        for (int d = startColumn; d <= sabbath && !row.monthEnds; ++d) {
-            GridCell cell;
-            cell.weekday = d;
-            cell.civilDay = civilDay;
-            if (!ended) {
-                cell.hebrewDay = hebrewDay;
-                bool dayTaken = true;
-                if (!started) {
-                    if (hebrewDay == eveOfRoshHashanaDay) {
-                        cell.kind = GridCell::Kind::eveOfRoshHashana;
-                        cell.plan = &year.plan[0];
-                        started = true;
-                    }
-                } else {
-                    cell.slot = ++slot;
-                    cell.plan = &year.plan[slot];
-                    if (slot > year.days.yearLength) {
-                        ended = true;
-                        dayTaken = false;
-                    } else {
-                        cell.kind = GridCell::Kind::day;
-                    }
-                }
-                if (dayTaken && ++hebrewDay > currentLength) {
-                    hebrewDay = 1;
-                    currentLength = months.length[static_cast<std::size_t>(nextMonth)];
-                    currentMonth = nextMonth;
-                    nextMonth = nextMonth == y.monthCount ? 1 : nextMonth + 1;
-                }
-            }
-            row.cells.push_back(cell);
-            if (++civilDay > year.civil.civilMonthLength[static_cast<std::size_t>(civilMonth)]) {
+        for (int d = startColumn_; d <= sabbath && !row.monthEnds; ++d) {
+            row.cells.push_back(nextCell(d));
+            if (++civilDay_ > civilMonthLength()) {
                 row.monthEnds = true;
-                civilDay = 1;
-                startColumn = d == sabbath ? 1 : d + 1;
+                civilDay_ = 1;
+                startColumn_ = d == sabbath ? 1 : d + 1;
             }
         }
-        if (!row.monthEnds) startColumn = 1;
-        const bool monthEnds = row.monthEnds;
-        pages.back().rows.push_back(std::move(row));
-        if (!monthEnds) continue;
-        if (ended) break;
-        if (++civilMonth > 12) {
-            civilMonth = 1;
-            ++civilYear;
-        }
-        if (currentMonth == y.monthCount)
-            startPage(hebrewYear, hebrewYear + 1);
-        else
-            startPage(hebrewYear, 0);
+        if (!row.monthEnds) startColumn_ = 1;
+        return row;
     }
-    return pages;
-}
+
+    GridCell nextCell(int weekday) {
+        GridCell cell;
+        cell.weekday = weekday;
+        cell.civilDay = civilDay_;
+        if (ended_) return cell;
+        cell.hebrewDay = hebrew_.day;
+        if (!started_) {
+            if (hebrew_.day == eveOfRoshHashanaDay) {
+                cell.kind = GridCell::Kind::eveOfRoshHashana;
+                cell.plan = &year_.plan[0];
+                started_ = true;
+            }
+        } else {
+            cell.slot = ++slot_;
+            cell.plan = &year_.plan[slot_];
+            if (slot_ > year_.days.yearLength) {
+                ended_ = true;  // the day after the year: no Hebrew day follows
+                return cell;
+            }
+            cell.kind = GridCell::Kind::day;
+        }
+        hebrew_.advance();
+        return cell;
+    }
+
+    const AlmanacYear& year_;
+    bool started_;
+    HebrewDayCursor hebrew_;
+    int startColumn_;
+    int civilMonth_;
+    int civilYear_;
+    int civilDay_ = 1;
+    int slot_ = 0;
+    bool ended_ = false;
+    std::vector<GridPage> pages_;
+};
+
+}  // namespace
+
+std::vector<GridPage> walkCalendar(const AlmanacYear& year) { return CalendarWalk(year).pages(); }
 
 // ---- The page ----
 
