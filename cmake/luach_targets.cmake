@@ -1,11 +1,12 @@
 # How the project's targets are declared. Every library, program, test and
-# benchmark goes through one of these functions, which set what all of them
-# share: the C++ level, the warnings, the floating-point settings and the
-# sanitizers. Nothing is set for the whole directory tree.
+# benchmark goes through one of these functions (the few that are declared
+# otherwise call luach_settings), which set what all of them share: the C++
+# level, the warnings, the floating-point settings and the sanitizers.
+# Nothing is set for the whole directory tree.
 #
 #   luach_library(NAME SOURCES file... [USES lib...] [PRIVATE_USES lib...])
 #     A library of the folder it is declared in. Its include root holds only a
-#     link to its own folder, so `#include "NAME/x.h"` works in the library and
+#     link to its own folder, so `#include "FOLDER/x.h"` works in the library and
 #     in whatever links it, and a library sees no folder but its own and those
 #     it USES: an include the wrong way fails to build.
 #   luach_executable(NAME SOURCES file... [USES lib...])
@@ -24,27 +25,31 @@ function(luach_settings target)
   endif()
 endfunction()
 
-function(luach_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES;PRIVATE_USES")
+# luach_library and luach_executable, told apart by `kind`.
+function(luach_target kind name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;USES;PRIVATE_USES")
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_SOURCES)
-    message(FATAL_ERROR "luach_library(${name}): SOURCES, USES and PRIVATE_USES only, and some SOURCES")
+    message(FATAL_ERROR "luach_${kind}(${name}): SOURCES, USES and PRIVATE_USES only, and some SOURCES")
   endif()
-  add_library(${name} ${arg_SOURCES})
+  if(kind STREQUAL "executable")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_USES} ${arg_PRIVATE_USES})
+  else()
+    add_library(${name} ${arg_SOURCES})
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(root ${CMAKE_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${root})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE_USES})
+  endif()
   luach_settings(${name})
-  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
-  set(root ${CMAKE_BINARY_DIR}/include/${name})
-  file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
-  target_include_directories(${name} PUBLIC ${root})
-  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE_USES})
+endfunction()
+
+function(luach_library name)
+  luach_target(library ${name} ${ARGN})
 endfunction()
 
 function(luach_executable name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
-  if(arg_UNPARSED_ARGUMENTS OR NOT arg_SOURCES)
-    message(FATAL_ERROR "luach_executable(${name}): SOURCES and USES only, and some SOURCES")
-  endif()
-  add_executable(${name} ${arg_SOURCES})
-  luach_settings(${name})
-  target_link_libraries(${name} PRIVATE ${arg_USES})
+  luach_target(executable ${name} ${ARGN})
 endfunction()
