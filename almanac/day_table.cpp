@@ -19,7 +19,6 @@ constexpr std::int16_t chanukahEveCode = code(Event::eveOf, Event::chanukah);
 // Rosh Chodesh becomes CHANUKAH + R. CHODESH.
 constexpr int withChanukah(int dayCode) { return 100 * chanukahCode + dayCode; }
 
-
 bool shownInYear(const Edition& edition, int code, int requestedYear) {
     return std::none_of(edition.firstShown.begin(), edition.firstShown.end(), [&](const FirstShown& rule) {
         return rule.code == code && requestedYear < rule.firstCivilYear;
