@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "almanac/edition.h"
@@ -116,8 +117,14 @@ struct CatchUp {
 };
 inline constexpr CatchUp noCatchUp{~std::size_t{0}, ~std::size_t{0}};
 
+// Evaluated at compile time, where a throw is an error: the dropped entry
+// must be a festival Sabbath before the pair, and the pair joined.
 template <std::size_t N>
 constexpr std::array<std::int16_t, N> fromEnglish(std::span<const std::int16_t, N> english, CatchUp catchUp = noCatchUp) {
+    if (catchUp.festivalSabbath != noCatchUp.festivalSabbath &&
+        (catchUp.festivalSabbath >= catchUp.joinedPair || catchUp.joinedPair >= N ||
+         english[catchUp.festivalSabbath] != 0 || !almanac::readingOf(english[catchUp.joinedPair]).joinedWithNext))
+        throw std::logic_error("not a festival Sabbath followed by a joined pair");
     std::array<std::int16_t, N> row{};
     std::size_t out = 0;
     for (std::size_t i = 0; i < N; ++i) {
