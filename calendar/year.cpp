@@ -84,7 +84,7 @@ HebrewYear computeYear(int civilYear) {
     HebrewYear y;
     y.hebrewYear = civilYear + hebrewYearOffset;
     const PassoverStep spring = passoverStep(civilYear);
-    y.passoverWeekday = spring.weekday;
+    y.passoverWeekday = Weekday(spring.weekday);
 
     const RoshHashanaDate roshHashana = roshHashanaAfter(spring.day, spring.weekday);
     y.roshHashanaMonth = roshHashana.month;
@@ -93,16 +93,15 @@ HebrewYear computeYear(int civilYear) {
     y.firstWeekday = y.roshHashanaWeekday + (1 - y.roshHashanaDay);
 
     const PassoverStep next = passoverStep(civilYear + 1);
-    y.nextPassoverWeekday = next.weekday;
+    y.nextPassoverWeekday = Weekday(next.weekday);
     y.cycleRemainder = next.remainder;
     y.leap = isLeapRemainder(next.remainder);
 
-    int distance = y.nextPassoverWeekday - y.passoverWeekday;  // the year's length modulo 7
-    if (distance < 0) distance += 7;
+    const int distance = y.nextPassoverWeekday - y.passoverWeekday;  // the year's length modulo 7
     y.lengthCode = lengthCodeOf(distance, y.leap);
     y.yearLength = yearLengthOf(y.lengthCode);
     y.monthCount = y.lengthCode >= 60 ? 13 : 12;
-    y.yearTypeCode = 100 * y.roshHashanaWeekday.number() + y.lengthCode + y.nextPassoverWeekday;
+    y.yearTypeCode = 100 * y.roshHashanaWeekday.number() + y.lengthCode + y.nextPassoverWeekday.number();
     y.yearType = yearTypeOf(y.yearTypeCode);
     return y;
 }

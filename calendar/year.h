@@ -29,6 +29,8 @@ public:
         return Weekday(((number_ - 1 + days) % daysInWeek + daysInWeek) % daysInWeek + 1);
     }
     constexpr Weekday& operator++() { return *this = *this + 1; }
+    // The days from `earlier` forward to this weekday, 0..6.
+    constexpr int operator-(Weekday earlier) const { return ((number_ - earlier.number_) % daysInWeek + daysInWeek) % daysInWeek; }
     friend constexpr bool operator==(Weekday, Weekday) = default;
 
 private:
@@ -90,8 +92,8 @@ struct HebrewYear {
     int roshHashanaDay = 0;      // 1..30
     Weekday roshHashanaWeekday;  // Monday, Tuesday, Thursday or the Sabbath
     Weekday firstWeekday;        // of day 1 of the civil month of Rosh Hashana
-    int passoverWeekday = 0;     // Passover in the spring of the civil year (Weekday numbers)
-    int nextPassoverWeekday = 0; // Passover in the spring after, inside the Hebrew year
+    Weekday passoverWeekday;     // Passover in the spring of the civil year
+    Weekday nextPassoverWeekday; // Passover in the spring after, inside the Hebrew year
     int cycleRemainder = 0;      // the remainder of that next Passover, 0..18
     bool leap = false;
     int lengthCode = 0;          // 30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385 days

@@ -133,6 +133,7 @@ TEST(Weekday, DaysLaterAndEarlierAndBothNumberings) {
     static_assert(sabbath + 1 == sunday && sunday + -1 == sabbath);
     static_assert(monday + 13 == sunday && friday + -8 == thursday && tuesday + 0 == tuesday);
     static_assert(thursday + 355 == tuesday && thursday + -355 == sabbath);
+    static_assert(tuesday - thursday == 5 && thursday - tuesday == 2 && sabbath - sabbath == 0);
     // The Passover formula counts from the Sabbath as 0.
     static_assert(Weekday::fromSabbathZero(0) == sabbath && Weekday::fromSabbathZero(1) == sunday &&
                   Weekday::fromSabbathZero(6) == friday);
