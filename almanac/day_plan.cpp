@@ -70,7 +70,7 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
                 portions.skip();
         }
         if (own.has(Event::roshChodesh)) {
-            if (announced <= months.monthCount) day.announcedMonth = months.month[static_cast<std::size_t>(announced)];
+            if (announced <= months.monthCount) day.announcedMonth = months.nameOf(announced);
             if (day.date.day == 1) ++announced;
         }
 

@@ -48,8 +48,8 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
     int chanukahDay = 0;
 
     for (int month = 1; month <= year.monthCount; ++month) {
-        const EventRow& row = edition.eventRows[eventRowOf(months.month[static_cast<std::size_t>(month)])];
-        const int monthLength = months.length[static_cast<std::size_t>(month)];
+        const EventRow& row = edition.eventRows[eventRowOf(months.nameOf(month))];
+        const int monthLength = months.lengthOf(month);
         for (int day = 1; day <= monthLength; ++day) {
             ++slot;
             table[slot].date = {month, day};

@@ -138,6 +138,8 @@ struct Edition {
     std::string (*hebrewDayText)(int day);                  // three characters
     std::string (*yearPairText)(int earlier, int later);    // heading text spanning two years
     std::string (*singleYearText)(int year);                // heading text of one year
+
+    std::string_view nameOf(Event event) const { return eventNames[static_cast<std::size_t>(event)]; }
 };
 
 // Whether the edition has a name for every identity its rows and moves place.

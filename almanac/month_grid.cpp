@@ -120,7 +120,7 @@ void MonthGrid::putCellText(std::string_view text, int width) {
 // A name, and under "R. CHODESH" the month it announces while the cell has a
 // free line.
 void MonthGrid::showEvent(Event event, const DayPlan& day) {
-    putCellText(edition_.eventNames[static_cast<std::size_t>(event)], eventTextWidth);
+    putCellText(edition_.nameOf(event), eventTextWidth);
     if (event == Event::roshChodesh && day.announcedMonth && cellNextLine_ <= cellTextLines)
         putCellText(edition_.hebrewMonthNames[calendar::nameIndexOf(*day.announcedMonth)], eventTextWidth);
 }
@@ -171,7 +171,7 @@ struct HebrewDayCursor {
     int day;
     int month;
 
-    int lengthOf(int m) const { return months->length[static_cast<std::size_t>(m)]; }
+    int lengthOf(int m) const { return months->lengthOf(m); }
     int after(int m) const { return m == months->monthCount ? 1 : m + 1; }
     void advance() {
         if (++day > lengthOf(month)) {
@@ -183,10 +183,10 @@ struct HebrewDayCursor {
     // when the days run past its end, and the one after it when they also
     // run past the next month's end.
     std::vector<calendar::HebrewMonth> monthsOf(int days) const {
-        std::vector<calendar::HebrewMonth> names{months->month[static_cast<std::size_t>(month)]};
+        std::vector<calendar::HebrewMonth> names{months->nameOf(month)};
         int daysThrough = lengthOf(month) - day + 1;
         for (int m = after(month); days > daysThrough && names.size() < 3; m = after(m)) {
-            names.push_back(months->month[static_cast<std::size_t>(m)]);
+            names.push_back(months->nameOf(m));
             daysThrough += lengthOf(m);
         }
         return names;

@@ -142,6 +142,9 @@ struct MonthTable {
     int monthCount = 0;
     std::array<HebrewMonth, 14> month{};  // months 1..monthCount by name (index 0 unused)
     std::array<int, 14> length{};         // days of months 1..monthCount (index 0 unused)
+
+    HebrewMonth nameOf(int place) const { return month[static_cast<std::size_t>(place)]; }
+    int lengthOf(int place) const { return length[static_cast<std::size_t>(place)]; }
 };
 
 MonthTable buildMonthTable(bool leap, int yearLength);
