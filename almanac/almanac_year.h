@@ -1,6 +1,7 @@
 // Everything the month grid reads about one year of the almanac.
 #pragma once
 
+#include "almanac/day_plan.h"
 #include "almanac/day_table.h"
 #include "almanac/edition.h"
 #include "almanac/portions.h"
@@ -16,11 +17,12 @@ struct AlmanacYear {
     calendar::CivilYearList civil;   // the civil year after, with roshHashanaSlot found
     DayTable days;
     PortionList portions;           // counter at the first entry
+    DayPlans plan;                  // what each day shows
 };
 
-// computeYear, loadPortionRow, buildCivilYear, buildMonthTable, placeEvents
-// and findRoshHashanaSlot for one civil year (1901..2099). The sun-table
-// day numbers of the day table are left at 0 for the candle-time code.
+// computeYear, loadPortionRow, buildCivilYearAfter, buildMonthTable, placeEvents,
+// findRoshHashanaSlot and planDays for one civil year (1901..2099). The
+// sun-table day numbers of the day table are left at 0 for the candle-time code.
 AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition);
 
 }  // namespace almanac

@@ -10,10 +10,11 @@ AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition) {
     a.requestedYear = requestedYear;
     a.year = calendar::computeYear(requestedYear);
     a.portions = loadPortionRow(a.year.yearType, edition);
-    a.civil = calendar::buildCivilYear(requestedYear);
+    a.civil = calendar::buildCivilYearAfter(requestedYear);
     a.months = calendar::buildMonthTable(a.year.leap, a.year.yearLength);
     a.days = placeEvents(a.year, a.months, requestedYear, edition);
-    a.civil.roshHashanaSlot = calendar::findRoshHashanaSlot(a.civil, a.year.roshHashanaCode);
+    a.civil.roshHashanaSlot = calendar::findRoshHashanaSlot(a.civil, a.year.roshHashana());
+    a.plan = planDays(a.year, a.months, a.days, a.portions, edition);
     return a;
 }
 

@@ -12,8 +12,9 @@
 
 namespace almanac::cell {
 
-using calendar::friday;
-using calendar::sabbath;
+// The columns of the week, numbered as calendar::Weekday numbers its days.
+inline constexpr int friday = calendar::friday.number();
+inline constexpr int sabbath = calendar::sabbath.number();
 
 // The texts of a cell: width 10 from Sunday to Friday, 11 on the Sabbath.
 inline constexpr int width = 10;

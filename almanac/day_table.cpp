@@ -4,12 +4,10 @@
 
 namespace almanac {
 
-int eventRowOf(int month, bool leap) {
-    if (!leap) return month <= 6 ? month : month + 1;  // row 7 (Adar 1) is for leap years only
-    if (month <= 5) return month;
-    if (month == 6) return 7;  // Adar 1
-    if (month == 7) return 6;  // Adar 2 keeps the Adar festivals
-    return month;
+std::size_t eventRowOf(calendar::HebrewMonth month) {
+    using enum calendar::HebrewMonth;
+    if (month == adar2) return eventRowOf(adar);  // Adar 2 keeps the Adar festivals
+    return calendar::nameIndexOf(month) - (month > adar2 ? 1 : 0);
 }
 
 namespace {
@@ -21,15 +19,13 @@ constexpr std::int16_t chanukahEveCode = code(Event::eveOf, Event::chanukah);
 // Rosh Chodesh becomes CHANUKAH + R. CHODESH.
 constexpr int withChanukah(int dayCode) { return 100 * chanukahCode + dayCode; }
 
-int nextWeekday(int weekday) { return weekday == calendar::sabbath ? 1 : weekday + 1; }
-
 bool shownInYear(const Edition& edition, int code, int requestedYear) {
     return std::none_of(edition.firstShown.begin(), edition.firstShown.end(), [&](const FirstShown& rule) {
         return rule.code == code && requestedYear < rule.firstCivilYear;
     });
 }
 
-const DayMove* moveFor(const Edition& edition, int code, int weekday, int hebrewYear) {
+const DayMove* moveFor(const Edition& edition, int code, calendar::Weekday weekday, int hebrewYear) {
     for (const DayMove& move : edition.dayMoves)
         if (move.code == code && move.weekday == weekday && hebrewYear >= move.firstHebrewYear) return &move;
     return nullptr;
@@ -46,17 +42,17 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
         if (slot >= 1 && slot <= year.yearLength) table[slot].eventCode = static_cast<std::int16_t>(code);
     };
 
-    int weekday = year.roshHashanaWeekday;
+    calendar::Weekday weekday = year.roshHashanaWeekday;
     int slot = 0;
     bool inChanukah = false;
     int chanukahDay = 0;
 
     for (int month = 1; month <= year.monthCount; ++month) {
-        const EventRow& row = edition.eventRows[static_cast<std::size_t>(eventRowOf(month, year.leap) - 1)];
-        const int monthLength = months.length[static_cast<std::size_t>(month)];
+        const EventRow& row = edition.eventRows[eventRowOf(months.nameOf(month))];
+        const int monthLength = months.lengthOf(month);
         for (int day = 1; day <= monthLength; ++day) {
             ++slot;
-            table[slot].hebrewDate = static_cast<std::int16_t>(100 * month + day);
+            table[slot].date = {month, day};
             int code = row[static_cast<std::size_t>(day)];
             if (!shownInYear(edition, code, requestedYear)) code = 0;
 
@@ -75,7 +71,7 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
             const DayMove* move = chanukahStartsHere ? nullptr : moveFor(edition, code, weekday, year.hebrewYear);
             if (move == nullptr) {
                 store(slot, weekday == calendar::sabbath ? code + sabbathFlag : code);
-                weekday = nextWeekday(weekday);
+                ++weekday;
                 continue;
             }
 
@@ -87,14 +83,14 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
                 else
                     store(slot + s.offset, s.code);
             }
-            weekday = nextWeekday(weekday);
+            ++weekday;
             if (forwardCode >= 0 && day < monthLength) {
                 // The next day is taken at once; its own row entry is dropped.
                 ++day;
                 ++slot;
-                table[slot].hebrewDate = static_cast<std::int16_t>(100 * month + day);
+                table[slot].date = {month, day};
                 store(slot, forwardCode);
-                weekday = nextWeekday(weekday);
+                ++weekday;
             }
         }
     }

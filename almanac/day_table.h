@@ -1,6 +1,6 @@
 // The day table of a Hebrew year: one slot per day from 1 Tishri (slot 1) to
 // the last day of Elul, each with its Hebrew date and the code of what the
-// month grid shows on it (events.h).
+// day shows (events.h; decode() reads it).
 #pragma once
 
 #include <array>
@@ -16,7 +16,7 @@ inline constexpr int chanukahDays = 8;
 inline constexpr int maxYearLength = 385;
 
 struct DaySlot {
-    std::int16_t hebrewDate = 0;       // 100 * month + day, months from Tishri
+    calendar::HebrewDate date;
     std::int16_t eventCode = 0;
     std::int16_t sunsetDayNumber = 0;  // sun-table day number, filled by the candle-time code
     friend bool operator==(const DaySlot&, const DaySlot&) = default;
@@ -32,8 +32,9 @@ struct DayTable {
     friend bool operator==(const DayTable&, const DayTable&) = default;
 };
 
-// The stored row (1..13) that month k of the month table takes.
-int eventRowOf(int month, bool leap);
+// The row of an edition's event rows (from 0: Tishri .. Adar, Adar 1, Nisan
+// .. Elul) that a month takes.
+std::size_t eventRowOf(calendar::HebrewMonth month);
 
 // Places the festivals of the edition's rows on the days of the Hebrew year
 // that begins in the autumn of requestedYear, with the edition's moves off

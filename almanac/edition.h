@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "almanac/events.h"
+#include "calendar/year.h"
 
 namespace almanac {
 
@@ -54,11 +55,20 @@ struct SlotStore {
 };
 struct DayMove {
     std::int16_t code;
-    int weekday;
+    calendar::Weekday weekday;
     int firstHebrewYear;
     std::array<SlotStore, 4> stores;
     int storeCount;
 };
+
+// Two lists of moves as one, for an edition that shares some with another.
+template <std::size_t A, std::size_t B>
+constexpr std::array<DayMove, A + B> joinMoves(const std::array<DayMove, A>& first, const std::array<DayMove, B>& second) {
+    std::array<DayMove, A + B> moves{};
+    for (std::size_t i = 0; i < A; ++i) moves[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i) moves[A + i] = second[i];
+    return moves;
+}
 
 // The time marks a festival day requests (candle lighting before, havdala or
 // Yom-Tov candles after). An edition without times leaves all lists empty.
@@ -68,7 +78,7 @@ struct TimeMarkRules {
     Event intermediateDay = Event::none;                 // Hol Hamoed: an eve when the next day is...
     Event lastFestivalDay = Event::none;                 // ...this one on a weekday
     std::span<const Event> candleLightingFirstNames;     // first names of two-name eves
-    std::span<const std::int16_t> noCandleLightingCodes;  // two-name eves without candles
+    std::span<const DayEvents> noCandleLightingDays;      // two-name eves without candles
     std::span<const Event> havdalaFirstNames;            // first names of two-name festival days
     bool sabbathTimes = false;  // every Friday and the eve of Rosh Hashana light candles, every Sabbath has havdala
 };
@@ -97,7 +107,7 @@ struct Edition {
     std::span<const std::string_view, eventCount> eventNames;
     std::span<const std::string_view> portionNames;
     std::span<const std::string_view> specialSabbathNames;
-    // The 14 Hebrew month names in the order of calendar::HebrewMonthNames.
+    // The 14 Hebrew month names in the order of calendar::HebrewMonth.
     std::span<const std::string_view> hebrewMonthNames;
     std::span<const std::string_view> civilMonthNames;  // 12, January first
 
@@ -128,6 +138,8 @@ struct Edition {
     std::string (*hebrewDayText)(int day);                  // three characters
     std::string (*yearPairText)(int earlier, int later);    // heading text spanning two years
     std::string (*singleYearText)(int year);                // heading text of one year
+
+    std::string_view nameOf(Event event) const { return eventNames[static_cast<std::size_t>(event)]; }
 };
 
 // Whether the edition has a name for every identity its rows and moves place.

@@ -78,7 +78,17 @@ inline constexpr std::array<EventRow, 13> EventRows{
 
 inline constexpr std::array<FirstShown, 1> FirstShownCodes{{{independenceDayCode, independenceFirstYear}}};
 
-inline constexpr std::array<DayMove, 8> DayMoves{{
+// The fasts off the Sabbath to Sunday; Tisha B'Av leaves the Sabbath with
+// "ECHA NIGHT" and takes it from the Friday. The Israel edition moves them
+// the same way.
+inline constexpr std::array<DayMove, 4> FastMoves{{
+    {fastOfGedalya, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
+    {fastOfTevet, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
+    {fastOfTammuz, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
+    {tishaBavCode, calendar::sabbath, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBavCode}}}, 3},
+}};
+
+inline constexpr std::array<DayMove, 8> DayMoves = joinMoves(std::array<DayMove, 4>{{
     // Independence Day off Friday and the Sabbath to the Thursday before.
     {independenceDayCode, calendar::friday, 0, {{{-1, independenceDayCode}, {0, 0}}}, 2},
     {independenceDayCode, calendar::sabbath, 0, {{{-2, independenceDayCode}, {0, sabbathFlag}}}, 2},
@@ -86,13 +96,7 @@ inline constexpr std::array<DayMove, 8> DayMoves{{
     {independenceDayCode, calendar::monday, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDayCode}}}, 2},
     // The Fast of Esther off the Sabbath to Thursday.
     {fastOfEsther, calendar::sabbath, 0, {{{-2, fastOfEsther}, {0, sabbathFlag}}}, 2},
-    // The other fasts off the Sabbath to Sunday; Tisha B'Av leaves the
-    // Sabbath with "ECHA NIGHT" and takes it from the Friday.
-    {fastOfGedalya, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
-    {fastOfTevet, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
-    {fastOfTammuz, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
-    {tishaBavCode, calendar::sabbath, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBavCode}}}, 3},
-}};
+}}, FastMoves);
 
 inline constexpr std::array<std::string_view, 54> PortionNames{
     "",          "HAAZINU",  "BRESHIT",  "NOAH",       "LECH LECHA", "VAYERA",     "CHAYE SARAH",
@@ -174,11 +178,13 @@ static_assert(namesEveryPlacedEvent(EventNames, EventRows, DayMoves));
 inline constexpr Event CandleLightingEvents[] = {kolNidre, hoshanaRaba, firstSeder};
 inline constexpr Event HavdalaEvents[] = {roshHashana, yomKippur, sukkot, simchatTorah, pesach, shavuot};
 inline constexpr Event CandleLightingFirstNames[] = {eveOf};
-inline constexpr std::int16_t NoCandleLightingCodes[] = {code(eveOf, chanukah)};
+inline constexpr DayEvents NoCandleLightingDays[] = {decode(code(eveOf, chanukah))};
 inline constexpr Event HavdalaFirstNames[] = {yomKippur, shminiAtzeret, pesach, shavuot};
 
-// The calendar's own month names.
-inline constexpr const std::array<std::string_view, 14>& HebrewMonthNames = calendar::HebrewMonthNames;
+// In the order of calendar::HebrewMonth.
+inline constexpr std::array<std::string_view, calendar::hebrewMonthNameCount> HebrewMonthNames{
+    "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR 1",
+    "ADAR 2", "NISAN", "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"};
 
 inline constexpr std::array<std::string_view, 12> CivilMonthNames{
     "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE",
@@ -219,7 +225,7 @@ inline constexpr Edition edition{
             .intermediateDay = holHamoed,  // before...
             .lastFestivalDay = pesach,     // ...the seventh day of Pesach: its eve
             .candleLightingFirstNames = CandleLightingFirstNames,
-            .noCandleLightingCodes = NoCandleLightingCodes,
+            .noCandleLightingDays = NoCandleLightingDays,
             .havdalaFirstNames = HavdalaFirstNames,
             .sabbathTimes = true,
         },

@@ -3,9 +3,10 @@
 // code page) and places them in its rows; an edition differs from another by
 // these tables, never by giving a number another meaning.
 //
-// A day's code is built from identities: 0 for nothing, the identity's number
-// for one name, 100 * first + second for two names ("FAST OF" + "GEDALYA"),
-// and sabbathFlag more on a Sabbath.
+// The edition tables write a day compactly as a code built from identities:
+// 0 for nothing, the identity's number for one name, 100 * first + second for
+// two names ("FAST OF" + "GEDALYA"), and sabbathFlag more on a Sabbath.
+// decode() turns a code into the DayEvents that everything else reads.
 #pragma once
 
 #include <array>
@@ -61,10 +62,25 @@ constexpr std::int16_t code(Event first, Event second) {
     return static_cast<std::int16_t>(100 * code(first) + code(second));
 }
 
-inline constexpr bool isSabbathCode(int code) { return code >= sabbathFlag; }
-inline constexpr bool isTwoNameCode(int code) { return code >= 100; }
-// The first (or only) name of a code without the Sabbath flag.
-inline constexpr int firstNameOf(int code) { return code >= 100 ? code / 100 : code; }
+// What a day shows, decoded from its code: up to two names, in the order
+// they are shown, and whether the day is a Sabbath.
+struct DayEvents {
+    Event first = Event::none;
+    Event second = Event::none;
+    bool sabbath = false;
+
+    constexpr bool has(Event event) const { return event != Event::none && (first == event || second == event); }
+    // The same names on a day that is not a Sabbath.
+    constexpr DayEvents weekday() const { return {first, second, false}; }
+    friend constexpr bool operator==(const DayEvents&, const DayEvents&) = default;
+};
+
+constexpr DayEvents decode(int dayCode) {
+    const int own = dayCode % sabbathFlag;
+    const bool twoNames = own >= 100;
+    return {static_cast<Event>(twoNames ? own / 100 : own), static_cast<Event>(twoNames ? own % 100 : 0),
+            dayCode >= sabbathFlag};
+}
 
 // The festivals whose Sabbath reads no weekly portion in every edition: the
 // festival is shown instead.
@@ -91,13 +107,12 @@ constexpr EventNameTable eventNames(const EventName (&names)[N]) {
 // Whether a day code (with or without the Sabbath flag) names only identities
 // the edition has a name for.
 constexpr bool namesOf(const EventNameTable& names, int dayCode) {
-    const int own = dayCode % sabbathFlag;
-    if (own == 0) return true;
-    const auto named = [&](int identity) {
-        return identity > 0 && identity < static_cast<int>(eventCount) &&
-               !names[static_cast<std::size_t>(identity)].empty();
+    const DayEvents events = decode(dayCode);
+    const auto named = [&](Event event) {
+        const auto identity = static_cast<std::size_t>(event);
+        return event == Event::none || (identity < eventCount && !names[identity].empty());
     };
-    return isTwoNameCode(own) ? named(own / 100) && named(own % 100) : named(own);
+    return named(events.first) && named(events.second) && (events.second == Event::none || events.first != Event::none);
 }
 
 }  // namespace almanac

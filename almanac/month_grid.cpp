@@ -15,9 +15,9 @@ constexpr char boxVertical = '\xB3';
 using cell::friday;
 using cell::sabbath;
 
-// The civil date code of October 1: a year whose Rosh Hashana falls on it
-// starts its calendar with Tishri, without an Elul day.
-constexpr int octoberFirst = 1001;
+// A year whose Rosh Hashana falls on October 1 starts its calendar with
+// Tishri, without an Elul day.
+constexpr calendar::MonthDay octoberFirst{10, 1};
 // The day of Elul that is the eve of Rosh Hashana.
 constexpr int eveOfRoshHashanaDay = 29;
 
@@ -33,11 +33,6 @@ std::string ruleLine(char left, char cross, char right) {
 // Half a difference, rounded down (-1 gives -1): where a text narrower or
 // wider than its cell starts.
 int floorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
-
-template <typename T>
-bool contains(std::span<const T> list, T value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 // The two last characters of the number form of a civil day: " 5" or "17".
 // Days are whole numbers 1..31, so the digits are written directly.
@@ -70,8 +65,7 @@ MonthGrid::MonthGrid(const AlmanacYear& year, Output output, const TimeTexts& ti
       output_(output),
       times_(times),
       sink_(std::move(sink)),
-      frame_(buildFrameLines(edition_.dayNamesLine)),
-      portions_(year.portions) {
+      frame_(buildFrameLines(edition_.dayNamesLine)) {
     startWeekRow();
 }
 
@@ -83,10 +77,9 @@ void MonthGrid::startWeekRow() {
     rowTextLines_ = 1;
 }
 
-void MonthGrid::startCell(int weekday, int hebrewDay) {
+void MonthGrid::startCell(int weekday) {
     column_ = weekday;
     cellNextLine_ = 1;
-    cellHebrewDay_ = hebrewDay;
 }
 
 // ---- Cell texts ----
@@ -122,219 +115,198 @@ void MonthGrid::putCellText(std::string_view text, int width) {
     }
 }
 
-void MonthGrid::addRoshChodeshLabel(int slot) {
-    if (cellNextLine_ <= cellTextLines && roshChodeshMonth_ <= year_.months.monthCount) {
-        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(roshChodeshMonth_)];
-        putCellText(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)], eventTextWidth);
-    }
-    if (year_.days[slot].hebrewDate % 100 == 1) ++roshChodeshMonth_;
+// ---- Events, readings and time marks ----
+
+// A name, and under "R. CHODESH" the month it announces while the cell has a
+// free line.
+void MonthGrid::showEvent(Event event, const DayPlan& day) {
+    putCellText(edition_.nameOf(event), eventTextWidth);
+    if (event == Event::roshChodesh && day.announcedMonth && cellNextLine_ <= cellTextLines)
+        putCellText(edition_.hebrewMonthNames[calendar::nameIndexOf(*day.announcedMonth)], eventTextWidth);
 }
 
-// ---- Time marks ----
-
-// Candles are never lit on the Sabbath itself (festival candles lit when it
-// ends are its havdala time), and a Friday has no havdala.
-void MonthGrid::requestCandleLighting(int slot, int weekday) {
-    if (weekday != sabbath) placeInTimeLine(timeLine_, weekday, times_.candleLightingTime(slot));
+void MonthGrid::showEvents(const DayPlan& day) {
+    if (day.events.first == Event::none) return;
+    showEvent(day.events.first, day);
+    if (day.events.second != Event::none) showEvent(day.events.second, day);
 }
 
-void MonthGrid::requestHavdala(int slot, int weekday) {
-    if (weekday != friday) placeInTimeLine(timeLine_, weekday, times_.havdalaTime(slot));
-}
-
-// ---- Events and Sabbaths ----
-
-void MonthGrid::showEvent(int code, int weekday, int slot) {
-    const TimeMarkRules& marks = edition_.timeMarks;
-    const auto name = [&](Event event) { return edition_.eventNames[static_cast<std::size_t>(event)]; };
-    if (!isTwoNameCode(code)) {
-        const auto event = static_cast<Event>(code);
-        const bool eveOfLastDays = event == marks.intermediateDay && marks.intermediateDay != Event::none &&
-                                   slot < year_.days.yearLength &&
-                                   year_.days[slot + 1].eventCode == almanac::code(marks.lastFestivalDay) &&
-                                   weekday != sabbath;
-        if (contains(marks.candleLightingEvents, event) || eveOfLastDays)
-            requestCandleLighting(slot, weekday);
-        else if (contains(marks.havdalaEvents, event))
-            requestHavdala(slot, weekday);
-        putCellText(name(event), eventTextWidth);
-        if (event == Event::roshChodesh) addRoshChodeshLabel(slot);
-        return;
-    }
-    const auto first = static_cast<Event>(code / 100);
-    const auto second = static_cast<Event>(code % 100);
-    if (contains(marks.candleLightingFirstNames, first) &&
-        !contains(marks.noCandleLightingCodes, static_cast<std::int16_t>(code)))
-        requestCandleLighting(slot, weekday);
-    else if (contains(marks.havdalaFirstNames, first))
-        requestHavdala(slot, weekday);
-    putCellText(name(first), eventTextWidth);
-    if (first == Event::roshChodesh) addRoshChodeshLabel(slot);
-    putCellText(name(second), eventTextWidth);
-    if (second == Event::roshChodesh) addRoshChodeshLabel(slot);
-}
-
-void MonthGrid::showPortion() {
-    int code = portions_.take();
+void MonthGrid::showReading(const PortionReading& reading) {
     const auto name = [&](int index) { return edition_.portionNames[static_cast<std::size_t>(index)]; };
-    if (code <= 100) {
-        putCellText(name(code), portionTextWidth);
-        return;
-    }
-    const int portion = portionOf(code);
-    if (joinedWithNext(code)) {
-        if (edition_.joinedPortions == JoinedPortions::ampersandTwoLines) {
-            putCellText(std::string(name(portion)) + " &", portionTextWidth);
-            putCellText(name(portion + 1), portionTextWidth);
-        } else {
-            putCellText(std::string(name(portion + 1)) + "-" + std::string(name(portion)), portionTextWidth);
-        }
-        code -= 1000;
-    } else {
+    const int portion = reading.portion;
+    if (!reading.joinedWithNext)
         putCellText(name(portion), portionTextWidth);
+    else if (edition_.joinedPortions == JoinedPortions::ampersandTwoLines) {
+        putCellText(std::string(name(portion)) + " &", portionTextWidth);
+        putCellText(name(portion + 1), portionTextWidth);
+    } else {
+        putCellText(std::string(name(portion + 1)) + "-" + std::string(name(portion)), portionTextWidth);
     }
-    if (code >= 100) {
-        const std::string special = std::string(edition_.specialSabbathOpen) +
-                                    std::string(edition_.specialSabbathNames[static_cast<std::size_t>(code / 100)]) +
-                                    std::string(edition_.specialSabbathClose);
+    if (reading.specialSabbath != 0) {
+        const std::string special =
+            std::string(edition_.specialSabbathOpen) +
+            std::string(edition_.specialSabbathNames[static_cast<std::size_t>(reading.specialSabbath)]) +
+            std::string(edition_.specialSabbathClose);
         putCellText(special, portionTextWidth);
     }
 }
 
-void MonthGrid::showSabbath(int code, int weekday, int slot) {
-    if (edition_.timeMarks.sabbathTimes) requestHavdala(slot, weekday);
-    const int own = code - sabbathFlag;
-    if (!showsWeeklyPortion(code, edition_)) {
-        portions_.skip();
-    } else {
-        showPortion();
-        if (own == 0) return;
+void MonthGrid::showTimeMark(const GridCell& cell) {
+    switch (cell.plan->timeMark) {
+    case TimeMark::none: return;
+    case TimeMark::candleLighting:
+        placeInTimeLine(timeLine_, cell.weekday, times_.candleLightingTime(cell.slot));
+        return;
+    case TimeMark::havdala: placeInTimeLine(timeLine_, cell.weekday, times_.havdalaTime(cell.slot)); return;
     }
-    showEvent(own, weekday, slot);
 }
 
 // ---- The walk ----
 
-std::vector<GridPage> walkCalendar(const AlmanacYear& year) {
-    const calendar::HebrewYear& y = year.year;
-    const calendar::MonthTable& months = year.months;
-    const int hebrewYear = y.hebrewYear;
-    int hebrewDay = 0;
-    int currentMonth = 0;
-    int nextMonth = 0;
-    int currentLength = 0;
-    bool started = false;
-    if (y.roshHashanaCode == octoberFirst) {
-        hebrewDay = 1;
-        currentMonth = 1;
-        nextMonth = 2;
-        currentLength = months.length[1];
-        started = true;
-    } else {
-        hebrewDay = 31 - y.roshHashanaDay;  // the Elul day of the month's first day
-        currentMonth = y.monthCount;
-        nextMonth = 1;
-        currentLength = months.length[static_cast<std::size_t>(y.monthCount)];
-    }
-    int slot = 0;
-    bool ended = false;
-    int civilDay = 1;
-    int startColumn = y.firstWeekday;
-    int civilMonth = y.roshHashanaMonth;
-    int civilYear = year.requestedYear;
+namespace {
 
-    std::vector<GridPage> pages;
-    // A new page: the civil month about to be walked, whose first day is day
-    // hebrewDay of the current Hebrew month.
-    const auto startPage = [&](int earlierYear, int laterYear) {
-        GridPage page;
-        page.civilYear = civilYear;
-        page.civilMonth = civilMonth;
-        page.earlierYear = earlierYear;
-        page.laterYear = laterYear;
-        // The days of the page that bear a Hebrew day number: all of them,
-        // except on the last page, which shows them up to the following Rosh
-        // Hashana. Their Hebrew months: the current one, the next when the
-        // days run past its end, and the one after it when they also run past
-        // the next month's end.
-        const int monthLength = year.civil.civilMonthLength[static_cast<std::size_t>(civilMonth)];
-        const int shownDays = started ? std::min(monthLength, year.days.yearLength + 1 - slot) : monthLength;
-        page.hebrewMonths.push_back(currentMonth);
-        int daysThrough = currentLength - hebrewDay + 1;
-        for (int month = nextMonth; shownDays > daysThrough && page.hebrewMonths.size() < 3;
-             month = month == months.monthCount ? 1 : month + 1) {
-            page.hebrewMonths.push_back(month);
-            daysThrough += months.length[static_cast<std::size_t>(month)];
+// The Hebrew day the walk stands on, by its day and its month's place in the year.
+struct HebrewDayCursor {
+    const calendar::MonthTable* months;
+    int day;
+    int month;
+
+    int lengthOf(int m) const { return months->lengthOf(m); }
+    int after(int m) const { return m == months->monthCount ? 1 : m + 1; }
+    void advance() {
+        if (++day > lengthOf(month)) {
+            day = 1;
+            month = after(month);
         }
-        pages.push_back(std::move(page));
-    };
-    startPage(hebrewYear - 1, hebrewYear);
+    }
+    // The months of this day and the `days` - 1 after it: this one, the next
+    // when the days run past its end, and the one after it when they also
+    // run past the next month's end.
+    std::vector<calendar::HebrewMonth> monthsOf(int days) const {
+        std::vector<calendar::HebrewMonth> names{months->nameOf(month)};
+        int daysThrough = lengthOf(month) - day + 1;
+        for (int m = after(month); days > daysThrough && names.size() < 3; m = after(m)) {
+            names.push_back(months->nameOf(m));
+            daysThrough += lengthOf(m);
+        }
+        return names;
+    }
+};
 
-    for (;;) {
+// The walk over the civil months from the one of Rosh Hashana to the one of
+// the next: the cells of the Elul days before the eve, the eve, the days of
+// the year and the one after it, and the days after that without a Hebrew day.
+class CalendarWalk {
+public:
+    explicit CalendarWalk(const AlmanacYear& year)
+        : year_(year),
+          // A Rosh Hashana on October 1 starts with Tishri, otherwise the
+          // month starts with a day of Elul.
+          started_(year.year.roshHashana() == octoberFirst),
+          hebrew_{&year.months, started_ ? 1 : 31 - year.year.roshHashanaDay, started_ ? 1 : year.year.monthCount},
+          startColumn_(year.year.firstWeekday.number()),
+          civilMonth_(year.year.roshHashanaMonth),
+          civilYear_(year.requestedYear) {}
+
+    std::vector<GridPage> pages() {
+        const int hebrewYear = year_.year.hebrewYear;
+        startPage(hebrewYear - 1, hebrewYear);
+        for (;;) {
+            GridRow row = nextRow();
+            const bool monthEnds = row.monthEnds;
+            pages_.back().rows.push_back(std::move(row));
+            if (!monthEnds) continue;
+            if (ended_) break;
+            if (++civilMonth_ > 12) {
+                civilMonth_ = 1;
+                ++civilYear_;
+            }
+            const bool tishriStarts = hebrew_.month == year_.year.monthCount;
+            startPage(hebrewYear, tishriStarts ? hebrewYear + 1 : 0);
+        }
+        return std::move(pages_);
+    }
+
+private:
+    int civilMonthLength() const { return year_.civil.civilMonthLength[static_cast<std::size_t>(civilMonth_)]; }
+
+    // A new page: the civil month about to be walked. Its days bear a Hebrew
+    // day number all of them, except on the last page, up to the following
+    // Rosh Hashana.
+    void startPage(int earlierYear, int laterYear) {
+        const int shownDays =
+            started_ ? std::min(civilMonthLength(), year_.days.yearLength + 1 - slot_) : civilMonthLength();
+        pages_.push_back({civilYear_, civilMonth_, hebrew_.monthsOf(shownDays), earlierYear, laterYear, {}});
+    }
+
+    // A week row, from the civil month's first weekday or Sunday, to the
+    // Sabbath or the month's last day.
+    GridRow nextRow() {
         GridRow row;
-        for (int d = startColumn; d <= sabbath && !row.monthEnds; ++d) {
-            GridCell cell;
-            cell.weekday = d;
-            cell.civilDay = civilDay;
-            if (!ended) {
-                cell.hebrewDay = hebrewDay;
-                if (started && d == friday) cell.candleLightingSlot = slot + 1;
-                bool dayTaken = true;
-                if (!started) {
-                    if (hebrewDay == eveOfRoshHashanaDay) {
-                        cell.kind = GridCell::Kind::eveOfRoshHashana;
-                        started = true;
-                    }
-                } else if (++slot > year.days.yearLength) {
-                    ended = true;
-                    dayTaken = false;
-                } else {
-                    cell.kind = GridCell::Kind::day;
-                    cell.slot = slot;
-                }
-                if (dayTaken && ++hebrewDay > currentLength) {
-                    hebrewDay = 1;
-                    currentLength = months.length[static_cast<std::size_t>(nextMonth)];
-                    currentMonth = nextMonth;
-                    nextMonth = nextMonth == y.monthCount ? 1 : nextMonth + 1;
-                }
-            }
-            row.cells.push_back(cell);
-            if (++civilDay > year.civil.civilMonthLength[static_cast<std::size_t>(civilMonth)]) {
+        for (int d = startColumn_; d <= sabbath && !row.monthEnds; ++d) {
+            row.cells.push_back(nextCell(d));
+            if (++civilDay_ > civilMonthLength()) {
                 row.monthEnds = true;
-                civilDay = 1;
-                startColumn = d == sabbath ? 1 : d + 1;
+                civilDay_ = 1;
+                startColumn_ = d == sabbath ? 1 : d + 1;
             }
         }
-        if (!row.monthEnds) startColumn = 1;
-        const bool monthEnds = row.monthEnds;
-        pages.back().rows.push_back(std::move(row));
-        if (!monthEnds) continue;
-        if (ended) break;
-        if (++civilMonth > 12) {
-            civilMonth = 1;
-            ++civilYear;
-        }
-        if (currentMonth == y.monthCount)
-            startPage(hebrewYear, hebrewYear + 1);
-        else
-            startPage(hebrewYear, 0);
+        if (!row.monthEnds) startColumn_ = 1;
+        return row;
     }
-    return pages;
-}
+
+    GridCell nextCell(int weekday) {
+        GridCell cell;
+        cell.weekday = weekday;
+        cell.civilDay = civilDay_;
+        if (ended_) return cell;
+        cell.hebrewDay = hebrew_.day;
+        if (!started_) {
+            if (hebrew_.day == eveOfRoshHashanaDay) {
+                cell.kind = GridCell::Kind::eveOfRoshHashana;
+                cell.plan = &year_.plan[0];
+                started_ = true;
+            }
+        } else {
+            cell.slot = ++slot_;
+            cell.plan = &year_.plan[slot_];
+            if (slot_ > year_.days.yearLength) {
+                ended_ = true;  // the day after the year: no Hebrew day follows
+                return cell;
+            }
+            cell.kind = GridCell::Kind::day;
+        }
+        hebrew_.advance();
+        return cell;
+    }
+
+    const AlmanacYear& year_;
+    bool started_;
+    HebrewDayCursor hebrew_;
+    int startColumn_;
+    int civilMonth_;
+    int civilYear_;
+    int civilDay_ = 1;
+    int slot_ = 0;
+    bool ended_ = false;
+    std::vector<GridPage> pages_;
+};
+
+}  // namespace
+
+std::vector<GridPage> walkCalendar(const AlmanacYear& year) { return CalendarWalk(year).pages(); }
 
 // ---- The page ----
 
 void MonthGrid::printHeading(const GridPage& page) {
-    std::vector<int> months = page.hebrewMonths;
+    std::vector<calendar::HebrewMonth> months = page.hebrewMonths;
     // The Israel edition writes the later month first, to be read from the right.
     if (edition_.nextHebrewMonthFirst) std::reverse(months.begin(), months.end());
     std::string heading = " " + console::numberText(static_cast<float>(page.civilYear)) +
                           std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
                           std::string(edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)]) + " / ";
     for (std::size_t i = 0; i < months.size(); ++i) {
-        const int nameIndex = year_.months.nameIndex[static_cast<std::size_t>(months[i])];
-        heading += (i == 0 ? "" : " - ") + std::string(edition_.hebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]);
+        heading += (i == 0 ? "" : " - ") + std::string(edition_.hebrewMonthNames[calendar::nameIndexOf(months[i])]);
     }
     const std::string yearText = page.laterYear != 0 ? edition_.yearPairText(page.earlierYear, page.laterYear)
                                                      : edition_.singleYearText(page.earlierYear);
@@ -351,7 +323,7 @@ void MonthGrid::printHeading(const GridPage& page) {
 void MonthGrid::printWeekRow(bool monthEnds, int civilMonth) {
     emit(dateLine_);
     if (output_ == Output::screen) {
-        for (int line = 1; line <= 3 && line <= rowTextLines_; ++line) emit(textLine(line));
+        for (int line = 1; line <= 3 && line <= rowTextLines_; ++line) emit(textLines_[static_cast<std::size_t>(line - 1)]);
         if (times_.active()) emit(timeLine_);
     } else {
         emit(spacerLine_);
@@ -374,11 +346,9 @@ void MonthGrid::printWeekRow(bool monthEnds, int civilMonth) {
 
 void MonthGrid::printCell(const GridCell& cell) {
     const int d = cell.weekday;
-    startCell(d, cell.hebrewDay);
+    startCell(d);
     console::replaceInside(dateLine_, cell::firstColumn(d), civilDayText(cell.civilDay));
     if (cell.hebrewDay == 0) return;  // after the calendar's end
-    const bool sabbathTimes = edition_.timeMarks.sabbathTimes;
-    if (cell.candleLightingSlot >= 0 && sabbathTimes) requestCandleLighting(cell.candleLightingSlot, d);
     console::replaceInside(dateLine_, cell::hebrewDayColumn(d), edition_.hebrewDayText(cell.hebrewDay));
     if (cell.kind == GridCell::Kind::eveOfRoshHashana) {
         for (const EveText& eve : edition_.eveOfRoshHashana) {
@@ -386,14 +356,11 @@ void MonthGrid::printCell(const GridCell& cell) {
                                    cell::eveTextColumn(d, eve.columnOffset), eve.text);
             rowTextLines_ = std::max(rowTextLines_, eve.textLine);
         }
-        if (sabbathTimes) requestCandleLighting(0, d);
     } else if (cell.kind == GridCell::Kind::day) {
-        const int code = year_.days[cell.slot].eventCode;
-        if (isSabbathCode(code))
-            showSabbath(code, d, cell.slot);
-        else if (code != 0)
-            showEvent(code, d, cell.slot);
+        if (cell.plan->reading) showReading(*cell.plan->reading);
+        showEvents(*cell.plan);
     }
+    if (cell.plan != nullptr) showTimeMark(cell);
 }
 
 GridSummary MonthGrid::render() {
@@ -405,7 +372,7 @@ GridSummary MonthGrid::render() {
             printWeekRow(row.monthEnds, page.civilMonth);
         }
     }
-    return GridSummary{portions_.counter, portions_.count(), droppedTexts_};
+    return GridSummary{year_.plan.portionCounter, year_.plan.portionCount, droppedTexts_};
 }
 
 GridSummary renderCalendar(const AlmanacYear& year, Output output, const TimeTexts& times, const LineSink& sink) {

@@ -54,8 +54,10 @@ struct GridCell {
     int civilDay = 0;
     int hebrewDay = 0;  // 0 after the calendar's end: no Hebrew day shown
     Kind kind = Kind::plain;
-    int slot = 0;                 // Kind::day: the day-table slot
-    int candleLightingSlot = -1;  // a Friday from the eve of Rosh Hashana on: the slot of its candle time
+    // From the eve of Rosh Hashana (slot 0) to the day after the year: the
+    // day's slot and its plan; before the eve and after that day none.
+    int slot = 0;
+    const DayPlan* plan = nullptr;
 };
 struct GridRow {
     std::vector<GridCell> cells;  // from the civil month's first weekday, or Sunday, on
@@ -64,7 +66,7 @@ struct GridRow {
 struct GridPage {
     int civilYear = 0;
     int civilMonth = 0;
-    std::vector<int> hebrewMonths;  // the months of the heading, in calendar order
+    std::vector<calendar::HebrewMonth> hebrewMonths;  // the months of the heading, in calendar order
     int earlierYear = 0;            // the heading's year text: earlierYear alone,
     int laterYear = 0;              // or both when laterYear is not 0
     std::vector<GridRow> rows;
@@ -78,6 +80,8 @@ struct GridSummary {
     int droppedTexts = 0;     // texts that found no free line in their cell
 };
 
+// Lays out the walk of a calendar and the plans its cells carry; it decides
+// nothing about the calendar itself.
 class MonthGrid {
 public:
     MonthGrid(const AlmanacYear& year, Output output, const TimeTexts& times, LineSink sink);
@@ -85,26 +89,17 @@ public:
     // Lays out the walk of the whole calendar, handing every line to the sink.
     GridSummary render();
 
-    // Cell texts of the current week row, in the cell of column `weekday`.
-    // Width 10 for event texts (longer ones split at their first blank),
-    // 11 for portion texts.
-    void putCellText(std::string_view text, int width);
-    // The texts and time mark of a code below 10000.
-    void showEvent(int code, int weekday, int slot);
-    // A Sabbath: its havdala mark, its portion and any festival of the day.
-    void showSabbath(int code, int weekday, int slot);
-
-    // The text lines of the current week row (1..4), for inspection.
-    const std::string& textLine(int line) const { return textLines_[static_cast<std::size_t>(line - 1)]; }
-    void startWeekRow();
-    void startCell(int weekday, int hebrewDay);
-
 private:
+    void startWeekRow();
+    void startCell(int weekday);
+    // Cell texts of the current week row, in the current cell. Width 10 for
+    // event texts (longer ones split at their first blank), 11 for portion texts.
+    void putCellText(std::string_view text, int width);
     void placeText(std::string_view text, int width);
-    void showPortion();
-    void addRoshChodeshLabel(int slot);
-    void requestCandleLighting(int slot, int weekday);
-    void requestHavdala(int slot, int weekday);
+    void showReading(const PortionReading& reading);
+    void showEvents(const DayPlan& day);
+    void showEvent(Event event, const DayPlan& day);
+    void showTimeMark(const GridCell& cell);
     void printHeading(const GridPage& page);
     void printCell(const GridCell& cell);
     // The row's lines; under the last row of a printed page, the legend of its civil month.
@@ -126,11 +121,7 @@ private:
     int rowTextLines_ = 1;
     int column_ = 1;
     int cellNextLine_ = 1;
-    int cellHebrewDay_ = 0;
 
-    // Across the rows
-    int roshChodeshMonth_ = 2;  // month named under the next "R. CHODESH"
-    PortionList portions_;
     int droppedTexts_ = 0;
 };
 

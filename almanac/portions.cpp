@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "almanac/day_table.h"
-
 namespace almanac {
 
 PortionList loadPortionRow(int yearType, const Edition& edition) {
     return PortionList{edition.portionRows[static_cast<std::size_t>(yearType)], 1};
 }
 
-bool showsWeeklyPortion(int sabbathCode, const Edition& edition) {
-    const int own = sabbathCode - sabbathFlag;
-    if (own == 0) return true;
+bool showsWeeklyPortion(const DayEvents& sabbath, const Edition& edition) {
+    if (sabbath.first == Event::none) return true;
     const auto& festivals = edition.festivalFirstNames;
-    return std::find(festivals.begin(), festivals.end(), static_cast<Event>(firstNameOf(own))) == festivals.end();
+    return std::find(festivals.begin(), festivals.end(), sabbath.first) == festivals.end();
 }
 
 }  // namespace almanac

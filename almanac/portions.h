@@ -1,15 +1,17 @@
 // The weekly portions of a year: the stored row of its year type, read one
 // entry per Sabbath by the portion counter.
 //
-// A portion code is 1000 * joined + 100 * special + portion: portion % 100
-// names the portion, the hundreds digit the special Sabbath, and a thousands
-// digit of 1 joins the portion with the next one. 0 is a festival Sabbath.
+// A stored entry is 1000 * joined + 100 * special + portion: the last two
+// digits name the portion, the hundreds digit the special Sabbath, and a
+// thousands digit of 1 joins the portion with the next one. 0 is a festival
+// Sabbath. readingOf() decodes an entry.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "almanac/edition.h"
+#include "almanac/events.h"
 
 namespace almanac {
 
@@ -29,11 +31,23 @@ struct PortionList {
 
 PortionList loadPortionRow(int yearType, const Edition& edition);
 
-// Whether a Sabbath with this day-table code shows its weekly portion. Every
-// Sabbath takes one entry of the row; a festival Sabbath takes it unseen.
-bool showsWeeklyPortion(int sabbathCode, const Edition& edition);
+// What a Sabbath reads: a portion (an index into the edition's portion names,
+// whose 0 is an empty name), read alone or with the next one, and the special
+// Sabbath it is (an index into the special Sabbath names, 0 for none).
+struct PortionReading {
+    int portion = 0;
+    bool joinedWithNext = false;
+    int specialSabbath = 0;
+    friend constexpr bool operator==(const PortionReading&, const PortionReading&) = default;
+};
 
-inline constexpr int portionOf(int portionCode) { return portionCode % 100; }
-inline constexpr bool joinedWithNext(int portionCode) { return portionCode > 1000; }
+constexpr PortionReading readingOf(int entry) { return {entry % 100, entry >= 1000, entry % 1000 / 100}; }
+constexpr std::int16_t entryOf(const PortionReading& reading) {
+    return static_cast<std::int16_t>((reading.joinedWithNext ? 1000 : 0) + 100 * reading.specialSabbath + reading.portion);
+}
+
+// Whether a Sabbath with these events shows its weekly portion. Every
+// Sabbath takes one entry of the row; a festival Sabbath takes it unseen.
+bool showsWeeklyPortion(const DayEvents& sabbath, const Edition& edition);
 
 }  // namespace almanac

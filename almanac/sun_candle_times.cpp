@@ -76,10 +76,10 @@ std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
 }
 
 CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location) {
-    const int code = year.civil.civilDayCode.at(static_cast<std::size_t>(year.civil.roshHashanaSlot));
+    const calendar::MonthDay date = year.year.roshHashana();
     const std::chrono::year_month_day roshHashana{std::chrono::year{year.requestedYear},
-                                                  std::chrono::month{static_cast<unsigned>(code / 100)},
-                                                  std::chrono::day{static_cast<unsigned>(code % 100)}};
+                                                  std::chrono::month{static_cast<unsigned>(date.month)},
+                                                  std::chrono::day{static_cast<unsigned>(date.day)}};
     return CandleTimes(std::move(location), year.civil.daysInCivilYear,
                        buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
                        std::chrono::sys_days{roshHashana} - std::chrono::days{1});

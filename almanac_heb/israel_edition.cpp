@@ -17,7 +17,6 @@ using calendar::friday;
 using calendar::monday;
 using calendar::sunday;
 constexpr std::int16_t sabbathOnly = almanac::sabbathFlag;
-constexpr std::int16_t sabbathWithNightOfEicha = almanac::sabbathFlag + code(echaNight);
 
 // Independence Day is first shown in the calendar of 1948 (its first
 // anniversary), Memorial Day and Holocaust Day from 1949, Jerusalem Day from 1967.
@@ -29,11 +28,15 @@ constexpr std::array<FirstShown, 4> firstShown{{
 }};
 
 // The law moved Memorial Day and Independence Day off a Sunday evening start
-// from 5764, and Holocaust Day off the Sunday from 5757.
-constexpr int mondayIndependenceLawYear = 5764;
+// from 5764 (as the English edition has it), and Holocaust Day off the Sunday
+// from 5757.
+constexpr int mondayIndependenceLawYear = almanac::english::independenceMondayMoveFrom;
 constexpr int sundayHolocaustLawYear = 5757;
 
-constexpr std::array<DayMove, 10> dayMoves{{
+// The moves that differ from the English edition's: the national days with
+// Memorial Day before them, Holocaust Day, and the Fast of Esther under its
+// own name. The fasts move as in the English edition.
+constexpr std::array<DayMove, 10> dayMoves = almanac::joinMoves(std::array<DayMove, 6>{{
     // Off the Friday: the national days a day earlier, the Friday empty.
     {code(independenceDay), friday, 0, {{{-1, code(independenceDay)}, {-2, code(memorialDay)}, {0, 0}}}, 3},
     {code(holocaustDay), friday, 0, {{{-1, code(holocaustDay)}, {0, 0}}}, 2},
@@ -41,18 +44,13 @@ constexpr std::array<DayMove, 10> dayMoves{{
     {code(esther), calendar::sabbath, 0, {{{-2, code(esther)}, {0, sabbathOnly}}}, 2},
     {code(independenceDay), calendar::sabbath, 0,
      {{{-2, code(independenceDay)}, {-3, code(memorialDay)}, {-1, 0}, {0, sabbathOnly}}}, 4},
-    // The fasts of the Sabbath are kept on the Sunday after.
-    {code(fastOf, gedalya), calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code(fastOf, gedalya)}}}, 2},
-    {code(fastOf, tevet), calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code(fastOf, tevet)}}}, 2},
-    {code(fastOf, tammuz), calendar::sabbath, 0, {{{0, sabbathOnly}, {1, code(fastOf, tammuz)}}}, 2},
-    {code(tishaBav), calendar::sabbath, 0, {{{0, sabbathWithNightOfEicha}, {-1, 0}, {1, code(tishaBav)}}}, 3},
     // 5 Iyar on a Monday: Memorial Day on the Monday, Independence Day on
     // Tuesday 6 Iyar, Sunday 4 Iyar empty.
     {code(independenceDay), monday, mondayIndependenceLawYear,
      {{{-1, 0}, {0, code(memorialDay)}, {1, code(independenceDay)}}}, 3},
     // 27 Nisan on a Sunday: Holocaust Day on Monday 28 Nisan.
     {code(holocaustDay), sunday, sundayHolocaustLawYear, {{{0, 0}, {1, code(holocaustDay)}}}, 2},
-}};
+}}, almanac::english::FastMoves);
 
 // The festivals whose Sabbath shows the festival instead of the portion:
 // those of every edition and the seventh day of Pesach, a name of its own here.

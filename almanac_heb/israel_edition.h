@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "almanac/edition.h"
+#include "almanac/english_edition.h"
 #include "almanac/events.h"
+#include "almanac/portions.h"
 #include "hebrew/hebrew.h"
 
 namespace almanac_heb {
@@ -55,21 +58,20 @@ inline constexpr almanac::EventNameTable EventNames = almanac::eventNames({
 });
 
 // Rows 1..13, one per kind of month (row 6 is the 29-day Adar, row 7 Adar I).
-inline constexpr std::array<almanac::EventRow, 13> EventRows{
-    eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, simchatTorah)}, {30, code(roshChodesh)}}),  // Tishri
-    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),  // Cheshvan
-    eventRow({{1, code(roshChodesh)}, {24, code(eveOf, chanukah)}, {25, code(chanukah)}, {30, code(roshChodesh)}}),  // Kislev
-    eventRow({{1, code(roshChodesh)}, {10, code(fastOf, tevet)}}),  // Tevet
-    eventRow({{1, code(roshChodesh)}, {15, code(tuBishvat)}, {30, code(roshChodesh)}}),  // Shevat
-    eventRow({{1, code(roshChodesh)}, {13, code(esther)}, {14, code(purim)}, {15, code(shushanPurim)}}),  // Adar (29 days)
-    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),  // Adar I (30 days)
-    eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(seventhDayOfPesach)}, {27, code(holocaustDay)}, {30, code(roshChodesh)}}),  // Nisan
-    eventRow({{1, code(roshChodesh)}, {4, code(memorialDay)}, {5, code(independenceDay)}, {18, code(lagBaomer)}, {28, code(jerusalemDay)}}),  // Iyar
-    eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {30, code(roshChodesh)}}),  // Sivan
-    eventRow({{1, code(roshChodesh)}, {17, code(fastOf, tammuz)}}),  // Tammuz
-    eventRow({{1, code(roshChodesh)}, {8, code(echaNight)}, {9, code(tishaBav)}, {30, code(roshChodesh)}}),  // Av
-    eventRow({{1, code(roshChodesh)}, {29, code(eveOf, roshHashana)}}),  // Elul
-};
+// The festival rows: the English rows but for the five months whose days
+// differ here (one day of Sukkot, Shmini Atzeret with Simchat Torah and no
+// Yizkor; the Fast of Esther by its own name and Shushan Purim; one day of
+// Pesach with its seventh day and Holocaust Day; the national days of Iyar;
+// one day of Shavuot).
+inline constexpr std::array<almanac::EventRow, 13> EventRows = [] {
+    std::array<almanac::EventRow, 13> rows = almanac::english::EventRows;
+    rows[0] = eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, simchatTorah)}, {30, code(roshChodesh)}});  // Tishri
+    rows[5] = eventRow({{1, code(roshChodesh)}, {13, code(esther)}, {14, code(purim)}, {15, code(shushanPurim)}});  // Adar (29 days)
+    rows[7] = eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(seventhDayOfPesach)}, {27, code(holocaustDay)}, {30, code(roshChodesh)}});  // Nisan
+    rows[8] = eventRow({{1, code(roshChodesh)}, {4, code(memorialDay)}, {5, code(independenceDay)}, {18, code(lagBaomer)}, {28, code(jerusalemDay)}});  // Iyar
+    rows[9] = eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {30, code(roshChodesh)}});  // Sivan
+    return rows;
+}();
 
 // Weekly portions, Haazinu first, then Bereshit to Vayelech; index 0 is empty.
 inline constexpr std::array<std::string_view, 54> PortionNames{
@@ -89,28 +91,73 @@ inline constexpr std::array<std::string_view, 10> SpecialSabbathNames{
     ""_cp862, "הבוש 'ש"_cp862, "הריש 'ש"_cp862, "םילקש 'ש"_cp862, "רוכז 'ש"_cp862,
     "הרפ 'ש"_cp862, "שדוחה 'ש"_cp862, "לודגה 'ש"_cp862, "ןוזח 'ש"_cp862, "ומחנ 'ש"_cp862};
 
-// In the order of calendar::HebrewMonthNames.
+// In the order of calendar::HebrewMonth.
 inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
     "ירשת"_cp862, "ןושח"_cp862, "ולסכ"_cp862, "תבט"_cp862,   "טבש"_cp862,  "רדא"_cp862,  "'א רדא"_cp862,
     "'ב רדא"_cp862, "ןסינ"_cp862, "רייא"_cp862, "ןויס"_cp862, "זומת"_cp862, "בא"_cp862, "לולא"_cp862};
 
-// The Israel reading schedule, one row per year type 1..14: portion in the
-// units, special Sabbath in the hundreds, 1000 for a portion read with the next.
+// The Israel reading schedule, one row per year type 1..14, from the English
+// (diaspora) one: Dvarim is read as Shabbat Chazon and Vaetchanan as Shabbat
+// Nachamu. In the years whose eighth day of Pesach or second day of Shavuot
+// is a Sabbath, a festival Sabbath only outside Israel, Israel reads the next
+// portion on it and then reads apart the first pair the diaspora reads
+// together, so that both schedules meet again.
 namespace portion_rows {
-inline constexpr std::array<std::int16_t, 50> portionRow1{153, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 319, 20, 421, 522, 1623, 25, 726, 0, 27, 1028, 1030, 32, 1033, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::array<std::int16_t, 51> portionRow2{0, 101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 319, 420, 21, 522, 1623, 25, 726, 0, 27, 1028, 1030, 32, 1033, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 52};
-inline constexpr std::array<std::int16_t, 50> portionRow3{153, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 319, 20, 421, 522, 1623, 25, 726, 0, 27, 1028, 1030, 32, 1033, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::array<std::int16_t, 51> portionRow4{101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 319, 20, 421, 22, 1523, 625, 726, 0, 27, 1028, 1030, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 52};
-inline constexpr std::array<std::int16_t, 50> portionRow5{153, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 319, 20, 421, 522, 1623, 25, 726, 0, 27, 1028, 1030, 32, 1033, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::array<std::int16_t, 51> portionRow6{101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 320, 421, 22, 523, 624, 25, 726, 0, 27, 1028, 1030, 32, 1033, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 52};
-inline constexpr std::array<std::int16_t, 51> portionRow7{0, 101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 319, 20, 421, 522, 1623, 25, 726, 0, 27, 1028, 1030, 32, 1033, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::array<std::int16_t, 54> portionRow8{153, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::array<std::int16_t, 55> portionRow9{101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 20, 21, 22, 23, 324, 425, 26, 527, 628, 29, 730, 0, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 845, 946, 47, 48, 49, 50, 51, 52};
-inline constexpr std::array<std::int16_t, 55> portionRow10{0, 101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::array<std::int16_t, 55> portionRow11{153, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 20, 21, 22, 323, 24, 425, 26, 527, 628, 729, 0, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 845, 946, 47, 48, 49, 50, 51, 52};
-inline constexpr std::array<std::int16_t, 55> portionRow12{153, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 20, 21, 22, 323, 24, 425, 26, 527, 628, 729, 0, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 845, 946, 47, 48, 49, 50, 51, 52};
-inline constexpr std::array<std::int16_t, 55> portionRow13{101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 20, 21, 22, 23, 324, 25, 426, 527, 628, 29, 730, 0, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 845, 946, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::array<std::int16_t, 55> portionRow14{0, 101, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 1043, 845, 946, 47, 48, 49, 50, 51, 1052};
+
+inline constexpr int dvarim = 45;
+inline constexpr int vaetchanan = 46;
+inline constexpr int chazon = 8;   // special Sabbath names 8 and 9
+inline constexpr int nachamu = 9;
+
+// Positions in the English row: its festival Sabbath that Israel reads as a
+// weekly Sabbath, and the joined pair Israel reads apart.
+struct CatchUp {
+    std::size_t festivalSabbath;
+    std::size_t joinedPair;
+};
+inline constexpr CatchUp noCatchUp{~std::size_t{0}, ~std::size_t{0}};
+
+// Evaluated at compile time, where a throw is an error: the dropped entry
+// must be a festival Sabbath before the pair, and the pair joined.
+template <std::size_t N>
+constexpr std::array<std::int16_t, N> fromEnglish(std::span<const std::int16_t, N> english, CatchUp catchUp = noCatchUp) {
+    if (catchUp.festivalSabbath != noCatchUp.festivalSabbath &&
+        (catchUp.festivalSabbath >= catchUp.joinedPair || catchUp.joinedPair >= N ||
+         english[catchUp.festivalSabbath] != 0 || !almanac::readingOf(english[catchUp.joinedPair]).joinedWithNext))
+        throw std::logic_error("not a festival Sabbath followed by a joined pair");
+    std::array<std::int16_t, N> row{};
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        almanac::PortionReading reading = almanac::readingOf(english[i]);
+        if (i == catchUp.festivalSabbath) continue;
+        if (i == catchUp.joinedPair) {
+            row[out++] = almanac::entryOf({reading.portion, false, 0});
+            row[out++] = almanac::entryOf({reading.portion + 1, false, 0});
+            continue;
+        }
+        if (reading.portion == dvarim) reading.specialSabbath = chazon;
+        if (reading.portion == vaetchanan) reading.specialSabbath = nachamu;
+        row[out++] = almanac::entryOf(reading);
+    }
+    return row;
+}
+
+namespace english = almanac::english;
+inline constexpr auto portionRow1 = fromEnglish(std::span(english::PortionRow1));
+inline constexpr auto portionRow2 = fromEnglish(std::span(english::PortionRow2));
+inline constexpr auto portionRow3 = fromEnglish(std::span(english::PortionRow3), {34, 39});
+inline constexpr auto portionRow4 = fromEnglish(std::span(english::PortionRow4), {28, 33});
+inline constexpr auto portionRow5 = fromEnglish(std::span(english::PortionRow5), {34, 39});
+inline constexpr auto portionRow6 = fromEnglish(std::span(english::PortionRow6));
+inline constexpr auto portionRow7 = fromEnglish(std::span(english::PortionRow7));
+inline constexpr auto portionRow8 = fromEnglish(std::span(english::PortionRow8), {38, 43});
+inline constexpr auto portionRow9 = fromEnglish(std::span(english::PortionRow9));
+inline constexpr auto portionRow10 = fromEnglish(std::span(english::PortionRow10));
+inline constexpr auto portionRow11 = fromEnglish(std::span(english::PortionRow11), {32, 46});
+inline constexpr auto portionRow12 = portionRow11;
+inline constexpr auto portionRow13 = fromEnglish(std::span(english::PortionRow13));
+inline constexpr auto portionRow14 = fromEnglish(std::span(english::PortionRow14), {39, 44});
+
 }  // namespace portion_rows
 
 inline constexpr std::array<std::span<const std::int16_t>, 15> PortionRows{

@@ -23,8 +23,8 @@ constexpr int sabbaticalCycle = 7;
 YearFacts yearFacts(const calendar::HebrewYear& year) {
     YearFacts facts;
     facts.hebrewYear = year.hebrewYear;
-    facts.roshHashanaWeekday = year.roshHashanaWeekday;
-    facts.passoverWeekday = year.nextPassoverWeekday;
+    facts.roshHashanaWeekday = year.roshHashanaWeekday.number();
+    facts.passoverWeekday = year.nextPassoverWeekday.number();
     facts.yearLength = year.yearLength;
     facts.placeInLunarCycle = placeInCycle(year.hebrewYear, lunarCycle);
     facts.placeInSolarCycle = placeInCycle(year.hebrewYear, solarCycle);

@@ -38,7 +38,7 @@ int dayOfYear(std::span<const int> monthLengths, int month, int day) {
 PassoverStep passoverStep(int civilYear, int gregorianShift) {
     PassoverStep step = passoverStepJulian(civilYear);
     step.day += gregorianShift;
-    if (step.weekday == 0) step.weekday = sabbath;
+    step.weekday = Weekday::fromSabbathZero(step.weekday).number();
     return step;
 }
 
@@ -75,7 +75,7 @@ int yearTypeOf(int yearTypeCode) {
 RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday) {
     // March d or April d - 31 is followed 163 days later by September d - 21.
     const int septemberDay = passoverDay - 21;  // 5..35
-    const int weekday = passoverWeekday + 2 > 7 ? passoverWeekday + 2 - 7 : passoverWeekday + 2;
+    const int weekday = (Weekday(passoverWeekday) + 2).number();
     if (septemberDay > 30) return {10, septemberDay - 30, weekday};
     return {9, septemberDay, weekday};
 }
@@ -84,30 +84,24 @@ HebrewYear computeYear(int civilYear) {
     HebrewYear y;
     y.hebrewYear = civilYear + hebrewYearOffset;
     const PassoverStep spring = passoverStep(civilYear);
-    y.passoverWeekday = spring.weekday;
+    y.passoverWeekday = Weekday(spring.weekday);
 
     const RoshHashanaDate roshHashana = roshHashanaAfter(spring.day, spring.weekday);
     y.roshHashanaMonth = roshHashana.month;
     y.roshHashanaDay = roshHashana.day;
-    y.roshHashanaWeekday = roshHashana.weekday;
-    y.roshHashanaCode = 100 * y.roshHashanaMonth + y.roshHashanaDay;
-
-    int first = 1 - (y.roshHashanaDay % 7) + y.roshHashanaWeekday;  // -5..8
-    if (first <= 0) first += 7;
-    if (first > 7) first -= 7;
-    y.firstWeekday = first;
+    y.roshHashanaWeekday = Weekday(roshHashana.weekday);
+    y.firstWeekday = y.roshHashanaWeekday + (1 - y.roshHashanaDay);
 
     const PassoverStep next = passoverStep(civilYear + 1);
-    y.nextPassoverWeekday = next.weekday;
+    y.nextPassoverWeekday = Weekday(next.weekday);
     y.cycleRemainder = next.remainder;
     y.leap = isLeapRemainder(next.remainder);
 
-    int distance = y.nextPassoverWeekday - y.passoverWeekday;  // the year's length modulo 7
-    if (distance < 0) distance += 7;
+    const int distance = y.nextPassoverWeekday - y.passoverWeekday;  // the year's length modulo 7
     y.lengthCode = lengthCodeOf(distance, y.leap);
     y.yearLength = yearLengthOf(y.lengthCode);
     y.monthCount = y.lengthCode >= 60 ? 13 : 12;
-    y.yearTypeCode = 100 * y.roshHashanaWeekday + y.lengthCode + y.nextPassoverWeekday;
+    y.yearTypeCode = 100 * y.roshHashanaWeekday.number() + y.lengthCode + y.nextPassoverWeekday.number();
     y.yearType = yearTypeOf(y.yearTypeCode);
     return y;
 }
@@ -115,14 +109,15 @@ HebrewYear computeYear(int civilYear) {
 MonthTable buildMonthTable(bool leap, int yearLength) {
     MonthTable t;
     t.monthCount = leap ? 13 : 12;
-    // Positions in HebrewMonthNames: a common year skips ADAR 1 and ADAR 2,
-    // a leap year skips ADAR.
-    static constexpr std::array<int, 12> commonNames{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14};
-    static constexpr std::array<int, 13> leapNames{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
+    using enum HebrewMonth;
+    static constexpr std::array<HebrewMonth, 12> commonNames{tishri, cheshvan, kislev, tevet, shvat, adar,
+                                                             nisan,  iyar,     sivan,  tammuz, av,    elul};
+    static constexpr std::array<HebrewMonth, 13> leapNames{tishri, cheshvan, kislev, tevet, shvat,  adar1, adar2,
+                                                           nisan,  iyar,     sivan,  tammuz, av,   elul};
     static constexpr std::array<int, 12> commonLengths{30, 29, 29, 29, 30, 29, 30, 29, 30, 29, 30, 29};
     static constexpr std::array<int, 13> leapLengths{30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29};
     for (int k = 1; k <= t.monthCount; ++k) {
-        t.nameIndex[k] = leap ? leapNames[k - 1] : commonNames[k - 1];
+        t.month[k] = leap ? leapNames[k - 1] : commonNames[k - 1];
         t.length[k] = leap ? leapLengths[k - 1] : commonLengths[k - 1];
     }
     const int daysOverShortest = yearLength - (leap ? 383 : 353);  // 0, 1 or 2
@@ -140,21 +135,21 @@ int civilMonthLength(int civilYear, int month) {
     return month == 2 && isGregorianLeap(civilYear) ? 29 : lengths[static_cast<std::size_t>(month)];
 }
 
-CivilYearList buildCivilYear(int requestedYear) {
+CivilYearList buildCivilYearAfter(int requestedYear) {
     CivilYearList list;
     list.civilYear = requestedYear + 1;
     int i = 0;
     for (int m = 1; m <= 12; ++m) {
         list.civilMonthLength[m] = civilMonthLength(list.civilYear, m);
-        for (int day = 1; day <= list.civilMonthLength[m]; ++day) list.civilDayCode[++i] = 100 * m + day;
+        for (int day = 1; day <= list.civilMonthLength[m]; ++day) list.dates[++i] = {m, day};
     }
     list.daysInCivilYear = i;
     return list;
 }
 
-int findRoshHashanaSlot(const CivilYearList& list, int roshHashanaCode) {
+int findRoshHashanaSlot(const CivilYearList& list, MonthDay roshHashana) {
     for (int i = 240; i <= list.daysInCivilYear; ++i)
-        if (list.civilDayCode[i] == roshHashanaCode) return i;
+        if (list.dates[i] == roshHashana) return i;
     return 0;
 }
 

@@ -6,17 +6,51 @@
 #pragma once
 
 #include <array>
+#include <compare>
+#include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace calendar {
 
-// Weekdays: 1 = Sunday .. 6 = Friday, 7 = Sabbath.
-inline constexpr int sunday = 1;
-inline constexpr int monday = 2;
-inline constexpr int friday = 6;
-inline constexpr int sabbath = 7;
 inline constexpr int daysInWeek = 7;
+
+// A day of the week. Its number is 1 = Sunday .. 6 = Friday, 7 = Sabbath, the
+// numbering of the grid's columns and the tables; the Passover formula counts
+// 0 = Sabbath .. 6 = Friday instead.
+class Weekday {
+public:
+    constexpr Weekday() = default;
+    constexpr explicit Weekday(int number) : number_(number) {}
+    static constexpr Weekday fromSabbathZero(int count) { return Weekday(count == 0 ? daysInWeek : count); }
+
+    constexpr int number() const { return number_; }
+    // The weekday `days` later (earlier when negative).
+    constexpr Weekday operator+(int days) const {
+        return Weekday(((number_ - 1 + days) % daysInWeek + daysInWeek) % daysInWeek + 1);
+    }
+    constexpr Weekday& operator++() { return *this = *this + 1; }
+    // The days from `earlier` forward to this weekday, 0..6.
+    constexpr int operator-(Weekday earlier) const { return ((number_ - earlier.number_) % daysInWeek + daysInWeek) % daysInWeek; }
+    friend constexpr bool operator==(Weekday, Weekday) = default;
+
+private:
+    int number_ = 0;  // 0: not a day yet
+};
+
+inline constexpr Weekday sunday{1};
+inline constexpr Weekday monday{2};
+inline constexpr Weekday tuesday{3};
+inline constexpr Weekday wednesday{4};
+inline constexpr Weekday thursday{5};
+inline constexpr Weekday friday{6};
+inline constexpr Weekday sabbath{7};
+
+// A day of a civil year: its month 1..12 and its day.
+struct MonthDay {
+    int month = 0;
+    int day = 0;
+    friend constexpr auto operator<=>(const MonthDay&, const MonthDay&) = default;
+};
 
 // Hebrew year H begins in the autumn of civil year H - 3761, and has its
 // Nisan in the spring of civil year H - 3760.
@@ -56,11 +90,10 @@ struct HebrewYear {
     int hebrewYear = 0;          // civil year + hebrewYearOffset
     int roshHashanaMonth = 0;    // 9 or 10 of the civil year
     int roshHashanaDay = 0;      // 1..30
-    int roshHashanaCode = 0;     // 100 * month + day
-    int roshHashanaWeekday = 0;  // 2, 3, 5 or 7
-    int firstWeekday = 0;        // weekday of day 1 of the civil month of Rosh Hashana
-    int passoverWeekday = 0;     // Passover in the spring of the civil year
-    int nextPassoverWeekday = 0; // Passover in the spring after, inside the Hebrew year
+    Weekday roshHashanaWeekday;  // Monday, Tuesday, Thursday or the Sabbath
+    Weekday firstWeekday;        // of day 1 of the civil month of Rosh Hashana
+    Weekday passoverWeekday;     // Passover in the spring of the civil year
+    Weekday nextPassoverWeekday; // Passover in the spring after, inside the Hebrew year
     int cycleRemainder = 0;      // the remainder of that next Passover, 0..18
     bool leap = false;
     int lengthCode = 0;          // 30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385 days
@@ -68,6 +101,8 @@ struct HebrewYear {
     int monthCount = 0;          // 12 or 13
     int yearTypeCode = 0;        // 100 * roshHashanaWeekday + lengthCode + nextPassoverWeekday
     int yearType = 0;            // 1..14
+
+    constexpr MonthDay roshHashana() const { return {roshHashanaMonth, roshHashanaDay}; }
 };
 
 // The 14 year types, by code: Rosh Hashana weekday, length code, Passover weekday.
@@ -82,16 +117,34 @@ int yearTypeOf(int yearTypeCode);   // 1..14, 0 when not in the table
 
 HebrewYear computeYear(int civilYear);
 
-// ---- Months of the Hebrew year, numbered from Tishri ----
+// ---- Months of the Hebrew year ----
 
-inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
-    "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR 1",
-    "ADAR 2", "NISAN", "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"};
+// The months by name: a common year has Adar, a leap year Adar 1 and Adar 2
+// in its place. An edition's table of month names follows this order.
+enum class HebrewMonth : std::uint8_t {
+    tishri = 1, cheshvan, kislev, tevet, shvat, adar, adar1, adar2, nisan, iyar, sivan, tammuz, av, elul,
+};
+inline constexpr int hebrewMonthNameCount = 14;
+// Where a month's name stands in a table of the 14 names: from 0, and from 1.
+constexpr std::size_t nameIndexOf(HebrewMonth month) { return static_cast<std::size_t>(month) - 1; }
+constexpr int nameNumberOf(HebrewMonth month) { return static_cast<int>(month); }
 
+// A day of the Hebrew year: its month by its place in the year (1 = Tishri
+// .. the year's month count) and its day.
+struct HebrewDate {
+    int month = 0;
+    int day = 0;
+    friend constexpr bool operator==(const HebrewDate&, const HebrewDate&) = default;
+};
+
+// The months of one year, numbered from Tishri.
 struct MonthTable {
     int monthCount = 0;
-    std::array<int, 14> nameIndex{};  // 1-based position in HebrewMonthNames, for months 1..monthCount
-    std::array<int, 14> length{};     // days of months 1..monthCount (index 0 unused)
+    std::array<HebrewMonth, 14> month{};  // months 1..monthCount by name (index 0 unused)
+    std::array<int, 14> length{};         // days of months 1..monthCount (index 0 unused)
+
+    HebrewMonth nameOf(int place) const { return month[static_cast<std::size_t>(place)]; }
+    int lengthOf(int place) const { return length[static_cast<std::size_t>(place)]; }
 };
 
 MonthTable buildMonthTable(bool leap, int yearLength);
@@ -102,16 +155,17 @@ struct CivilYearList {
     int civilYear = 0;
     std::array<int, 13> civilMonthLength{};  // months 1..12
     int daysInCivilYear = 0;                 // 365 or 366
-    std::array<int, 367> civilDayCode{};     // 100 * month + day of day i, i = 1..daysInCivilYear
+    std::array<MonthDay, 367> dates{};       // of day i, i = 1..daysInCivilYear
     int roshHashanaSlot = 0;
 };
 
 bool isGregorianLeap(int civilYear);
 int civilMonthLength(int civilYear, int month);
 
-// The list of civil year + 1, the year after the one that was asked for.
-CivilYearList buildCivilYear(int requestedYear);
+// The list of civil year requestedYear + 1, the year after the one that was
+// asked for (the year the calendar's Hebrew year mostly lies in).
+CivilYearList buildCivilYearAfter(int requestedYear);
 // The index of Rosh Hashana in the list, searched from day 240 on.
-int findRoshHashanaSlot(const CivilYearList& list, int roshHashanaCode);
+int findRoshHashanaSlot(const CivilYearList& list, MonthDay roshHashana);
 
 }  // namespace calendar

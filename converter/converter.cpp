@@ -155,7 +155,7 @@ void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
 
     for (;;) {
         for (int position = 1; position <= months.monthCount; ++position)
-            texts.hebrewMonthLine(screen, position, hebrewMonthName(texts, months.nameIndex[position]),
+            texts.hebrewMonthLine(screen, position, hebrewMonthName(texts, calendar::nameNumberOf(months.nameOf(position))),
                   months.length[position]);
 
         screen.endLine();
@@ -165,7 +165,7 @@ void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
             console.beep();
             continue;
         }
-        const std::string_view monthName = hebrewMonthName(texts, months.nameIndex[*month]);
+        const std::string_view monthName = hebrewMonthName(texts, calendar::nameNumberOf(months.nameOf(*month)));
         const int monthLength = months.length[*month];
 
         int day = 0;

@@ -77,7 +77,7 @@ int pesachDayOfYear(const CivilMonths& months, const calendar::PassoverStep& pes
 }
 
 HebrewDate hebrewDateOf(int year, const calendar::MonthTable& months, const HebrewWalk& at) {
-    return {year, at.month, months.nameIndex[at.month], at.day, weekdayOfCount(at.weekdayCount)};
+    return {year, at.month, calendar::nameNumberOf(months.nameOf(at.month)), at.day, weekdayOfCount(at.weekdayCount)};
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ constexpr std::array<EveText, 2> twoLineEve{{{1, -6, "EVE"}, {2, -8, "NEW YEAR"}
 constexpr std::int16_t independence = code(Event::independenceDay);
 constexpr std::int16_t memorial = code(Event::yizkor);
 constexpr std::array<DayMove, 6> otherMoves{{
-    {independence, 7, 0, {{{-2, independence}, {-3, memorial}, {-1, 0}, {0, sabbathFlag}}}, 4},
+    {independence, calendar::sabbath, 0, {{{-2, independence}, {-3, memorial}, {-1, 0}, {0, sabbathFlag}}}, 4},
     english::DayMoves[3], english::DayMoves[4], english::DayMoves[5], english::DayMoves[6], english::DayMoves[7],
 }};
 constexpr std::array<FirstShown, 1> fromYear1948{{{independence, 1948}}};
@@ -87,13 +87,13 @@ TEST(Edition, MovesWithFourStoresAndFirstYears) {
     const Edition edition = otherChoices();
     // 5 Iyar 5785 (May 3, 2025) is a Sabbath.
     const AlmanacYear a = prepareAlmanacYear(2024, edition);
-    EXPECT_EQ(codeOn(a, "IYAR", 2), memorial);
-    EXPECT_EQ(codeOn(a, "IYAR", 3), independence);
-    EXPECT_EQ(codeOn(a, "IYAR", 4), 0);
-    EXPECT_EQ(codeOn(a, "IYAR", 5), sabbathFlag);
+    EXPECT_EQ(eventsOn(a, "IYAR", 2), DayEvents{Event::yizkor});
+    EXPECT_EQ(eventsOn(a, "IYAR", 3), DayEvents{Event::independenceDay});
+    EXPECT_EQ(eventsOn(a, "IYAR", 4), DayEvents{});
+    EXPECT_EQ(eventsOn(a, "IYAR", 5), (DayEvents{Event::none, Event::none, true}));
     // Shown from the calendar of 1948 in this edition.
     const AlmanacYear first = prepareAlmanacYear(1948, edition);
     const auto shown = std::count_if(first.days.slots.begin(), first.days.slots.end(),
-                                     [](const DaySlot& s) { return s.eventCode % sabbathFlag == independence; });
+                                     [](const DaySlot& s) { return decode(s.eventCode).weekday() == DayEvents{Event::independenceDay}; });
     EXPECT_EQ(shown, 1);
 }

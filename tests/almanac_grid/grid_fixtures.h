@@ -17,8 +17,8 @@ inline almanac::AlmanacYear prepared(int civilYear) {
     return almanac::prepareAlmanacYear(civilYear, almanac::englishEdition);
 }
 
-inline int codeOn(const almanac::AlmanacYear& a, std::string_view month, int day) {
-    return a.days[slotOf(a, month, day)].eventCode;
+inline almanac::DayEvents eventsOn(const almanac::AlmanacYear& a, std::string_view month, int day) {
+    return almanac::decode(a.days[slotOf(a, month, day)].eventCode);
 }
 
 // Every civil year (1901..2099) whose English year satisfies the test.

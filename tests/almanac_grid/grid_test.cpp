@@ -1,14 +1,14 @@
 // The month grid: frame, cells, Sabbaths and portions, page starts and ends,
-// time requests, a sweep over all years and the golden printed 2024.
+// time requests and a sweep over all years. Its headings' months and its
+// golden printed year are checked with the Israel edition's
+// (both_editions_test.cpp).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <set>
 
 #include "console/memory_console.h"
 #include "grid_fixtures.h"
-#include "heading_months.h"
 #include "test_text.h"
 
 using namespace almanac;
@@ -20,9 +20,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::map<CivilDate, Cell> printedCells(int civilYear) {
-    return readPrintedCells(renderLines(prepared(civilYear), Output::printer));
-}
+std::map<CivilDate, Cell> printedCells(const AlmanacYear& a) { return readPrintedCells(renderLines(a, Output::printer)); }
+std::map<CivilDate, Cell> printedCells(int civilYear) { return printedCells(prepared(civilYear)); }
 
 const Cell& cellOfSlot(const std::map<CivilDate, Cell>& cells, const AlmanacYear& a, int slot) {
     return cells.at(civilDateOfSlot(a, slot));
@@ -229,15 +228,15 @@ TEST(MonthGrid, FourTextLineCells) {
         const auto cells = printedCells(a.requestedYear);
         EXPECT_EQ(cellOfSlot(cells, a, slot).texts, c.texts);
     }
-    // With three lines taken, the label gives way to the fourth text.
+    // With three lines taken, the label gives way to the fourth text: a
+    // joined reading (two lines) with its special Sabbath on Rosh Chodesh.
     {
-        const AlmanacYear a = prepared(firstYearOfType(4));
-        MonthGrid grid(a, Output::printer, noTimeTexts, [](std::string_view) {});
-        grid.startWeekRow();
-        grid.startCell(7, 1);
-        for (const char* text : {"VAYAKHEL &", "PEKUDEI", "{HACHODESH}"}) grid.putCellText(text, portionTextWidth);
-        grid.showEvent(code(Event::roshChodesh), 7, slotOf(a, "NISAN", 1));
-        EXPECT_EQ(trimmed(grid.textLine(4).substr(67, 11)), "R. CHODESH");
+        AlmanacYear a = prepared(firstYearOfType(4));
+        const int slot = slotOf(a, "NISAN", 1);
+        PortionReading& reading = *a.plan[slot].reading;
+        reading.joinedWithNext = true;
+        reading.portion = 23;  // VAYAKHEL & PEKUDEI
+        EXPECT_EQ(cellOfSlot(printedCells(a), a, slot).texts, (Texts{"VAYAKHEL &", "PEKUDEI", "{HACHODESH}", "R. CHODESH"}));
     }
 
     // A Sabbath of Chanukah on Rosh Chodesh Tevet (30 Kislev; 1 Tevet is
@@ -247,7 +246,7 @@ TEST(MonthGrid, FourTextLineCells) {
     });
     ASSERT_FALSE(years.empty());
     const AlmanacYear b = prepared(years.front());
-    EXPECT_EQ(codeOn(b, "KISLEV", 30), 11312);
+    EXPECT_EQ(eventsOn(b, "KISLEV", 30), (DayEvents{Event::chanukah, Event::roshChodesh, true}));
     const Texts texts = cellOfSlot(printedCells(b.requestedYear), b, slotOf(b, "KISLEV", 30)).texts;
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(Texts(texts.begin() + 1, texts.end()), (Texts{"CHANUKAH", "R. CHODESH", "TEVET"}));
@@ -365,52 +364,6 @@ TEST(MonthGrid, SweepOverAllYears) {
     }
 }
 
-// A heading names exactly the Hebrew months that have a day on its
-// page, one, two or three of them, on the printer and on the screen.
-TEST(MonthGrid, HeadingsNameTheHebrewMonthsOfTheirPage) {
-    int threeNames = 0;
-    int oneName = 0;
-    for (int y = firstYear; y <= lastYear; ++y) {
-        SCOPED_TRACE(y);
-        const AlmanacYear a = prepared(y);
-        const std::vector<std::string> printed = renderLines(a, Output::printer);
-        for (const std::string& fault : headingMonthFaults(printed, englishEdition)) ADD_FAILURE() << fault;
-        const std::vector<std::string> printedHeadings = headingLines(printed);
-        EXPECT_EQ(headingLines(renderLines(a, Output::screen)), printedHeadings);
-        for (const std::string& heading : printedHeadings) {
-            const std::size_t dashes = std::count(heading.begin(), heading.end(), '-');
-            threeNames += dashes == 2;
-            oneName += dashes == 0;
-        }
-    }
-    EXPECT_GT(threeNames, 0);
-    EXPECT_GT(oneName, 0);
-    // The cases of the issue.
-    const auto headingsOf = [](int civilYear) {
-        std::vector<std::string> found;
-        for (const std::string& line : headingLines(renderLines(prepared(civilYear), Output::printer)))
-            found.push_back(trimmed(line.substr(25, 40)));
-        return found;
-    };
-    const auto has = [](const std::vector<std::string>& headings, const std::string& text) {
-        return std::find(headings.begin(), headings.end(), text) != headings.end();
-    };
-    EXPECT_TRUE(has(headingsOf(1902), "NOVEMBER / CHESHVAN"));
-    EXPECT_TRUE(has(headingsOf(2024), "FEBRUARY / SHVAT"));
-    EXPECT_TRUE(has(headingsOf(1907), "MAY / NISAN - IYAR - SIVAN"));
-    EXPECT_TRUE(has(headingsOf(2024), "SEPTEMBER / ELUL - TISHRI"));
-}
-
-TEST(PrintCalendar, Printed2024MatchesTheGoldenFile) {
-    console::MemoryConsole memory;
-    printCalendar(memory.console(), prepared(2024), Output::printer);
-    std::ifstream golden(GOLDEN_DIR "/2024.prn", std::ios::binary);
-    ASSERT_TRUE(golden) << "missing golden file";
-    const std::string expected{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(memory.device().printerBytes, expected);
-    EXPECT_EQ(memory.screenRow(1), "");
-}
-
 TEST(PrintCalendar, ScreenScrollsToTheLastMonth) {
     console::MemoryConsole memory;
     printCalendar(memory.console(), prepared(2024), Output::screen);
@@ -454,6 +407,6 @@ TEST(GridWalk, EverySlotOnceOnItsCivilDate) {
             }
         }
         EXPECT_EQ(nextSlot, a.days.yearLength + 1);
-        EXPECT_EQ(eves, a.year.roshHashanaCode == 1001 ? 0 : 1);
+        EXPECT_EQ(eves, (a.year.roshHashana() == calendar::MonthDay{10, 1} ? 0 : 1));
     }
 }

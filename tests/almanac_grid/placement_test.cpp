@@ -15,43 +15,53 @@ using namespace grid_test;
 
 namespace {
 
-constexpr int noEvent = -1;  // 0 on a weekday, 10000 on a Sabbath
+using enum Event;
+
+// What a day shows, by name.
+constexpr DayEvents on(Event first, Event second = none) { return {first, second, false}; }
+constexpr DayEvents sabbathWith(Event first = none, Event second = none) { return {first, second, true}; }
+constexpr DayEvents nothing{};
 
 struct Expected {
     const char* month;
     int day;
-    int code;
+    DayEvents events;
+    bool sabbathOrNot = false;  // compare the names only, whatever the weekday
 };
+using calendar::friday, calendar::monday, calendar::sabbath, calendar::sunday, calendar::wednesday;
+constexpr calendar::Weekday anyWeekday{};
+
+constexpr Expected nothingOn(const char* month, int day) { return {month, day, nothing, true}; }
 
 struct MoveCase {
     const char* what;
     const char* month;  // the day whose weekday selects the years
     int day;
-    int weekday;
+    calendar::Weekday weekday;  // anyWeekday for all years
     int firstHebrewYear;
     int lastHebrewYear;
     std::vector<Expected> expected;
 };
 
 const std::vector<MoveCase> moveCases = {
-    {"Gedalya off the Sabbath to Sunday", "TISHRI", 3, 7, 0, 9999, {{"TISHRI", 3, 10000}, {"TISHRI", 4, 304}}},
-    {"17 Tammuz off the Sabbath to Sunday", "TAMMUZ", 17, 7, 0, 9999, {{"TAMMUZ", 17, 10000}, {"TAMMUZ", 18, 322}}},
-    {"Tisha B'Av off the Sabbath; the Sabbath keeps ECHA NIGHT", "AV", 9, 7, 0, 9999,
-     {{"AV", 8, 0}, {"AV", 9, 10023}, {"AV", 10, 24}}},
-    {"Tisha B'Av on Sunday stays", "AV", 9, 1, 0, 9999, {{"AV", 8, 10023}, {"AV", 9, 24}}},
-    {"Fast of Esther off the Sabbath to Thursday", "ADAR*", 13, 7, 0, 9999,
-     {{"ADAR*", 11, 316}, {"ADAR*", 13, 10000}, {"ADAR*", 14, 17}}},
-    {"Independence Day off Friday to Thursday", "IYAR", 5, 6, 5710, 9999, {{"IYAR", 4, 26}, {"IYAR", 5, 0}}},
-    {"Independence Day off the Sabbath to Thursday", "IYAR", 5, 7, 5710, 9999,
-     {{"IYAR", 3, 26}, {"IYAR", 4, 0}, {"IYAR", 5, 10000}}},
-    {"Independence Day off Monday to Tuesday from 5764", "IYAR", 5, 2, 5764, 9999, {{"IYAR", 5, 0}, {"IYAR", 6, 26}}},
-    {"Independence Day on Monday before 5764", "IYAR", 5, 2, 5710, 5763, {{"IYAR", 5, 26}, {"IYAR", 6, 0}}},
-    {"Independence Day on Wednesday", "IYAR", 5, 4, 5710, 9999, {{"IYAR", 5, 26}}},
-    {"Independence Day not shown before the calendar of 1949", "IYAR", 5, 0, 0, 5709,
-     {{"IYAR", 3, noEvent}, {"IYAR", 4, noEvent}, {"IYAR", 5, noEvent}, {"IYAR", 6, noEvent}}},
-    {"Rosh Hashana on a Sabbath", "TISHRI", 1, 7, 0, 9999, {{"TISHRI", 1, 10002}, {"TISHRI", 2, 2}}},
-    {"Yom Kippur on a Sabbath keeps its own code", "TISHRI", 10, 7, 0, 9999, {{"TISHRI", 10, 10625}}},
-    {"Eve of Pesach on a Sabbath", "NISAN", 14, 7, 0, 9999, {{"NISAN", 14, 10018}, {"NISAN", 15, 19}}},
+    {"Gedalya off the Sabbath to Sunday", "TISHRI", 3, sabbath, 0, 9999, {{"TISHRI", 3, sabbathWith()}, {"TISHRI", 4, on(fastOf, gedalya)}}},
+    {"17 Tammuz off the Sabbath to Sunday", "TAMMUZ", 17, sabbath, 0, 9999, {{"TAMMUZ", 17, sabbathWith()}, {"TAMMUZ", 18, on(fastOf, tammuz)}}},
+    {"Tisha B'Av off the Sabbath; the Sabbath keeps ECHA NIGHT", "AV", 9, sabbath, 0, 9999,
+     {{"AV", 8, nothing}, {"AV", 9, sabbathWith(echaNight)}, {"AV", 10, on(tishaBav)}}},
+    {"Tisha B'Av on Sunday stays", "AV", 9, sunday, 0, 9999, {{"AV", 8, sabbathWith(echaNight)}, {"AV", 9, on(tishaBav)}}},
+    {"Fast of Esther off the Sabbath to Thursday", "ADAR*", 13, sabbath, 0, 9999,
+     {{"ADAR*", 11, on(fastOf, esther)}, {"ADAR*", 13, sabbathWith()}, {"ADAR*", 14, on(purim)}}},
+    {"Independence Day off Friday to Thursday", "IYAR", 5, friday, 5710, 9999, {{"IYAR", 4, on(independenceDay)}, {"IYAR", 5, nothing}}},
+    {"Independence Day off the Sabbath to Thursday", "IYAR", 5, sabbath, 5710, 9999,
+     {{"IYAR", 3, on(independenceDay)}, {"IYAR", 4, nothing}, {"IYAR", 5, sabbathWith()}}},
+    {"Independence Day off Monday to Tuesday from 5764", "IYAR", 5, monday, 5764, 9999, {{"IYAR", 5, nothing}, {"IYAR", 6, on(independenceDay)}}},
+    {"Independence Day on Monday before 5764", "IYAR", 5, monday, 5710, 5763, {{"IYAR", 5, on(independenceDay)}, {"IYAR", 6, nothing}}},
+    {"Independence Day on Wednesday", "IYAR", 5, wednesday, 5710, 9999, {{"IYAR", 5, on(independenceDay)}}},
+    {"Independence Day not shown before the calendar of 1949", "IYAR", 5, anyWeekday, 0, 5709,
+     {nothingOn("IYAR", 3), nothingOn("IYAR", 4), nothingOn("IYAR", 5), nothingOn("IYAR", 6)}},
+    {"Rosh Hashana on a Sabbath", "TISHRI", 1, sabbath, 0, 9999, {{"TISHRI", 1, sabbathWith(roshHashana)}, {"TISHRI", 2, on(roshHashana)}}},
+    {"Yom Kippur on a Sabbath keeps its own names", "TISHRI", 10, sabbath, 0, 9999, {{"TISHRI", 10, sabbathWith(yomKippur, yizkor)}}},
+    {"Eve of Pesach on a Sabbath", "NISAN", 14, sabbath, 0, 9999, {{"NISAN", 14, sabbathWith(firstSeder)}, {"NISAN", 15, on(pesach)}}},
 };
 
 }  // namespace
@@ -61,16 +71,15 @@ TEST(PlaceEvents, MovesOffWeekdays) {
         SCOPED_TRACE(c.what);
         const std::vector<int> years = yearsWhere([&](const AlmanacYear& a) {
             return a.year.hebrewYear >= c.firstHebrewYear && a.year.hebrewYear <= c.lastHebrewYear &&
-                   (c.weekday == 0 || weekdayOfSlot(a, slotOf(a, c.month, c.day)) == c.weekday);
+                   (c.weekday == anyWeekday || weekdayOfSlot(a, slotOf(a, c.month, c.day)) == c.weekday.number());
         });
         ASSERT_FALSE(years.empty());
         for (int y : years) {
             SCOPED_TRACE(y);
             const AlmanacYear a = prepared(y);
             for (const Expected& e : c.expected) {
-                const int code = codeOn(a, e.month, e.day);
-                EXPECT_EQ(e.code == noEvent ? code % 10000 : code, e.code == noEvent ? 0 : e.code)
-                    << e.month << ' ' << e.day;
+                const DayEvents events = eventsOn(a, e.month, e.day);
+                EXPECT_EQ(e.sabbathOrNot ? events.weekday() : events, e.events) << e.month << ' ' << e.day;
             }
         }
     }
@@ -80,15 +89,15 @@ TEST(PlaceEvents, IndependenceDayAroundTheLawOf5764) {
     // 5 Iyar 5764 (April 26, 2004) was a Monday: the first year of the move.
     const AlmanacYear first = prepared(2003);
     ASSERT_EQ(first.year.hebrewYear, 5764);
-    EXPECT_EQ(codeOn(first, "IYAR", 5), 0);
-    EXPECT_EQ(codeOn(first, "IYAR", 6), 26);
+    EXPECT_EQ(eventsOn(first, "IYAR", 5), nothing);
+    EXPECT_EQ(eventsOn(first, "IYAR", 6), on(independenceDay));
     // The calendar of 1949 is the first to show it; 1948's does not.
     EXPECT_EQ(std::count_if(first.days.slots.begin(), first.days.slots.end(),
-                            [](const DaySlot& s) { return s.eventCode % 10000 == 26; }),
+                            [](const DaySlot& s) { return decode(s.eventCode).weekday() == on(independenceDay); }),
               1);
     const AlmanacYear before = prepared(1948);
     EXPECT_TRUE(std::none_of(before.days.slots.begin(), before.days.slots.end(),
-                             [](const DaySlot& s) { return s.eventCode % 10000 == 26; }));
+                             [](const DaySlot& s) { return decode(s.eventCode).weekday() == on(independenceDay); }));
 }
 
 TEST(PlaceEvents, ChanukahOverBothKislevLengths) {
@@ -96,10 +105,10 @@ TEST(PlaceEvents, ChanukahOverBothKislevLengths) {
         int kislevLength;
         std::vector<Expected> expected;
     } cases[] = {
-        {29, {{"KISLEV", 24, 113}, {"KISLEV", 25, 13}, {"KISLEV", 29, 13}, {"TEVET", 1, 1312}, {"TEVET", 3, 13},
-              {"TEVET", 4, 0}}},
-        {30, {{"KISLEV", 24, 113}, {"KISLEV", 25, 13}, {"KISLEV", 30, 1312}, {"TEVET", 1, 1312}, {"TEVET", 2, 13},
-              {"TEVET", 3, 0}}},
+        {29, {{"KISLEV", 24, on(eveOf, chanukah)}, {"KISLEV", 25, on(chanukah)}, {"KISLEV", 29, on(chanukah)},
+              {"TEVET", 1, on(chanukah, roshChodesh)}, {"TEVET", 3, on(chanukah)}, {"TEVET", 4, nothing}}},
+        {30, {{"KISLEV", 24, on(eveOf, chanukah)}, {"KISLEV", 25, on(chanukah)}, {"KISLEV", 30, on(chanukah, roshChodesh)},
+              {"TEVET", 1, on(chanukah, roshChodesh)}, {"TEVET", 2, on(chanukah)}, {"TEVET", 3, nothing}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kislevLength);
@@ -109,8 +118,9 @@ TEST(PlaceEvents, ChanukahOverBothKislevLengths) {
             const AlmanacYear a = prepared(y);
             for (const Expected& e : c.expected) {
                 const int slot = slotOf(a, e.month, e.day);
-                const int flag = weekdayOfSlot(a, slot) == 7 ? 10000 : 0;
-                EXPECT_EQ(a.days[slot].eventCode, e.code + flag) << y << ' ' << e.month << ' ' << e.day;
+                DayEvents expected = e.events;
+                expected.sabbath = weekdayOfSlot(a, slot) == 7;
+                EXPECT_EQ(decode(a.days[slot].eventCode), expected) << y << ' ' << e.month << ' ' << e.day;
             }
         }
     }
@@ -119,10 +129,10 @@ TEST(PlaceEvents, ChanukahOverBothKislevLengths) {
 TEST(PlaceEvents, LeapYearAdars) {
     const AlmanacYear a = prepared(2013);  // 5774, a leap year
     ASSERT_TRUE(a.year.leap);
-    for (int day = 2; day <= 29; ++day) EXPECT_EQ(codeOn(a, "ADAR 1", day) % 10000, 0) << day;
-    EXPECT_EQ(codeOn(a, "ADAR 1", 1) % 10000, 12);
-    EXPECT_EQ(codeOn(a, "ADAR 1", 30) % 10000, 12);
-    EXPECT_EQ(codeOn(a, "ADAR 2", 14) % 10000, 17);
+    for (int day = 2; day <= 29; ++day) EXPECT_EQ(eventsOn(a, "ADAR 1", day).weekday(), nothing) << day;
+    EXPECT_EQ(eventsOn(a, "ADAR 1", 1).weekday(), on(roshChodesh));
+    EXPECT_EQ(eventsOn(a, "ADAR 1", 30).weekday(), on(roshChodesh));
+    EXPECT_EQ(eventsOn(a, "ADAR 2", 14).weekday(), on(purim));
 }
 
 TEST(PlaceEvents, EveryDayHasItsHebrewDateAndTheSabbathFlagFollowsTheWeek) {
@@ -132,11 +142,11 @@ TEST(PlaceEvents, EveryDayHasItsHebrewDateAndTheSabbathFlagFollowsTheWeek) {
         for (int m = 1; m <= a.months.monthCount; ++m)
             for (int d = 1; d <= a.months.length[static_cast<std::size_t>(m)]; ++d) {
                 ++slot;
-                ASSERT_EQ(a.days[slot].hebrewDate, 100 * m + d) << y;
-                ASSERT_EQ(isSabbathCode(a.days[slot].eventCode), weekdayOfSlot(a, slot) == 7) << y << ' ' << slot;
+                ASSERT_EQ(a.days[slot].date, (calendar::HebrewDate{m, d})) << y;
+                ASSERT_EQ(decode(a.days[slot].eventCode).sabbath, weekdayOfSlot(a, slot) == 7) << y << ' ' << slot;
             }
         ASSERT_EQ(slot, a.year.yearLength);
-        EXPECT_EQ(a.days[a.year.yearLength + 1].eventCode, 0) << "nothing is placed past the year";
+        EXPECT_EQ(decode(a.days[a.year.yearLength + 1].eventCode), nothing) << "nothing is placed past the year";
     }
 }
 
@@ -144,7 +154,7 @@ TEST(PortionRows, EachRowHasOneEntryPerSabbathOfItsYearType) {
     for (int y = firstYear; y <= lastYear; ++y) {
         const AlmanacYear a = prepared(y);
         const auto sabbaths = std::count_if(a.days.slots.begin(), a.days.slots.end(),
-                                            [](const DaySlot& s) { return isSabbathCode(s.eventCode); });
+                                            [](const DaySlot& s) { return decode(s.eventCode).sabbath; });
         EXPECT_EQ(a.portions.count(), sabbaths) << y;
         EXPECT_EQ(a.portions.counter, 1);
     }
@@ -159,10 +169,11 @@ TEST(PortionRows, PortionsOneToFiftyTwoOnceEachInOrder) {
         for (int type = 1; type <= 14; ++type) {
             SCOPED_TRACE(std::string(editionName) + " year type " + std::to_string(type));
             std::vector<int> read;
-            for (int code : edition->portionRows[static_cast<std::size_t>(type)]) {
-                if (code == 0) continue;
-                read.push_back(portionOf(code));
-                if (joinedWithNext(code)) read.push_back(portionOf(code) + 1);
+            for (int entry : edition->portionRows[static_cast<std::size_t>(type)]) {
+                if (entry == 0) continue;
+                const PortionReading reading = readingOf(entry);
+                read.push_back(reading.portion);
+                if (reading.joinedWithNext) read.push_back(reading.portion + 1);
             }
             std::vector<int> weekly;
             for (int p : read)

@@ -1,12 +1,12 @@
 // The Israel month grid: Sabbaths of the year types whose Israel rows differ
 // from the diaspora ones, the seventh day of Pesach on a Sabbath, cell texts
-// and positions, the year texts of the headings, a sweep over every year, and
-// the printed 1989 against its reviewed golden file.
+// and positions, the year texts of the headings and a sweep over every year.
+// Its headings' months and its golden printed year are checked with the
+// English edition's (almanac_grid/both_editions_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -17,7 +17,6 @@
 #include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
 #include "console/code_page.h"
-#include "console/memory_console.h"
 #include "hebrew/hebrew.h"
 #include "almanac_reading.h"
 #include "heading_months.h"
@@ -233,32 +232,6 @@ TEST(IsraelHeadings, YearTexts) {
     }
 }
 
-// A heading names exactly the Hebrew months that have a day on its
-// page, the later month first, on the printer and on the screen.
-TEST(IsraelHeadings, NameTheHebrewMonthsOfTheirPage) {
-    for (int y = firstYear; y <= lastYear; ++y) {
-        SCOPED_TRACE(y);
-        const AlmanacYear a = prepared(y);
-        const std::vector<std::string> printed = renderLines(a, Output::printer);
-        for (const std::string& fault : grid_test::headingMonthFaults(printed, almanac_heb::israelEdition))
-            ADD_FAILURE() << utf8(fault);
-        const std::vector<std::string> printedHeadings = grid_test::headingLines(printed);
-        EXPECT_EQ(grid_test::headingLines(renderLines(a, Output::screen)), printedHeadings);
-    }
-    const auto headingsOf = [](int civilYear) {
-        std::vector<std::string> found;
-        for (const std::string& line : grid_test::headingLines(renderLines(prepared(civilYear), Output::printer)))
-            found.push_back(utf8(trimmed(line.substr(27, 36))));
-        return found;
-    };
-    const auto has = [](const std::vector<std::string>& headings, const std::string& text) {
-        return std::find(headings.begin(), headings.end(), text) != headings.end();
-    };
-    EXPECT_TRUE(has(headingsOf(1902), "NOVEMBER / ןושח"));
-    EXPECT_TRUE(has(headingsOf(2024), "FEBRUARY / טבש"));
-    EXPECT_TRUE(has(headingsOf(1907), "MAY / ןויס - רייא - ןסינ"));
-}
-
 // ---- Every year ----
 
 TEST(IsraelGrid, SweepOverAllYears) {
@@ -281,9 +254,9 @@ TEST(IsraelGrid, SweepOverAllYears) {
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             if (weekdayOfSlot(a, slot) != 7) continue;
             const int code = a.days[slot].eventCode;
-            ASSERT_TRUE(isSabbathCode(code)) << slot;
+            ASSERT_TRUE(decode(code).sabbath) << slot;
             const int entry = portions.take();
-            EXPECT_EQ(entry == 0, !showsWeeklyPortion(code, almanac_heb::israelEdition))
+            EXPECT_EQ(entry == 0, !showsWeeklyPortion(decode(code), almanac_heb::israelEdition))
                 << "slot " << slot << " code " << code << " entry " << entry;
             const Cell& cell = cells.at(civilDateOfSlot(a, slot));
             ASSERT_FALSE(cell.texts.empty()) << "slot " << slot;
@@ -297,11 +270,11 @@ TEST(IsraelGrid, SweepOverAllYears) {
             const Texts& texts = cells.at(civilDateOfSlot(a, slot)).texts;
             const auto label = std::find(texts.begin(), texts.end(), roshChodesh);
             if (label == texts.end()) continue;
-            const int date = a.days[slot].hebrewDate;
-            const int month = date % 100 == 1 ? date / 100 : date / 100 + 1;
-            const int nameIndex = a.months.nameIndex[static_cast<std::size_t>(month)];
+            const calendar::HebrewDate date = a.days[slot].date;
+            const int month = date.day == 1 ? date.month : date.month + 1;
+            const calendar::HebrewMonth begins = a.months.month[static_cast<std::size_t>(month)];
             ASSERT_NE(label + 1, texts.end()) << "slot " << slot;
-            EXPECT_EQ(*(label + 1), utf8(almanac_heb::HebrewMonthNames[static_cast<std::size_t>(nameIndex - 1)]))
+            EXPECT_EQ(*(label + 1), utf8(almanac_heb::HebrewMonthNames[calendar::nameIndexOf(begins)]))
                 << "slot " << slot;
         }
 
@@ -311,17 +284,6 @@ TEST(IsraelGrid, SweepOverAllYears) {
         EXPECT_EQ(screenSummary.portionCounter, summary.portionCounter);
         EXPECT_EQ(screenSummary.droppedTexts, 0);
     }
-}
-
-// ---- The printed 1989, reviewed by eye ----
-
-TEST(IsraelPrintCalendar, Printed1989MatchesTheGoldenFile) {
-    console::MemoryConsole memory(console::CodePage::pc862);
-    printCalendar(memory.console(), prepared(1989), Output::printer);
-    std::ifstream golden(GOLDEN_DIR "/1989.prn", std::ios::binary);
-    ASSERT_TRUE(golden) << "missing golden file";
-    const std::string expected{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(memory.device().printerBytes, expected);
 }
 
 }  // namespace

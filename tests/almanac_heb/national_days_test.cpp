@@ -3,6 +3,7 @@
 // 5764) and 27 Nisan on a Sunday (from 5757).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 
 namespace {
 
-using almanac::code;
+using almanac::DayEvents;
 using enum almanac::Event;
+
+constexpr DayEvents sabbathOnly{none, none, true};
 
 constexpr std::array<std::string_view, 8> weekdayNames{"", "SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
@@ -27,23 +30,23 @@ struct PlacedYear {
           months(calendar::buildMonthTable(year.leap, year.yearLength)),
           days(almanac::placeEvents(year, months, civilYear, almanac_heb::israelEdition)) {}
 
-    int weekdayOf(int slot) const { return (year.roshHashanaWeekday - 1 + slot - 1) % 7 + 1; }
+    int weekdayOf(int slot) const { return (year.roshHashanaWeekday + (slot - 1)).number(); }
     std::string dateOf(int slot) const {
-        const int date = days[slot].hebrewDate;
-        return std::string(test_text::monthName(months, date / 100)) + " " + std::to_string(date % 100) + " " +
+        const calendar::HebrewDate date = days[slot].date;
+        return std::string(test_text::monthName(months, date.month)) + " " + std::to_string(date.day) + " " +
                std::string(weekdayNames[static_cast<std::size_t>(weekdayOf(slot))]);
     }
-    // Every day whose own code (without the Sabbath flag) is the code.
-    std::vector<std::string> daysWith(int eventCode) const {
+    // Every day that shows this name alone (a Sabbath or not).
+    std::vector<std::string> daysWith(almanac::Event event) const {
         std::vector<std::string> found;
         for (int slot = 1; slot <= year.yearLength; ++slot)
-            if (days[slot].eventCode % almanac::sabbathFlag == eventCode) found.push_back(dateOf(slot));
+            if (almanac::decode(days[slot].eventCode).weekday() == DayEvents{event}) found.push_back(dateOf(slot));
         return found;
     }
-    std::string codeOn(std::string_view date) const {
+    std::optional<DayEvents> eventsOn(std::string_view date) const {
         for (int slot = 1; slot <= year.yearLength; ++slot)
-            if (dateOf(slot).starts_with(date)) return std::to_string(days[slot].eventCode);
-        return "none";
+            if (dateOf(slot).starts_with(date)) return almanac::decode(days[slot].eventCode);
+        return std::nullopt;
     }
 };
 
@@ -64,10 +67,10 @@ TEST(NationalDays, FirstYearsShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.civilYear);
         const PlacedYear placed(c.civilYear);
-        EXPECT_EQ(placed.daysWith(code(independenceDay)), c.independence);
-        EXPECT_EQ(placed.daysWith(code(memorialDay)), c.memorial);
-        EXPECT_EQ(placed.daysWith(code(holocaustDay)), c.holocaust);
-        EXPECT_EQ(placed.daysWith(code(jerusalemDay)), c.jerusalem);
+        EXPECT_EQ(placed.daysWith(independenceDay), c.independence);
+        EXPECT_EQ(placed.daysWith(memorialDay), c.memorial);
+        EXPECT_EQ(placed.daysWith(holocaustDay), c.holocaust);
+        EXPECT_EQ(placed.daysWith(jerusalemDay), c.jerusalem);
     }
 }
 
@@ -89,10 +92,10 @@ TEST(NationalDays, IyarFiveOffTheWeekend) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const PlacedYear placed(c.civilYear);
-        EXPECT_EQ(placed.daysWith(code(independenceDay)), c.independence);
-        EXPECT_EQ(placed.daysWith(code(memorialDay)), c.memorial);
-        const std::string empty = placed.codeOn(c.emptyDay);
-        EXPECT_TRUE(empty == "0" || empty == "10000") << c.emptyDay << " holds " << empty;
+        EXPECT_EQ(placed.daysWith(independenceDay), c.independence);
+        EXPECT_EQ(placed.daysWith(memorialDay), c.memorial);
+        // Empty, on a Sabbath or not.
+        EXPECT_EQ(placed.eventsOn(c.emptyDay)->weekday(), DayEvents{}) << c.emptyDay;
     }
 }
 
@@ -114,31 +117,31 @@ TEST(NationalDays, NisanTwentySevenOffFridayAndSunday) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const PlacedYear placed(c.civilYear);
-        EXPECT_EQ(placed.daysWith(code(holocaustDay)), c.holocaust);
-        EXPECT_EQ(placed.codeOn(c.emptyDay), "0") << c.emptyDay;
+        EXPECT_EQ(placed.daysWith(holocaustDay), c.holocaust);
+        EXPECT_EQ(placed.eventsOn(c.emptyDay), DayEvents{}) << c.emptyDay;
     }
 }
 
 TEST(IsraelPlacement, FastsAndPurimOffTheSabbath) {
     // 5750 (civil 1989): 13 Adar on a Sabbath, the Fast of Esther on Thursday 11 Adar.
     const PlacedYear y5750(1989);
-    EXPECT_EQ(y5750.daysWith(code(esther)), Days{"ADAR 11 THU"});
-    EXPECT_EQ(y5750.codeOn("ADAR 13 SAT"), "10000");
+    EXPECT_EQ(y5750.daysWith(esther), Days{"ADAR 11 THU"});
+    EXPECT_EQ(y5750.eventsOn("ADAR 13 SAT"), sabbathOnly);
     // 5728 (civil 1967): 9 Av on a Sabbath; the fast on Sunday 10 Av, the
     // Sabbath with the night of Eicha, 8 Av empty.
     const PlacedYear y5728(1967);
-    EXPECT_EQ(y5728.daysWith(code(tishaBav)), Days{"AV 10 SUN"});
-    EXPECT_EQ(y5728.codeOn("AV 9 SAT"), "10023");
-    EXPECT_EQ(y5728.codeOn("AV 8 FRI"), "0");
+    EXPECT_EQ(y5728.daysWith(tishaBav), Days{"AV 10 SUN"});
+    EXPECT_EQ(y5728.eventsOn("AV 9 SAT"), (DayEvents{echaNight, none, true}));
+    EXPECT_EQ(y5728.eventsOn("AV 8 FRI"), DayEvents{});
 }
 
 TEST(IsraelPlacement, OneDayFestivals) {
     const PlacedYear placed(1989);
-    EXPECT_EQ(placed.codeOn("TISHRI 22 SAT"), "11011");  // Shemini Atzeret with Simchat Torah
-    EXPECT_EQ(placed.codeOn("TISHRI 23"), "0");
-    EXPECT_EQ(placed.codeOn("NISAN 21"), "29");     // the seventh day of Pesach
-    EXPECT_EQ(placed.codeOn("NISAN 22"), "0");
-    EXPECT_EQ(placed.codeOn("SIVAN 7"), "0");
+    EXPECT_EQ(placed.eventsOn("TISHRI 22 SAT"), (DayEvents{shminiAtzeret, simchatTorah, true}));
+    EXPECT_EQ(placed.eventsOn("TISHRI 23"), DayEvents{});
+    EXPECT_EQ(placed.eventsOn("NISAN 21"), DayEvents{seventhDayOfPesach});
+    EXPECT_EQ(placed.eventsOn("NISAN 22"), DayEvents{});
+    EXPECT_EQ(placed.eventsOn("SIVAN 7"), DayEvents{});
 }
 
 }  // namespace

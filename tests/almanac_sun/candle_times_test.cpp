@@ -78,7 +78,7 @@ struct Luach2025 {
 TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
     if (!hasZones()) GTEST_SKIP() << "tzdata not installed";
     const Luach2025 luach;
-    ASSERT_EQ(luach.year.civil.civilDayCode.at(static_cast<std::size_t>(luach.year.civil.roshHashanaSlot)), 923);
+    ASSERT_EQ(luach.year.year.roshHashana(), (calendar::MonthDay{9, 23}));
     struct Case {
         ActiveLocation location;
         year_month_day friday;

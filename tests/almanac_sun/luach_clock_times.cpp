@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
                                                static_cast<float>(record.differential),
                                                clocks.slot(place.slot).value_or(almanac::ClockSettings{})};
         const auto times = almanac::candleTimesFor(year, location);
-        const int rh = year.civil.civilDayCode.at(static_cast<std::size_t>(year.civil.roshHashanaSlot));
-        const sys_days eve = sys_days{std::chrono::year{year.requestedYear} / (rh / 100) / (rh % 100)} - days{1};
+        const calendar::MonthDay rh = year.year.roshHashana();
+        const sys_days eve = sys_days{std::chrono::year{year.requestedYear} / rh.month / rh.day} - days{1};
         for (int slot = 0; slot <= year.year.yearLength; ++slot) {  // slot 0: the eve of Rosh Hashana
             const sys_days day = eve + days{slot};
             const weekday weekday{day};

@@ -10,13 +10,15 @@ using namespace calendar;
 
 namespace {
 struct WorkedYear {
-    int civil, hebrew, weekday, month, day, length, typeCode, type;
+    int civil, hebrew;
+    Weekday weekday;
+    int month, day, length, typeCode, type;
 };
 constexpr WorkedYear workedYears[] = {
-    {1901, 5662, 7, 9, 14, 383, 763, 10}, {1932, 5693, 7, 10, 1, 355, 753, 7},
-    {1948, 5709, 2, 10, 4, 355, 255, 5},  {2013, 5774, 5, 9, 5, 385, 583, 13},
-    {2024, 5785, 5, 10, 3, 355, 551, 6},  {2032, 5793, 2, 9, 6, 383, 265, 8},
-    {2062, 5823, 5, 10, 5, 354, 547, 4},  {2099, 5860, 3, 9, 15, 384, 377, 11},
+    {1901, 5662, sabbath, 9, 14, 383, 763, 10},  {1932, 5693, sabbath, 10, 1, 355, 753, 7},
+    {1948, 5709, monday, 10, 4, 355, 255, 5},    {2013, 5774, thursday, 9, 5, 385, 583, 13},
+    {2024, 5785, thursday, 10, 3, 355, 551, 6},  {2032, 5793, monday, 9, 6, 383, 265, 8},
+    {2062, 5823, thursday, 10, 5, 354, 547, 4},  {2099, 5860, tuesday, 9, 15, 384, 377, 11},
 };
 }  // namespace
 
@@ -25,10 +27,9 @@ TEST(ComputeYear, WorkedYears) {
         SCOPED_TRACE(w.civil);
         const HebrewYear y = computeYear(w.civil);
         EXPECT_EQ(y.hebrewYear, w.hebrew);
-        EXPECT_EQ(y.roshHashanaWeekday, w.weekday);
+        EXPECT_EQ(y.roshHashanaWeekday.number(), w.weekday.number());
         EXPECT_EQ(y.roshHashanaMonth, w.month);
         EXPECT_EQ(y.roshHashanaDay, w.day);
-        EXPECT_EQ(y.roshHashanaCode, 100 * w.month + w.day);
         EXPECT_EQ(y.yearLength, w.length);
         EXPECT_EQ(y.yearTypeCode, w.typeCode);
         EXPECT_EQ(y.yearType, w.type);
@@ -56,39 +57,39 @@ TEST(ComputeYear, RemainderTwelveYearsAreLeap) {
 TEST(ComputeYear, OctoberFirstRoshHashana) {
     for (int civil : {1932, 1951, 1970, 2046, 2065}) {
         const HebrewYear y = computeYear(civil);
-        EXPECT_EQ(y.roshHashanaCode, 1001) << civil;
-        EXPECT_EQ(y.firstWeekday, y.roshHashanaWeekday) << civil;
+        EXPECT_EQ(y.roshHashana(), (MonthDay{10, 1})) << civil;
+        EXPECT_EQ(y.firstWeekday.number(), y.roshHashanaWeekday.number()) << civil;
     }
 }
 
 TEST(ComputeYear, SweepGivesAllFourteenTypesAndConsistentDates) {
     std::set<int> types;
-    int earliest = 9999, latest = 0;
+    MonthDay earliest{12, 31}, latest{1, 1};
     for (int civil = 1901; civil <= 2099; ++civil) {
         SCOPED_TRACE(civil);
         const HebrewYear y = computeYear(civil);
         ASSERT_GE(y.yearType, 1);
         types.insert(y.yearType);
-        earliest = std::min(earliest, y.roshHashanaCode);
-        latest = std::max(latest, y.roshHashanaCode);
-        EXPECT_EQ((y.firstWeekday - 1 + y.roshHashanaDay - 1) % 7 + 1, y.roshHashanaWeekday);
+        earliest = std::min(earliest, y.roshHashana());
+        latest = std::max(latest, y.roshHashana());
+        EXPECT_EQ((y.firstWeekday + (y.roshHashanaDay - 1)).number(), y.roshHashanaWeekday.number());
         if (civil == 2099) continue;  // the shift of 13 days ends in February 2100
         // The next Rosh Hashana lies yearLength days later.
         const HebrewYear next = computeYear(civil + 1);
-        EXPECT_EQ((y.roshHashanaWeekday - 1 + y.yearLength) % 7 + 1, next.roshHashanaWeekday);
+        EXPECT_EQ((y.roshHashanaWeekday + y.yearLength).number(), next.roshHashanaWeekday.number());
         // A Hebrew year's length equals the civil days between its two Rosh Hashanas.
-        const auto dayOfYear = [](int year, int code) {
-            int n = code % 100;
-            for (int m = 1; m < code / 100; ++m) n += civilMonthLength(year, m);
+        const auto dayOfYear = [](int year, MonthDay date) {
+            int n = date.day;
+            for (int m = 1; m < date.month; ++m) n += civilMonthLength(year, m);
             return n;
         };
-        const int nextDay = dayOfYear(civil + 1, next.roshHashanaCode);
-        const int thisDay = dayOfYear(civil, y.roshHashanaCode) - (isGregorianLeap(civil) ? 366 : 365);
+        const int nextDay = dayOfYear(civil + 1, next.roshHashana());
+        const int thisDay = dayOfYear(civil, y.roshHashana()) - (isGregorianLeap(civil) ? 366 : 365);
         EXPECT_EQ(nextDay - thisDay, y.yearLength);
     }
     EXPECT_EQ(types.size(), 14u);
-    EXPECT_EQ(earliest, 905);
-    EXPECT_EQ(latest, 1005);
+    EXPECT_EQ(earliest, (MonthDay{9, 5}));
+    EXPECT_EQ(latest, (MonthDay{10, 5}));
 }
 
 TEST(MonthTable, CommonAndLeapColumns) {
@@ -114,15 +115,30 @@ TEST(MonthTable, CommonAndLeapColumns) {
 }
 
 TEST(CivilYearList, LeapAndCommonYears) {
-    const CivilYearList of2025 = buildCivilYear(2024);
+    const CivilYearList of2025 = buildCivilYearAfter(2024);
+    EXPECT_EQ(of2025.civilYear, 2025);
     EXPECT_EQ(of2025.daysInCivilYear, 365);
-    EXPECT_EQ(of2025.civilDayCode[1], 101);
-    EXPECT_EQ(of2025.civilDayCode[365], 1231);
-    EXPECT_EQ(findRoshHashanaSlot(of2025, 1003), 276);
-    const CivilYearList of2100 = buildCivilYear(2099);
+    EXPECT_EQ(of2025.dates[1], (MonthDay{1, 1}));
+    EXPECT_EQ(of2025.dates[365], (MonthDay{12, 31}));
+    EXPECT_EQ(findRoshHashanaSlot(of2025, {10, 3}), 276);
+    const CivilYearList of2100 = buildCivilYearAfter(2099);
     EXPECT_EQ(of2100.daysInCivilYear, 365);
     EXPECT_EQ(of2100.civilMonthLength[2], 28);
-    const CivilYearList of2000 = buildCivilYear(1999);
+    const CivilYearList of2000 = buildCivilYearAfter(1999);
     EXPECT_EQ(of2000.daysInCivilYear, 366);
-    EXPECT_EQ(of2000.civilDayCode[60], 229);
+    EXPECT_EQ(of2000.dates[60], (MonthDay{2, 29}));
+}
+
+TEST(Weekday, DaysLaterAndEarlierAndBothNumberings) {
+    static_assert(sabbath + 1 == sunday && sunday + -1 == sabbath);
+    static_assert(monday + 13 == sunday && friday + -8 == thursday && tuesday + 0 == tuesday);
+    static_assert(thursday + 355 == tuesday && thursday + -355 == sabbath);
+    static_assert(tuesday - thursday == 5 && thursday - tuesday == 2 && sabbath - sabbath == 0);
+    // The Passover formula counts from the Sabbath as 0.
+    static_assert(Weekday::fromSabbathZero(0) == sabbath && Weekday::fromSabbathZero(1) == sunday &&
+                  Weekday::fromSabbathZero(6) == friday);
+    for (int number = 1; number <= 7; ++number) EXPECT_EQ(Weekday(number).number(), number);
+    Weekday day = friday;
+    EXPECT_EQ((++day).number(), 7);
+    EXPECT_EQ((++day).number(), 1);
 }

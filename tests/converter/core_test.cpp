@@ -50,7 +50,7 @@ TEST(HebrewToCivil, Examples) {
     for (const Conversion& c : conversions) {
         SCOPED_TRACE(testing::Message() << c.hebrewYear << " " << c.position << "/" << c.hebrewDay);
         const HebrewYearFacts facts = hebrewYearFacts(c.hebrewYear);
-        EXPECT_EQ(facts.months.nameIndex[c.position], c.name);
+        EXPECT_EQ(calendar::nameNumberOf(facts.months.month[c.position]), c.name);
         EXPECT_EQ(hebrewToCivil(facts, c.position, c.hebrewDay),
                   (CivilDate{c.civilYear, c.civilMonth, c.civilDay, c.weekday}));
     }
@@ -83,9 +83,9 @@ TEST(HebrewYearFacts, YearsOfTheDialogExamples) {
         EXPECT_EQ(f.months.length[3], e.kislev);
     }
     const calendar::MonthTable leap = hebrewYearFacts(5784).months;
-    EXPECT_EQ(leap.nameIndex[6], adarI);
+    EXPECT_EQ(leap.month[6], calendar::HebrewMonth::adar1);
     EXPECT_EQ(leap.length[6], 30);
-    EXPECT_EQ(leap.nameIndex[7], adarII);
+    EXPECT_EQ(leap.month[7], calendar::HebrewMonth::adar2);
     EXPECT_EQ(leap.length[7], 29);
 }
 
@@ -156,7 +156,7 @@ TEST(Sweep, EveryCivilDayRoundTrips) {
                 ++expected.year;
             }
         }
-        expected.nameIndex = facts.months.nameIndex[static_cast<std::size_t>(expected.month)];
+        expected.nameIndex = calendar::nameNumberOf(facts.months.month[static_cast<std::size_t>(expected.month)]);
 
         const CivilDate back = hebrewToCivil(facts, date.month, date.day);
         if (date != expected || back != CivilDate{year, month, day, date.weekday}) {

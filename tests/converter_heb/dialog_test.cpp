@@ -250,7 +250,7 @@ TEST(Conversions, SameDatesAndWeekdaysAsTheEnglishEdition) {
 
         const calendar::MonthTable months = converter::hebrewYearFacts(c.hebrewYear).months;
         int position = 1;
-        while (months.nameIndex[static_cast<std::size_t>(position)] != c.name) ++position;
+        while (calendar::nameNumberOf(months.month[static_cast<std::size_t>(position)]) != c.name) ++position;
         toCivil.device().transcript.clear();
         toCivil.type(std::to_string(c.hebrewYear) + "\r" + std::to_string(position) + "\r" +
                      std::to_string(c.hebrewDay) + "\r" + yes);

@@ -21,7 +21,7 @@ std::string isoDate(std::chrono::sys_days day) {
 
 void writeDays(std::ostream& out, const almanac::Edition& edition, int first, int last, const EventText& text) {
     using namespace almanac;
-    const auto name = [&](int index) { return text(edition.eventNames[static_cast<std::size_t>(index)]); };
+    const auto name = [&](Event event) { return text(edition.eventNames[static_cast<std::size_t>(event)]); };
     for (int civil = first; civil <= last; ++civil) {
         const AlmanacYear a = prepareAlmanacYear(civil, edition);
         const std::chrono::sys_days roshHashana{std::chrono::year{civil} /
@@ -30,23 +30,19 @@ void writeDays(std::ostream& out, const almanac::Edition& edition, int first, in
         PortionList portions = a.portions;
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             const std::string date = isoDate(roshHashana + std::chrono::days{slot - 1});
-            int code = a.days[slot].eventCode;
-            if (isSabbathCode(code)) {
+            const DayEvents events = decode(a.days[slot].eventCode);
+            if (events.sabbath) {
                 // Every Sabbath takes its entry, shown or not, so the list stays in step.
                 const int entry = portions.take();
                 out << "S " << date << ' ';
-                if (showsWeeklyPortion(code, edition))
+                if (showsWeeklyPortion(events, edition))
                     out << entry << '\n';
                 else
                     out << "-\n";
-                code -= sabbathFlag;
             }
-            if (code == 0) continue;
-            out << "D " << date << ' ';
-            if (isTwoNameCode(code))
-                out << name(code / 100) << '+' << name(code % 100);
-            else
-                out << name(code);
+            if (events.first == Event::none) continue;
+            out << "D " << date << ' ' << name(events.first);
+            if (events.second != Event::none) out << '+' << name(events.second);
             out << '\n';
         }
         out << "E " << civil << ' ' << portions.counter << ' ' << portions.count() << '\n';

@@ -29,14 +29,15 @@ inline int monthNumber(const almanac::AlmanacYear& a, std::string_view name) {
 }
 
 inline int slotOf(const almanac::AlmanacYear& a, std::string_view month, int day) {
-    const int date = 100 * monthNumber(a, month) + day;
+    const calendar::HebrewDate date{monthNumber(a, month), day};
     for (int s = 1; s <= a.days.yearLength; ++s)
-        if (a.days[s].hebrewDate == date) return s;
+        if (a.days[s].date == date) return s;
     return 0;
 }
 
+// The weekday of a slot as the grid numbers its columns: 1 = Sunday .. 7 = Sabbath.
 inline int weekdayOfSlot(const almanac::AlmanacYear& a, int slot) {
-    return (a.year.roshHashanaWeekday - 1 + slot - 1) % 7 + 1;
+    return (a.year.roshHashanaWeekday + (slot - 1)).number();
 }
 
 using CivilDate = std::tuple<int, int, int>;  // year, month, day

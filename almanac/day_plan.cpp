@@ -1,0 +1,91 @@
+#include "almanac/day_plan.h"
+
+#include <algorithm>
+
+namespace almanac {
+
+namespace {
+
+template <typename T>
+bool contains(std::span<const T> list, T value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The mark a festival day asks for by its names, before the weekday has its
+// say.
+TimeMark markOfEvents(const TimeMarkRules& rules, const DayEvents& own, const DayEvents& nextDay) {
+    if (own.second == Event::none) {
+        // Hol Hamoed before the last festival day on a weekday is its eve.
+        const bool eveOfLastDays = rules.intermediateDay != Event::none && own.first == rules.intermediateDay &&
+                                   nextDay == DayEvents{rules.lastFestivalDay};
+        if (contains(rules.candleLightingEvents, own.first) || eveOfLastDays) return TimeMark::candleLighting;
+        if (contains(rules.havdalaEvents, own.first)) return TimeMark::havdala;
+        return TimeMark::none;
+    }
+    if (contains(rules.candleLightingFirstNames, own.first) && !contains(rules.noCandleLightingDays, own))
+        return TimeMark::candleLighting;
+    if (contains(rules.havdalaFirstNames, own.first)) return TimeMark::havdala;
+    return TimeMark::none;
+}
+
+// Candles are never lit on the Sabbath itself (festival candles lit when it
+// ends are its havdala time), and a Friday has no havdala.
+TimeMark onWeekday(TimeMark mark, calendar::Weekday weekday) {
+    if (mark == TimeMark::candleLighting && weekday == calendar::sabbath) return TimeMark::none;
+    if (mark == TimeMark::havdala && weekday == calendar::friday) return TimeMark::none;
+    return mark;
+}
+
+}  // namespace
+
+DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& months, const DayTable& days,
+                  PortionList portions, const Edition& edition) {
+    const TimeMarkRules& rules = edition.timeMarks;
+    const int last = days.yearLength;
+    DayPlans plans;
+    plans.slots.resize(static_cast<std::size_t>(last + 2));
+    plans.portionCount = portions.count();
+
+    // The eve of Rosh Hashana and the day after the year: only the candles
+    // of the Sabbath editions.
+    DayPlan& eve = plans[0];
+    eve.weekday = year.roshHashanaWeekday + -1;
+    if (rules.sabbathTimes) eve.timeMark = onWeekday(TimeMark::candleLighting, eve.weekday);
+    DayPlan& after = plans[last + 1];
+    after.weekday = year.roshHashanaWeekday + last;
+    if (rules.sabbathTimes && after.weekday == calendar::friday) after.timeMark = TimeMark::candleLighting;
+
+    int announced = 2;  // the month named under the next "R. CHODESH"
+    for (int slot = 1; slot <= last; ++slot) {
+        DayPlan& day = plans[slot];
+        day.weekday = year.roshHashanaWeekday + (slot - 1);
+        day.date = days[slot].date;
+        day.events = decode(days[slot].eventCode);
+        const DayEvents own = day.events.weekday();
+
+        if (day.events.sabbath) {
+            if (showsWeeklyPortion(day.events, edition))
+                day.reading = readingOf(portions.take());
+            else
+                portions.skip();
+        }
+        if (own.has(Event::roshChodesh)) {
+            if (announced <= months.monthCount) day.announcedMonth = months.nameOf(announced);
+            if (day.date.day == 1) ++announced;
+        }
+
+        // Every Friday lights the Sabbath candles and every Sabbath has its
+        // havdala; a festival's own mark comes after and takes the place.
+        TimeMark mark = TimeMark::none;
+        if (rules.sabbathTimes && day.weekday == calendar::friday) mark = TimeMark::candleLighting;
+        if (rules.sabbathTimes && day.events.sabbath) mark = onWeekday(TimeMark::havdala, day.weekday);
+        const DayEvents nextDay = slot < last ? decode(days[slot + 1].eventCode) : DayEvents{};
+        const TimeMark festival = onWeekday(markOfEvents(rules, own, nextDay), day.weekday);
+        if (festival != TimeMark::none) mark = festival;
+        day.timeMark = mark;
+    }
+    plans.portionCounter = portions.counter;
+    return plans;
+}
+
+}  // namespace almanac

@@ -1,0 +1,112 @@
+// The day plan: which time mark each day carries, what a Sabbath reads and
+// which month a Rosh Chodesh names, decided before the grid lays anything out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "almanac_heb/israel_edition.h"
+#include "grid_fixtures.h"
+
+using namespace almanac;
+using namespace grid_test;
+
+namespace {
+
+using calendar::HebrewMonth;
+constexpr int sunday = 1, wednesday = 4, thursday = 5, friday = 6, sabbath = 7;
+
+const char* markName(TimeMark mark) {
+    switch (mark) {
+    case TimeMark::none: return "none";
+    case TimeMark::candleLighting: return "candle lighting";
+    case TimeMark::havdala: return "havdala";
+    }
+    return "?";
+}
+
+}  // namespace
+
+TEST(DayPlan, TimeMarksOfTheEnglishEdition) {
+    const struct {
+        int civilYear;
+        const char* month;
+        int day;
+        int weekday;  // of that day in that year
+        TimeMark mark;
+        const char* why;
+    } cases[] = {
+        {2024, "TISHRI", 1, thursday, TimeMark::havdala, "a festival day"},
+        {2024, "TISHRI", 2, friday, TimeMark::candleLighting, "a festival day on Friday lights the Sabbath candles"},
+        {2024, "TISHRI", 3, sabbath, TimeMark::havdala, "every Sabbath"},
+        {2024, "TISHRI", 10, sabbath, TimeMark::havdala, "Yom Kippur on the Sabbath"},
+        {2024, "TISHRI", 21, wednesday, TimeMark::candleLighting, "Hoshana Raba is an eve"},
+        {2024, "TISHRI", 22, thursday, TimeMark::havdala, "Shmini Atzeret, a first name of festival days"},
+        {2024, "TISHRI", 23, friday, TimeMark::candleLighting, "Simchat Torah on Friday"},
+        {2024, "TISHRI", 24, sabbath, TimeMark::havdala, "the Sabbath after"},
+        {2024, "KISLEV", 24, wednesday, TimeMark::none, "the eve of Chanukah lights no festival candles"},
+        {2024, "KISLEV", 26, friday, TimeMark::candleLighting, "a Friday of Chanukah"},
+        {2023, "NISAN", 17, thursday, TimeMark::none, "Hol Hamoed"},
+        {2023, "NISAN", 19, sabbath, TimeMark::havdala, "Hol Hamoed on the Sabbath"},
+        {2023, "NISAN", 20, sunday, TimeMark::candleLighting, "Hol Hamoed before the seventh day is its eve"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.civilYear) + " " + c.month + " " + std::to_string(c.day) + ": " + c.why);
+        const AlmanacYear a = prepared(c.civilYear);
+        const int slot = slotOf(a, c.month, c.day);
+        ASSERT_EQ(weekdayOfSlot(a, slot), c.weekday);
+        EXPECT_STREQ(markName(a.plan[slot].timeMark), markName(c.mark));
+    }
+}
+
+TEST(DayPlan, EveAndTheDayAfterCarryOnlyTheSabbathCandles) {
+    for (int y = firstYear; y <= lastYear; ++y) {
+        SCOPED_TRACE(y);
+        const AlmanacYear english = prepared(y);
+        EXPECT_EQ(english.plan[0].timeMark, TimeMark::candleLighting);
+        const DayPlan& after = english.plan[english.days.yearLength + 1];
+        EXPECT_EQ(after.timeMark, after.weekday == calendar::friday ? TimeMark::candleLighting : TimeMark::none);
+        // The Israel edition has no times at all.
+        const AlmanacYear israel = prepareAlmanacYear(y, almanac_heb::israelEdition);
+        for (const DayPlan& day : israel.plan.slots) ASSERT_EQ(day.timeMark, TimeMark::none);
+    }
+}
+
+TEST(DayPlan, ReadingsAndTheMonthsRoshChodeshNames) {
+    const AlmanacYear a = prepared(2024);
+    // 1 Cheshvan 5785 is a Sabbath that reads NOAH.
+    const DayPlan& cheshvan1 = a.plan[slotOf(a, "CHESHVAN", 1)];
+    ASSERT_TRUE(cheshvan1.events.sabbath);
+    EXPECT_EQ(cheshvan1.reading, (PortionReading{3, false, 0}));
+    EXPECT_EQ(cheshvan1.announcedMonth, HebrewMonth::cheshvan);
+    // Shabbat Shuvah reads Haazinu alone; Yom Kippur on the Sabbath reads nothing.
+    EXPECT_EQ(a.plan[slotOf(a, "TISHRI", 3)].reading, (PortionReading{1, false, 1}));
+    EXPECT_FALSE(a.plan[slotOf(a, "TISHRI", 10)].reading.has_value());
+    // Days that are not Sabbaths read nothing.
+    EXPECT_FALSE(a.plan[slotOf(a, "TISHRI", 4)].reading.has_value());
+    // The first day of a two-day Rosh Chodesh names the month that begins.
+    EXPECT_EQ(a.plan[slotOf(a, "TISHRI", 30)].announcedMonth, HebrewMonth::cheshvan);
+    EXPECT_EQ(a.plan[slotOf(a, "KISLEV", 30)].announcedMonth, HebrewMonth::tevet);
+    EXPECT_EQ(a.plan[slotOf(a, "ELUL", 1)].announcedMonth, HebrewMonth::elul);
+    EXPECT_FALSE(a.plan[slotOf(a, "TISHRI", 29)].announcedMonth.has_value());
+    // A leap year names both Adars.
+    const AlmanacYear leap = prepared(2023);
+    ASSERT_TRUE(leap.year.leap);
+    EXPECT_EQ(leap.plan[slotOf(leap, "ADAR 1", 1)].announcedMonth, HebrewMonth::adar1);
+    EXPECT_EQ(leap.plan[slotOf(leap, "ADAR 1", 30)].announcedMonth, HebrewMonth::adar2);
+    EXPECT_EQ(leap.plan[slotOf(leap, "ADAR 2", 1)].announcedMonth, HebrewMonth::adar2);
+}
+
+TEST(DayPlan, EverySabbathTakesOneEntryOfItsRow) {
+    for (int y = firstYear; y <= lastYear; ++y) {
+        const AlmanacYear a = prepared(y);
+        EXPECT_EQ(a.plan.portionCounter, a.plan.portionCount + 1) << y;
+        for (int slot = 1; slot <= a.days.yearLength; ++slot) {
+            const DayPlan& day = a.plan[slot];
+            ASSERT_EQ(day.weekday.number(), weekdayOfSlot(a, slot)) << y << ' ' << slot;
+            ASSERT_EQ(day.date, a.days[slot].date);
+            if (!day.events.sabbath) {
+                ASSERT_FALSE(day.reading.has_value()) << y << ' ' << slot;
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Writes the golden printed years again from a build's dump programs:
+#   tests/golden/regenerate.sh [BUILD_FOLDER]     (default build-test)
+# then review the change by eye (git diff, or iconv -f CP437 / CP862 -t UTF-8)
+# before committing it. Each file is the bytes the printer receives for the
+# calendar of one civil year.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "${1:-$here/../../build-test}/bin" && pwd)
+"$bin/almanac_grid_dump" print 2024 >"$here/almanac-2024.prn"
+"$bin/almanac_heb_dump" print 1989 >"$here/almanac-heb-1989.prn"
