@@ -224,18 +224,10 @@ void TextWriter::close() {
     const std::size_t length = written_ + 1;
     tail.append((blockSize - length % blockSize) % blockSize, '\0');
     writeBytes(tail);
-    // The new file keeps the old one's mode and, where permitted, its owner;
-    // a file made anew gets mode 644.
-    const int descriptor = file_->descriptor();
+    // A file made anew gets mode 644; one that is replaced keeps its mode
+    // and, where permitted, its owner (replaceIntended).
     struct stat old {};
-    if (::stat(target_.c_str(), &old) == 0) {
-        if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
-            // Not permitted (another owner): the file stays the process's.
-        }
-        ::fchmod(descriptor, old.st_mode & 07777);
-    } else {
-        ::fchmod(descriptor, 0644);
-    }
+    if (::stat(target_.c_str(), &old) != 0) ::fchmod(file_->descriptor(), 0644);
     try {
         file_->replaceIntended();
     } catch (const std::system_error& failed) {
