@@ -31,9 +31,10 @@ start_terminal() {
 }
 screen() { tmux capture-pane -t "$session" -p "$@"; }
 keys() { tmux send-keys -t "$session" "$@"; }
-# Waits up to five seconds for a text to appear on the screen.
+# Waits up to fifteen seconds for a text to appear on the screen (a loaded
+# machine can be slow to start a program in the terminal).
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done
