@@ -5,6 +5,7 @@
 #include "almanac/almanac_year.h"
 #include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
+#include "almanac_heb/israel_times.h"
 #include "almanac_heb/year_facts.h"
 #include "hebrew/hebrew.h"
 
@@ -120,7 +121,7 @@ almanac::Output askOutput(console::Console& console) {
     }
 }
 
-void runAlmanacHeb(console::Console& console) {
+void runAlmanacHebAt(console::Console& console, const std::optional<almanac::ActiveLocation>& place) {
     if (!hebrew::hebrewSupportEngage(console)) return;
     console.setNumLock();
     showOpeningText(console);
@@ -142,7 +143,9 @@ void runAlmanacHeb(console::Console& console) {
         console.screen().text(pageContinuePrompt);
         console.readKey();
     }
-    almanac::printCalendar(console, year, output);
+    const almanac::CandleTimes candleTimes = place ? almanac::candleTimesFor(year, *place) : almanac::CandleTimes{};
+    const IsraelTimeTexts times(candleTimes);
+    almanac::printCalendar(console, year, output, times);
     hebrew::hebrewSupportRelease(console);
 }
 

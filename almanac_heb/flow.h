@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "almanac/location_records.h"
 #include "almanac/month_grid.h"
 #include "calendar/year.h"
 #include "console/console.h"
@@ -42,7 +43,9 @@ std::optional<int> askForYear(console::Console& console);
 // "calendar on the screen (1), printed (2)".
 almanac::Output askOutput(console::Console& console);
 
-// One whole run.
-void runAlmanacHeb(console::Console& console);
+// One whole run (runAlmanacHeb: without times). With a place, the calendar carries its candle-lighting and
+// havdala times (israel_times.h) for the year chosen; without, none.
+void runAlmanacHebAt(console::Console& console, const std::optional<almanac::ActiveLocation>& place);
+inline void runAlmanacHeb(console::Console& console) { runAlmanacHebAt(console, std::nullopt); }
 
 }  // namespace almanac_heb

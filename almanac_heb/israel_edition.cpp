@@ -63,6 +63,16 @@ constexpr auto festivalFirstNames = [] {
 
 static_assert(almanac::namesEveryPlacedEvent(EventNames, EventRows, dayMoves));
 
+// The time marks by the festivals of Israel: one festival day each at the
+// start of Sukkot, Pesach and Shavuot, Shmini Atzeret with Simchat Torah,
+// and the seventh day of Pesach, whose eve is the Hol Hamoed before it.
+// Rosh Hashana keeps its two days.
+using almanac::english::CandleLightingEvents;
+using almanac::english::CandleLightingFirstNames;
+using almanac::english::HavdalaFirstNames;
+using almanac::english::NoCandleLightingDays;
+constexpr almanac::Event havdalaEvents[] = {roshHashana, yomKippur, sukkot, pesach, seventhDayOfPesach, shavuot};
+
 constexpr std::array<almanac::EveText, 2> eveOfRoshHashana{{
     {1, -6, "ברע"_cp862},
     {2, -8, "הנשה שאר"_cp862},
@@ -94,7 +104,17 @@ const almanac::Edition israelEdition{
     .specialSabbathOpen = "<",
     .specialSabbathClose = ">",
     .splitOrder = almanac::SplitOrder::fromBlankFirst,
-    .timeMarks = {},
+    .timeMarks =
+        {
+            .candleLightingEvents = CandleLightingEvents,
+            .havdalaEvents = havdalaEvents,
+            .intermediateDay = holHamoed,
+            .lastFestivalDay = seventhDayOfPesach,
+            .candleLightingFirstNames = CandleLightingFirstNames,
+            .noCandleLightingDays = NoCandleLightingDays,
+            .havdalaFirstNames = HavdalaFirstNames,
+            .sabbathTimes = true,
+        },
     .dayNamesLine = dayNamesLine,
     .headingGap = 21,
     .nextHebrewMonthFirst = true,

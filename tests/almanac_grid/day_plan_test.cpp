@@ -65,9 +65,12 @@ TEST(DayPlan, EveAndTheDayAfterCarryOnlyTheSabbathCandles) {
         EXPECT_EQ(english.plan[0].timeMark, TimeMark::candleLighting);
         const DayPlan& after = english.plan[english.days.yearLength + 1];
         EXPECT_EQ(after.timeMark, after.weekday == calendar::friday ? TimeMark::candleLighting : TimeMark::none);
-        // The Israel edition has no times at all.
+        // The Israel edition lights and ends the Sabbath the same way.
         const AlmanacYear israel = prepareAlmanacYear(y, almanac_heb::israelEdition);
-        for (const DayPlan& day : israel.plan.slots) ASSERT_EQ(day.timeMark, TimeMark::none);
+        EXPECT_EQ(israel.plan[0].timeMark, TimeMark::candleLighting);
+        const DayPlan& israelAfter = israel.plan[israel.days.yearLength + 1];
+        EXPECT_EQ(israelAfter.timeMark,
+                  israelAfter.weekday == calendar::friday ? TimeMark::candleLighting : TimeMark::none);
     }
 }
 

@@ -7,6 +7,8 @@
 //   almanac_heb_dump pages FIRST LAST  the printed calendars in UTF-8, each led by a line "= YEAR"
 //   almanac_heb_dump print YEAR        the printed calendar, the bytes the printer receives
 //   almanac_heb_dump screen YEAR       the screen lines, in UTF-8
+//   almanac_heb_dump jerusalem YEAR MONTH  the printed page of one civil month with
+//                                      Jerusalem's candle and havdala times
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include "console/code_page.h"
 #include "console/memory_console.h"
 #include "days_listing.h"
+#include "jerusalem_page.h"
 
 namespace {
 
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
                        });
         return 0;
     }
-    std::cerr << "usage: almanac_heb_dump days FIRST LAST | facts FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR\n";
+    if (mode == "jerusalem" && argc == 4) {
+        std::cout << test_israel_times::printedPage(std::stoi(argv[2]), std::stoi(argv[3]), test_israel_times::jerusalem);
+        return 0;
+    }
+    std::cerr << "usage: almanac_heb_dump days FIRST LAST | facts FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR | jerusalem YEAR MONTH\n";
     return 2;
 }

@@ -6,12 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "almanac/sun_candle_times.h"
+#include "almanac_heb/israel_edition.h"
 #include "console/memory_console.h"
 #include "console/transcript.h"
 #include "hebrew/hebrew.h"
 #include "test_text.h"
 
 using test_text::HasSubstr;
+using test_text::Not;
 
 namespace {
 
@@ -222,6 +225,34 @@ TEST(AlmanacHebRun, CalendarOnTheScreen) {
     EXPECT_TRUE(memory.device().printerBytes.empty());
     EXPECT_THAT(memory.device().transcript, HasSubstr("ו~פשת"));  // 5786 in the last heading
     EXPECT_EQ(memory.device().hebrewSwitch.back(), false);
+}
+
+// With a place the printed pages carry the times and the Hebrew legend, and
+// the screen its time lines.
+TEST(AlmanacHebRun, WithAPlaceTheTimesAndTheHebrewLegend) {
+    const almanac::ActiveLocation jerusalem{"Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}};
+    MemoryConsole printer(CodePage::pc862);
+    printer.writeFile("HLU", textFileOfLines(3));
+    printer.type(std::string("k2025\r") + std::string(yes) + "2k");
+    almanac_heb::runAlmanacHebAt(printer.console(), jerusalem);
+    const std::string printed = console::printerTextUtf8(CodePage::pc862, printer.device().printerBytes);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 13);
+    // The eve of Rosh Hashana 5786, Monday, September 22, 2025, lights candles.
+    const almanac::CandleTimes times =
+        almanac::candleTimesFor(almanac::prepareAlmanacYear(2025, almanac_heb::israelEdition), jerusalem);
+    EXPECT_THAT(printed, HasSubstr(almanac::formatClockTime(times.candleLightingMinutes(0)) + " 'ה"));
+    for (const std::string_view line : {"וז העשמ רחואי אל תורנ תקלדה = 'ה", "NOAA table ידיב ונזוה םינותנה"}) {
+        std::size_t count = 0;
+        for (std::size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) ++count;
+        EXPECT_EQ(count, 13u) << line;
+    }
+
+    MemoryConsole screen(CodePage::pc862);
+    screen.writeFile("HLU", textFileOfLines(3));
+    screen.type(std::string("k2025\r") + std::string(yes) + "1");
+    almanac_heb::runAlmanacHebAt(screen.console(), jerusalem);
+    EXPECT_THAT(screen.device().transcript, HasSubstr(" 'ב"));
+    EXPECT_THAT(screen.device().transcript, Not(HasSubstr("תורנ תקלדה =")));
 }
 
 TEST(HluFile, ShippedTextIsLongerThanAPageOfCrLfLines) {

@@ -9,3 +9,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$here/../../build-test}/bin" && pwd)
 "$bin/almanac_grid_dump" print 2024 >"$here/almanac-2024.prn"
 "$bin/almanac_heb_dump" print 1989 >"$here/almanac-heb-1989.prn"
+"$bin/almanac_heb_dump" jerusalem 2025 4 >"$here/almanac-heb-2025-04-jerusalem.prn"

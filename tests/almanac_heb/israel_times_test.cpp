@@ -1,0 +1,151 @@
+// The candle-lighting and havdala times in the Israel grid: the days that
+// carry them by the festivals of Israel, the time texts with their Hebrew
+// marks, the Hebrew legend, a golden printed page for Jerusalem, and a run
+// without a place that prints exactly what it did before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "almanac/calendar_print.h"
+#include "almanac/sun_times.h"
+#include "almanac_heb/israel_edition.h"
+#include "almanac_heb/israel_times.h"
+#include "console/code_page.h"
+#include "jerusalem_page.h"
+
+namespace {
+
+using namespace hebrew::literals;
+
+using namespace almanac;
+using almanac_heb::IsraelTimeTexts;
+using test_israel_times::jerusalem;
+
+std::string utf8(std::string_view bytes) { return console::toUtf8(console::CodePage::pc862, bytes); }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int slotOf(const AlmanacYear& year, calendar::HebrewMonth month, int day) {
+    for (int slot = 1; slot <= year.days.yearLength; ++slot)
+        if (year.plan[slot].date.day == day && year.months.nameOf(year.plan[slot].date.month) == month) return slot;
+    return -1;
+}
+
+// 5786 (from September 2025): the Israel festival days and their eves, and
+// the second festival days of the diaspora, which here are weekdays or Hol Hamoed.
+TEST(IsraelTimes, MarksFollowTheFestivalsOfIsrael) {
+    using calendar::HebrewMonth;
+    const AlmanacYear israel = prepareAlmanacYear(2025, almanac_heb::israelEdition);
+    const AlmanacYear diaspora = prepareAlmanacYear(2025, englishEdition);
+    struct Case {
+        HebrewMonth month;
+        int day;
+        TimeMark israel;
+        TimeMark diaspora;
+    };
+    const Case cases[] = {
+        {HebrewMonth::tishri, 1, TimeMark::havdala, TimeMark::havdala},          // Rosh Hashana, Tuesday
+        {HebrewMonth::tishri, 2, TimeMark::havdala, TimeMark::havdala},          // its second day in Israel too
+        {HebrewMonth::tishri, 9, TimeMark::candleLighting, TimeMark::candleLighting},  // Kol Nidre
+        {HebrewMonth::tishri, 14, TimeMark::candleLighting, TimeMark::candleLighting},
+        {HebrewMonth::tishri, 15, TimeMark::havdala, TimeMark::havdala},         // Sukkot, Tuesday
+        {HebrewMonth::tishri, 16, TimeMark::none, TimeMark::havdala},            // Hol Hamoed here
+        {HebrewMonth::tishri, 21, TimeMark::candleLighting, TimeMark::candleLighting},
+        {HebrewMonth::tishri, 22, TimeMark::havdala, TimeMark::havdala},         // Shmini Atzeret, Simchat Torah
+        {HebrewMonth::tishri, 23, TimeMark::none, TimeMark::havdala},
+        {HebrewMonth::nisan, 14, TimeMark::candleLighting, TimeMark::candleLighting},
+        {HebrewMonth::nisan, 15, TimeMark::havdala, TimeMark::havdala},          // Thursday
+        {HebrewMonth::nisan, 16, TimeMark::candleLighting, TimeMark::candleLighting},  // Friday
+        {HebrewMonth::nisan, 20, TimeMark::candleLighting, TimeMark::candleLighting},  // eve of the seventh day
+        {HebrewMonth::nisan, 21, TimeMark::havdala, TimeMark::havdala},
+        {HebrewMonth::nisan, 22, TimeMark::none, TimeMark::havdala},
+        {HebrewMonth::sivan, 5, TimeMark::candleLighting, TimeMark::candleLighting},
+        {HebrewMonth::sivan, 6, TimeMark::candleLighting, TimeMark::candleLighting},  // a Friday: Sabbath candles
+        {HebrewMonth::sivan, 7, TimeMark::havdala, TimeMark::havdala},           // the Sabbath
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << calendar::nameIndexOf(c.month) << " " << c.day);
+        EXPECT_EQ(israel.plan[slotOf(israel, c.month, c.day)].timeMark, c.israel);
+        EXPECT_EQ(diaspora.plan[slotOf(diaspora, c.month, c.day)].timeMark, c.diaspora);
+    }
+}
+
+TEST(IsraelTimes, TimeTextsPutTheMarkOnTheRight) {
+    using almanac_heb::israelTimeText;
+    EXPECT_EQ(utf8(israelTimeText("\xA1\xA1 4:37", candleLightingMarker, almanac_heb::candleLightingMark)),
+              "4:37 'ה");
+    EXPECT_EQ(utf8(israelTimeText("\x9D 10:05", havdalaMarker, almanac_heb::havdalaMark)), "10:05 'ב");
+    EXPECT_EQ(israelTimeText("", havdalaMarker, almanac_heb::havdalaMark), "");
+    // A text without the English mark (another kind of answer) is kept.
+    EXPECT_EQ(israelTimeText("none", havdalaMarker, almanac_heb::havdalaMark), "none");
+
+    const AlmanacYear year = prepareAlmanacYear(2025, almanac_heb::israelEdition);
+    const CandleTimes candles = candleTimesFor(year, jerusalem);
+    const IsraelTimeTexts times(candles);
+    EXPECT_TRUE(times.active());
+    // Jerusalem lights 40 minutes before sunset; the texts carry the same minutes.
+    EXPECT_EQ(times.candleLightingTime(0),
+              israelTimeText(candles.candleLightingTime(0), candleLightingMarker, almanac_heb::candleLightingMark));
+    EXPECT_EQ(formatClockTime(candles.candleLightingMinutes(0)) + " " + std::string(almanac_heb::candleLightingMark),
+              times.candleLightingTime(0));
+
+    const CandleTimes none;
+    const IsraelTimeTexts noTimes(none);
+    EXPECT_FALSE(noTimes.active());
+    EXPECT_EQ(noTimes.candleLightingTime(0), "");
+    EXPECT_TRUE(noTimes.legendLines(4).empty());
+}
+
+TEST(IsraelTimes, HebrewLegendReadsFromTheRight) {
+    const AlmanacYear year = prepareAlmanacYear(2025, almanac_heb::israelEdition);
+    const CandleTimes candles = candleTimesFor(year, jerusalem);
+    const std::vector<std::string> lines = IsraelTimeTexts(candles).legendLines(4);
+    std::vector<std::string> text;
+    for (const std::string& line : lines) text.push_back(utf8(line));
+    ASSERT_GE(text.size(), 4u);
+    // The clock line and the candle minutes stay as the English legend has them.
+    EXPECT_EQ(lines.front(), candles.legendLines(4).front());
+    EXPECT_NE(std::find(text.begin(), text.end(), "וז העשמ רחואי אל תורנ תקלדה = 'ה"), text.end());
+    EXPECT_NE(std::find(text.begin(), text.end(), "וז העש ינפל אל בוט םוי תורנ תקלדה וא הלדבה = 'ב"), text.end());
+    EXPECT_EQ(text.back(), "NOAA table ידיב ונזוה םינותנה      !דבלב Jerusalem רובע ובשוח םינמזה");
+    for (const std::string& line : text) EXPECT_EQ(line.find("Light candles"), std::string::npos) << line;
+}
+
+// April 2026: the first day of Pesach on Thursday, candles on Friday, the
+// seventh day on Wednesday with its eve on Tuesday, and no eighth day.
+TEST(IsraelTimes, JerusalemPageMatchesItsGolden) {
+    const std::string page = test_israel_times::printedPage(2025, 4, jerusalem);
+    const std::string golden = readFile(std::string(LUACH_SOURCE_DIR) + "/tests/golden/almanac-heb-2025-04-jerusalem.prn");
+    ASSERT_FALSE(golden.empty()) << "tests/golden/regenerate.sh writes it";
+    EXPECT_EQ(page, golden);
+    // The week of Pesach: Wednesday 1 .. Sabbath 4 and Tuesday 7, Wednesday 8, Thursday 9.
+    const std::string text = utf8(page);
+    EXPECT_NE(text.find("'ה"), std::string::npos);
+    EXPECT_NE(text.find("'ב"), std::string::npos);
+}
+
+// Without a place every printed byte is that of a run without times.
+TEST(IsraelTimes, WithoutAPlaceNothingChanges) {
+    const AlmanacYear year = prepareAlmanacYear(2025, almanac_heb::israelEdition);
+    const CandleTimes none;
+    const IsraelTimeTexts times(none);
+    std::string with;
+    std::string without;
+    renderCalendar(year, Output::printer, times, [&](std::string_view line) { (with += line) += '\n'; });
+    renderCalendar(year, Output::printer, noTimeTexts, [&](std::string_view line) { (without += line) += '\n'; });
+    EXPECT_EQ(with, without);
+    std::string screen;
+    std::string plainScreen;
+    renderCalendar(year, Output::screen, times, [&](std::string_view line) { (screen += line) += '\n'; });
+    renderCalendar(year, Output::screen, noTimeTexts, [&](std::string_view line) { (plainScreen += line) += '\n'; });
+    EXPECT_EQ(screen, plainScreen);
+}
+
+}  // namespace
