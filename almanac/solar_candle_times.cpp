@@ -137,14 +137,6 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
                                 std::move(closing));
 }
 
-sys_days eveOfRoshHashana(const AlmanacYear& year) {
-    const calendar::MonthDay date = year.year.roshHashana();
-    const std::chrono::year_month_day roshHashana{std::chrono::year{year.requestedYear},
-                                                  std::chrono::month{static_cast<unsigned>(date.month)},
-                                                  std::chrono::day{static_cast<unsigned>(date.day)}};
-    return sys_days{roshHashana} - days{1};
-}
-
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
                                      ClockSettings clock) {
     return SolarCandleTimes(std::move(placeName), place, std::move(clock), eveOfRoshHashana(year),

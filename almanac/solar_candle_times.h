@@ -57,9 +57,6 @@ private:
     std::vector<std::optional<int>> havdalas_;
 };
 
-// The civil date of the eve of the year's Rosh Hashana (slot 0).
-std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year);
-
 // The times of a place for the whole year of the almanac (slot 0 .. yearLength).
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
                                      ClockSettings clock);

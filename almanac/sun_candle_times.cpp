@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "almanac/solar_candle_times.h"
-
 namespace almanac {
 
 CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers,
