@@ -120,10 +120,10 @@ TEST(GridTimes, TimesFromTheSunMarkTheEveningsWithoutSunsetInTheCells) {
             holds(line, 59, "\xA1\xA1 --:--") ? ++marked : ++timed;
         }
     }
-    // Midnight sun from about May 18 to July 27, polar night from about
-    // November 27 to January 15: some 16 and 7 Fridays without sunset.
-    EXPECT_GT(marked, 18);
-    EXPECT_LT(marked, 28);
+    // Midnight sun from about May 20 to July 22, polar night from about
+    // November 27 to January 15: some 9 and 7 Fridays without sunset.
+    EXPECT_GT(marked, 12);
+    EXPECT_LT(marked, 20);
     EXPECT_GT(timed, 20);
     EXPECT_THAT(lines, testing::Contains("--:-- = The sun does not set, or does not sink far enough, that day"));
     EXPECT_THAT(lines, testing::Contains("Times computed from the sun's position at 69.65 N, 18.96 E for Tromso, in UTC+1"));
