@@ -1,6 +1,8 @@
 // Everything the month grid reads about one year of the almanac.
 #pragma once
 
+#include <chrono>
+
 #include "almanac/day_plan.h"
 #include "almanac/day_table.h"
 #include "almanac/edition.h"
@@ -24,5 +26,8 @@ struct AlmanacYear {
 // findRoshHashanaSlot and planDays for one civil year (1901..2099). The
 // sun-table day numbers of the day table are left at 0 for the candle-time code.
 AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition);
+
+// The civil date of the eve of the year's Rosh Hashana: the day-table slot 0.
+std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year);
 
 }  // namespace almanac

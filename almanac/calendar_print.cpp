@@ -36,4 +36,12 @@ void printCalendar(console::Console& console, const AlmanacYear& year, Output ou
     console.endPrintout(std::to_string(year.requestedYear));
 }
 
+std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year) {
+    const calendar::MonthDay date = year.year.roshHashana();
+    const std::chrono::year_month_day roshHashana{std::chrono::year{year.requestedYear},
+                                                  std::chrono::month{static_cast<unsigned>(date.month)},
+                                                  std::chrono::day{static_cast<unsigned>(date.day)}};
+    return std::chrono::sys_days{roshHashana} - std::chrono::days{1};
+}
+
 }  // namespace almanac

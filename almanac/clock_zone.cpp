@@ -125,6 +125,15 @@ int ClockZone::summerMinutesAtStandardTime(std::chrono::sys_days date, int minut
     return summerMinutesAtStandardTimes({&moment, 1}).front();
 }
 
+std::vector<int> ClockZone::offsetMinutesAt(std::span<const std::chrono::sys_seconds> instants) const {
+    ZoneInForce zone(file_);
+    std::vector<int> minutes;
+    minutes.reserve(instants.size());
+    for (const auto instant : instants)
+        minutes.push_back(static_cast<int>(ZoneInForce::offset(instant.time_since_epoch().count()) / 60));
+    return minutes;
+}
+
 bool ClockZone::changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const {
     ZoneInForce zone(file_);
     constexpr UtcSeconds day = 24LL * 60 * 60;

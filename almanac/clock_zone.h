@@ -49,6 +49,10 @@ public:
     // Many at once, reading the zone file once.
     std::vector<int> summerMinutesAtStandardTimes(std::span<const StandardMoment> moments) const;
 
+    // The clock's offset from UTC, in minutes, at each instant, reading the
+    // zone file once.
+    std::vector<int> offsetMinutesAt(std::span<const std::chrono::sys_seconds> instants) const;
+
     // Whether the zone's offset changes between the two dates (looked at
     // every week from the first).
     bool changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const;

@@ -76,28 +76,30 @@ std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
 }
 
 CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location) {
-    const calendar::MonthDay date = year.year.roshHashana();
-    const std::chrono::year_month_day roshHashana{std::chrono::year{year.requestedYear},
-                                                  std::chrono::month{static_cast<unsigned>(date.month)},
-                                                  std::chrono::day{static_cast<unsigned>(date.day)}};
     return CandleTimes(std::move(location), year.civil.daysInCivilYear,
                        buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
-                       std::chrono::sys_days{roshHashana} - std::chrono::days{1});
+                       eveOfRoshHashana(year));
 }
 
-std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime) {
+std::vector<std::string> legendLines(const ClockSettings& clock, float latitude, int civilMonth, bool keepsSummerTime,
+                                     std::span<const std::string> markLines, std::string closingLine) {
     std::vector<std::string> lines;
-    const ClockSettings& clock = location.clock;
     if (!clock.zone.empty()) lines.push_back(clockTimesLine(clock, keepsSummerTime));
-    else if (daylightSavingMonth(location.latitude, civilMonth)) lines.emplace_back("Add 1 hour for daylight savings time");
+    else if (daylightSavingMonth(latitude, civilMonth)) lines.emplace_back("Add 1 hour for daylight savings time");
     if (clock.candleMinutes != defaultCandleMinutes) lines.push_back(candleMinutesLine(clock.candleMinutes));
     if (!clock.havdala.isDefault()) lines.push_back(havdalaRuleLine(clock.havdala));
     lines.push_back(std::string(candleLightingMarker) + " = Light candles no later than this time");
     lines.push_back(std::string(havdalaMarker) + " = Havdala or Yom-Tov Candles not earlier than this time");
+    lines.insert(lines.end(), markLines.begin(), markLines.end());
     lines.emplace_back();
-    lines.push_back("Times computed for " + location.location + " only!" + std::string(6, ' ') + "data entered by " +
-                    location.enterer);
+    lines.push_back(std::move(closingLine));
     return lines;
+}
+
+std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime) {
+    return legendLines(location.clock, location.latitude, civilMonth, keepsSummerTime, {},
+                       "Times computed for " + location.location + " only!" + std::string(6, ' ') +
+                           "data entered by " + location.enterer);
 }
 
 }  // namespace almanac

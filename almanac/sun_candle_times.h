@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,9 @@ CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location);
 // marker explanations, an empty line and the line naming the location and
 // the enterer.
 std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime = true);
+// The same for any source of times: `markLines` explain further marks (after
+// the two marker lines), `closingLine` says where the times come from.
+std::vector<std::string> legendLines(const ClockSettings& clock, float latitude, int civilMonth, bool keepsSummerTime,
+                                     std::span<const std::string> markLines, std::string closingLine);
 
 }  // namespace almanac

@@ -6,6 +6,7 @@
 
 #include "almanac/english_edition.h"
 #include "almanac/month_grid.h"
+#include "almanac/solar_candle_times.h"
 #include "almanac/sun_candle_times.h"
 #include "test_text.h"
 
@@ -99,6 +100,33 @@ TEST(GridTimes, WithoutTimesNoTimesAndNoLegend) {
         EXPECT_THAT(line, Not(HasSubstr("\xA1\xA1")));
         EXPECT_THAT(line, Not(HasSubstr("Times computed")));
     }
+}
+
+}  // namespace
+}  // namespace almanac
+
+namespace almanac {
+namespace {
+
+TEST(GridTimes, TimesFromTheSunMarkTheEveningsWithoutSunsetInTheCells) {
+    const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
+    const SolarCandleTimes times = solarCandleTimesFor(year, "Tromso", {69.6492, 18.9553}, {"", 18, {}});
+    const auto lines = printedYear(2026, times);
+    int marked = 0, timed = 0;
+    for (const std::string& line : lines) {
+        if (line.find(" = ") != std::string::npos) continue;  // a legend line
+        if (holds(line, 59, "\xA1\xA1")) {
+            EXPECT_EQ(line.size(), 79u) << line;
+            holds(line, 59, "\xA1\xA1 --:--") ? ++marked : ++timed;
+        }
+    }
+    // Midnight sun from about May 20 to July 22, polar night from about
+    // November 27 to January 15: some 9 and 7 Fridays without sunset.
+    EXPECT_GT(marked, 12);
+    EXPECT_LT(marked, 20);
+    EXPECT_GT(timed, 20);
+    EXPECT_THAT(lines, testing::Contains("--:-- = The sun does not set, or does not sink far enough, that day"));
+    EXPECT_THAT(lines, testing::Contains("Times computed from the sun's position at 69.65 N, 18.96 E for Tromso, in UTC+1"));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// Candle-lighting and havdala times of any place from the sun's true
+// position (solar/noaa.h) at its coordinates, as the month grid's TimeTexts:
+// in the clock time of the place's zone (summer time included), or without a
+// zone in the standard time of its longitude's whole hour.
+//
+//   SolarCandleTimes times("New York", {40.71, -74.01}, settings, eveOfRoshHashana(year),
+//                          year.year.yearLength + 1);
+//
+// Candle times are rounded down and havdala times up to the minute: they
+// are "no later than" and "not earlier than" times. Where the sun does not
+// set that day, or (for a havdala by degrees) does not sink that far, the
+// cell shows noSunMark's time text, which a legend line explains.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "almanac/almanac_year.h"
+#include "almanac/clock_settings.h"
+#include "almanac/time_texts.h"
+#include "solar/noaa.h"
+
+namespace almanac {
+
+// Stands for the time in a cell whose evening has no such moment.
+inline constexpr std::string_view noSunTime = "--:--";
+
+class SolarCandleTimes final : public TimeTexts {
+public:
+    // `eve` is the civil date of slot 0, the eve of Rosh Hashana; slot s is s
+    // days later; `slots` dates in all. A zone the tz database does not know
+    // is refused with std::invalid_argument. The latitude and longitude are
+    // in -90..90 and -180..180 (checked by the caller).
+    SolarCandleTimes(std::string placeName, solar::Place place, ClockSettings clock, std::chrono::sys_days eve,
+                     int slots);
+
+    bool active() const override { return true; }
+    std::string candleLightingTime(int slot) const override;
+    std::string havdalaTime(int slot) const override;
+    std::vector<std::string> legendLines(int civilMonth) const override;
+
+    // The clock times as minutes after 12:00 of the slot's date, or nothing
+    // where the sun does not set or does not sink far enough.
+    std::optional<int> candleLightingMinutes(int slot) const;
+    std::optional<int> havdalaMinutes(int slot) const;
+
+private:
+    std::string placeName_;
+    solar::Place place_;
+    ClockSettings clock_;
+    bool keepsSummerTime_ = false;
+    bool anyMissing_ = false;
+    std::vector<std::optional<int>> candles_;
+    std::vector<std::optional<int>> havdalas_;
+};
+
+// The times of a place for the whole year of the almanac (slot 0 .. yearLength).
+SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
+                                     ClockSettings clock);
+
+// "40.71 N, 74.01 W"
+std::string coordinatesText(solar::Place place);
+
+}  // namespace almanac

@@ -1,0 +1,50 @@
+// The sun's position by the NOAA solar calculator's method (Meeus's
+// low-precision formulae, two passes from local solar noon), in double
+// precision, at sea level: for a civil date and a place, the UTC instant of
+// sunset (the sun's upper limb at the horizon with standard refraction,
+// zenith 90.833 degrees) or of the sun's centre at any depression below the
+// horizon. Pure functions, no input or output.
+//
+// Longitudes are east-positive, latitudes north-positive, in degrees.
+#pragma once
+
+#include <chrono>
+#include <variant>
+
+namespace solar {
+
+// Zenith distance of sunset: 90 degrees, 34' of refraction and 16' of the
+// sun's radius.
+inline constexpr double sunsetZenith = 90.0 + 50.0 / 60.0;
+
+struct Place {
+    double latitude = 0;   // -90..90
+    double longitude = 0;  // -180..180
+};
+
+// Why an evening has no such moment.
+enum class NoEvent {
+    SunStaysUp,    // the sun stays above that line all day (polar day)
+    SunStaysDown,  // the sun stays below it all day (polar night)
+};
+
+// The moment, to the millisecond, or why there is none.
+using Moment = std::variant<std::chrono::sys_time<std::chrono::milliseconds>, NoEvent>;
+
+// The evening moment at which the sun's centre stands at `zenith` degrees
+// from the zenith, on the solar day of `date` at the place's longitude (for
+// places far east or west the instant can fall on the UTC day before or
+// after `date`).
+Moment eveningAtZenith(std::chrono::sys_days date, Place place, double zenith);
+
+// Sunset, and the sun's centre `degrees` below the horizon.
+inline Moment sunset(std::chrono::sys_days date, Place place) { return eveningAtZenith(date, place, sunsetZenith); }
+inline Moment sunBelowHorizon(std::chrono::sys_days date, Place place, double degrees) {
+    return eveningAtZenith(date, place, 90.0 + degrees);
+}
+
+// The same as minutes after 00:00 UTC of `date` (fractional; below 0 or past
+// 1440 when the instant falls on another UTC day), or why there is none.
+std::variant<double, NoEvent> eveningMinutesUtc(std::chrono::sys_days date, Place place, double zenith);
+
+}  // namespace solar

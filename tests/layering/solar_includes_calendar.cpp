@@ -1,0 +1,2 @@
+// The sun's position is pure arithmetic on plain dates: it uses no other library.
+#include "calendar/year.h"

@@ -1,0 +1,63 @@
+// Sunset and the sun 7.085 and 8.5 degrees below the horizon for a table of
+// places on every day of a civil year, for crosscheck/compare_sun.js:
+//   solar_moments YEAR [ignored...]
+// One line per place, day and kind: name,latitude,longitude,YYYY-MM-DD,kind,moment
+// where kind is "sunset" or the depression in degrees, and moment the UTC
+// instant in milliseconds since 1970, "up" (the sun stays above that line
+// all day) or "down" (it stays below).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <variant>
+
+#include "solar/noaa.h"
+
+namespace {
+
+struct NamedPlace {
+    const char* name;
+    solar::Place place;
+};
+
+constexpr NamedPlace places[] = {
+    {"New York", {40.7128, -74.0060}},     {"Jerusalem", {31.7683, 35.2137}},   {"London", {51.5074, -0.1278}},
+    {"Sydney", {-33.8688, 151.2093}},      {"Buenos Aires", {-34.6037, -58.3816}},
+    {"Reykjavik", {64.1466, -21.9426}},    {"Tromso", {69.6492, 18.9553}},      {"Auckland", {-36.8485, 174.7633}},
+    {"Apia", {-13.8333, -171.7667}},       {"60 S", {-60.0, -45.0}},            {"66 N", {66.0, 25.0}},
+};
+
+struct Kind {
+    const char* name;
+    double zenith;
+};
+constexpr Kind kinds[] = {{"sunset", solar::sunsetZenith}, {"7.085", 97.085}, {"8.5", 98.5}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace std::chrono;
+    if (argc < 2) {
+        std::fputs("usage: solar_moments YEAR\n", stderr);
+        return 2;
+    }
+    const int year = std::atoi(argv[1]);
+    const sys_days first{std::chrono::year{year} / January / 1};
+    const sys_days last{std::chrono::year{year} / December / 31};
+    for (const auto& [name, place] : places)
+        for (sys_days date = first; date <= last; date += days{1}) {
+            const year_month_day ymd{date};
+            for (const auto& kind : kinds) {
+                const solar::Moment moment = solar::eveningAtZenith(date, place, kind.zenith);
+                std::string value;
+                if (const auto* none = std::get_if<solar::NoEvent>(&moment))
+                    value = *none == solar::NoEvent::SunStaysUp ? "up" : "down";
+                else
+                    value = std::to_string(std::get<0>(moment).time_since_epoch().count());
+                std::printf("%s,%.4f,%.4f,%04d-%02u-%02u,%s,%s\n", name, place.latitude, place.longitude,
+                            static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                            static_cast<unsigned>(ymd.day()), kind.name, value.c_str());
+            }
+        }
+    return 0;
+}
