@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/pagers.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "test_text.h"
 
 using console::MemoryConsole;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "console/transcript.h"
 #include "hebrew/hebrew.h"
 #include "test_text.h"

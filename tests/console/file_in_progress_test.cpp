@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "console/file_in_progress.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "console/pdf_printout.h"
 
 namespace {

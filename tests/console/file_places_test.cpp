@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "console/file_in_progress.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 
 using namespace console;
 namespace fs = std::filesystem;
