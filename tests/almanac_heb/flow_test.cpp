@@ -174,7 +174,7 @@ TEST(YearPrompt, DisplaySupportLostAtTheConfirmation) {
     HebrewConsole memory;
     memory.type("1989\r");
     // The extension is gone by the time the confirmation line is printed.
-    memory.console().pokeByte(console::hebrewExtensionSegment, 0, 'X');
+    memory.device().hebrewDisplay = false;
     EXPECT_EQ(almanac_heb::askForYear(memory.console()), std::nullopt);
     EXPECT_THAT(memory.device().transcript, HasSubstr("Load hebrew support"));
 }

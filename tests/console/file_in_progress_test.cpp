@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <system_error>
 
+#include "console/posix_io.h"
 #include "console/file_in_progress.h"
 #include "memory_console.h"
 #include "console/pdf_printout.h"

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/file_in_progress.h"
 #include "memory_console.h"
 
