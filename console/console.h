@@ -1,6 +1,6 @@
 // Console services shared by the four programs: an 80x25 text screen, the
 // keyboard, the printer channel, the programs' text files, the number
-// forms and a few emulated machine bytes.
+// forms, and the Num Lock and Hebrew-display settings.
 //
 // Text is held as bytes of the PC character set (one byte, one screen cell):
 // code page 437 for the English programs, 862 for the Hebrew ones. The
