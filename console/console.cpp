@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "console/transcript.h"
 
 namespace console {
-
-struct MachineMemory {
-    std::map<std::uint32_t, std::uint8_t> bytes;
-};
 
 namespace {
 constexpr std::uint8_t keyBell = 7;
@@ -116,16 +111,7 @@ Console::Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces p
       codePage_(codePage),
       places_(std::move(places)),
       screenChannel_(std::make_unique<ScreenChannel>(*this)),
-      printerChannel_(std::make_unique<PrinterChannel>(*this)),
-      memory_(std::make_unique<MachineMemory>()) {
-    if (device_->hasHebrewDisplay()) {
-        memory_->bytes[videoVectorSegmentAddress] = hebrewExtensionSegment & 0xFF;
-        memory_->bytes[videoVectorSegmentAddress + 1] = hebrewExtensionSegment >> 8;
-        const std::uint32_t base = absoluteAddress(hebrewExtensionSegment, 0);
-        memory_->bytes[base] = 'H';
-        memory_->bytes[base + 1] = 'E';
-        memory_->bytes[base + 2] = 'B';
-    }
+      printerChannel_(std::make_unique<PrinterChannel>(*this)) {
     device_->attach(*this);
 }
 
@@ -340,31 +326,15 @@ std::string Console::inputText(std::string_view prompt) {
     }
 }
 
-std::uint8_t Console::peekAbsolute(std::uint32_t address) const {
-    const auto found = memory_->bytes.find(address);
-    return found == memory_->bytes.end() ? 0 : found->second;
-}
-
-void Console::pokeAbsolute(std::uint32_t address, std::uint8_t value) {
-    const std::uint8_t old = peekAbsolute(address);
-    memory_->bytes[address] = value;
-    if (address == keyboardStatusAddress && ((old ^ value) & numLockBit))
-        device_->numLockChanged(value & numLockBit);
-    const std::uint16_t videoSegment = static_cast<std::uint16_t>(peekAbsolute(videoVectorSegmentAddress) |
-                                                                  peekAbsolute(videoVectorSegmentAddress + 1) << 8);
-    if (address == absoluteAddress(videoSegment, hebrewSwitchOffset)) device_->hebrewSwitchChanged(value != 0);
-}
-
-std::uint8_t Console::peekByte(std::uint16_t segment, std::uint16_t offset) const {
-    return peekAbsolute(absoluteAddress(segment, offset));
-}
-
-void Console::pokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-    pokeAbsolute(absoluteAddress(segment, offset), value);
-}
-
 void Console::setNumLock() {
-    pokeAbsolute(keyboardStatusAddress, peekAbsolute(keyboardStatusAddress) | numLockBit);
+    if (numLock_) return;
+    numLock_ = true;
+    device_->numLockChanged(true);
+}
+
+void Console::setHebrewSwitch(bool on) {
+    hebrewSwitch_ = on;
+    device_->hebrewSwitchChanged(on);
 }
 
 TextReader Console::openForReading(std::string_view name) const {

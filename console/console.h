@@ -1,6 +1,6 @@
 // Console services shared by the four programs: an 80x25 text screen, the
 // keyboard, the printer channel, the programs' text files, the number
-// forms and a few emulated machine bytes.
+// forms, and the Num Lock and Hebrew-display settings.
 //
 // Text is held as bytes of the PC character set (one byte, one screen cell):
 // code page 437 for the English programs, 862 for the Hebrew ones. The
@@ -68,12 +68,10 @@ public:
     // failing printer write fails here as it would have at the write.
     virtual void flush() {}
 
-    // Machine bytes with a meaning for the realisation: the Num Lock bit of
-    // the keyboard status byte, and the switch byte of the Hebrew display.
+    // The keyboard's Num Lock and the Hebrew display's switch, as set.
     virtual void numLockChanged(bool on) = 0;
     virtual void hebrewSwitchChanged(bool on) = 0;
-    // Whether the device can show Hebrew; the console then puts the display
-    // extension's signature in its emulated memory.
+    // Whether the device can show Hebrew now; asked afresh each time.
     virtual bool hasHebrewDisplay() const = 0;
 };
 
@@ -98,20 +96,6 @@ protected:
 private:
     void fitOrEndLine(std::size_t length);
 };
-
-// The keyboard status byte of the machine (Num Lock is bit 0x20).
-inline constexpr std::uint32_t keyboardStatusAddress = 0x417;
-inline constexpr std::uint8_t numLockBit = 0x20;
-// The interrupt 0x10 vector's segment word in the interrupt table, and where
-// the emulated Hebrew display extension lives: "HEB" at offset 0, the switch
-// byte at offset 6.
-inline constexpr std::uint32_t videoVectorSegmentAddress = 0x42;
-inline constexpr std::uint16_t hebrewExtensionSegment = 0xC800;
-inline constexpr std::uint16_t hebrewSwitchOffset = 6;
-
-inline constexpr std::uint32_t absoluteAddress(std::uint16_t segment, std::uint16_t offset) {
-    return (static_cast<std::uint32_t>(segment) << 4) + offset;
-}
 
 class Console {
 public:
@@ -154,12 +138,14 @@ public:
     float inputNumber(std::string_view prompt);
     std::string inputText(std::string_view prompt);
 
-    // Machine bytes
-    std::uint8_t peekByte(std::uint16_t segment, std::uint16_t offset) const;
-    void pokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
-    std::uint8_t peekAbsolute(std::uint32_t address) const;
-    void pokeAbsolute(std::uint32_t address, std::uint8_t value);
-    void setNumLock();
+    // Keyboard and display settings
+    void setNumLock();  // Num Lock on; the device is told once
+    bool numLock() const { return numLock_; }
+    // The Hebrew display: whether the device can show it, and its switch
+    // (every setting is passed on to the device).
+    bool hebrewDisplay() const { return device_->hasHebrewDisplay(); }
+    bool hebrewSwitch() const { return hebrewSwitch_; }
+    void setHebrewSwitch(bool on);
 
     // The exit status of a run that ends normally: 0, or what the program set
     // (1 for a refusal to run, such as missing Hebrew display support).
@@ -196,7 +182,8 @@ private:
     std::uint8_t background_ = 0;
     std::unique_ptr<Channel> screenChannel_;
     std::unique_ptr<Channel> printerChannel_;
-    std::unique_ptr<struct MachineMemory> memory_;
+    bool numLock_ = false;
+    bool hebrewSwitch_ = false;
     int exitStatus_ = 0;
     std::vector<std::string> notes_;
     PrintoutCopy* printoutCopy_ = nullptr;

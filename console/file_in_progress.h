@@ -61,9 +61,4 @@ std::filesystem::path linkTarget(std::filesystem::path path);
 void removeStaleTemporaries(const std::filesystem::path& folder,
                             const std::function<bool(std::string_view name)>& ours);
 
-// Whole reads and writes of a descriptor, again after an interruption;
-// nothing or false on a failure, with errno set.
-bool writeAllBytes(int descriptor, std::string_view bytes);
-std::optional<std::string> readAllBytes(int descriptor);
-
 }  // namespace console

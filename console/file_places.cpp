@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/file_in_progress.h"
 #include "console/files.h"
 #include "console/system_error.h"

@@ -1,7 +1,6 @@
 #include "console/files.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/ending_signals.h"
 #include "console/failure.h"
 #include "console/file_in_progress.h"
@@ -239,18 +239,13 @@ void TextWriter::close() {
 bool TextReader::readWhole(const std::filesystem::path& path, std::string& contents) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return false;
-    std::array<char, 4096> block;
-    for (;;) {
-        const ssize_t n = ::read(descriptor, block.data(), block.size());
-        if (n > 0) {
-            contents.append(block.data(), static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            const int saved = errno;
-            ::close(descriptor);
-            errno = saved;
-            return n == 0;
-        }
-    }
+    std::optional<std::string> bytes = readAllBytes(descriptor);
+    const int saved = errno;
+    ::close(descriptor);
+    errno = saved;
+    if (!bytes) return false;
+    contents += *bytes;
+    return true;
 }
 
 }  // namespace console

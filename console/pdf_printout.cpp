@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/ending_signals.h"
 #include "console/failure.h"
 #include "console/file_in_progress.h"
@@ -95,8 +96,7 @@ int startConverter(const std::filesystem::path& converter, int input, int output
             ::dup2(messages, STDERR_FILENO) >= 0)
             ::execve(program.c_str(), arguments, environ);
         const int failed = errno;
-        while (::write(started.writing.get(), &failed, sizeof failed) < 0 && errno == EINTR) {
-        }
+        writeAllBytes(started.writing.get(), std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
         ::_exit(127);
     }
     started.writing.close();

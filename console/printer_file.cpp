@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/ending_signals.h"
 #include "console/system_error.h"
 
@@ -37,19 +38,9 @@ int PrinterFile::sendHeld() {
     struct stat before {};
     const bool rollback = ::fstat(descriptor_, &before) == 0 && S_ISREG(before.st_mode);
     if (rollback) ending::holdRollback(descriptor_, before.st_size);
-    std::string_view rest = held_;
-    int fault = 0;
-    while (!rest.empty()) {
-        const ssize_t n = ::write(descriptor_, rest.data(), rest.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fault = errno;
-            break;
-        }
-        // A short write is followed by one for the rest, which fails when the
-        // first fell short for want of room.
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
+    // A short write is followed by one for the rest, which fails when the
+    // first fell short for want of room.
+    const int fault = writeAllBytes(descriptor_, held_) ? 0 : errno;
     if (fault != 0 && rollback) {
         while (::ftruncate(descriptor_, before.st_size) != 0 && errno == EINTR) {
         }

@@ -94,6 +94,8 @@ void StreamDevice::sendTranscript() {
 int StreamDevice::sendHeld() {
     std::string_view rest = held_;
     int problem = 0;
+    // Its own loop rather than writeAllBytes: an output left non-blocking is
+    // waited for, and a vanished reader ends the transcript, not the run.
     while (!noReader_ && !rest.empty()) {
         const ssize_t n = ::write(output_, rest.data(), rest.size());
         if (n < 0) {

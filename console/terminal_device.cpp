@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/ending_signals.h"
 
 namespace console {
@@ -27,16 +28,9 @@ termios rawTermios;
 constexpr char restoreSequence[] = "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h";
 constexpr char bidiRestoreSequence[] = "\x1b[8h\x1b[0 k";
 
+// A failure is passed over: there is nowhere left to tell of it.
 void writeAll(const char* text, std::size_t length) {
-    while (length > 0) {
-        const ssize_t n = ::write(STDOUT_FILENO, text, length);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        text += n;
-        length -= static_cast<std::size_t>(n);
-    }
+    writeAllBytes(STDOUT_FILENO, std::string_view(text, length));
 }
 
 // Safe to call from a signal handler, and more than once.

@@ -63,24 +63,9 @@ std::uint8_t readAnswerKey(console::Console& console) {
     return hebrewSwitchOn(console) ? hebrewKeyFor(key) : key;
 }
 
-std::uint16_t videoInterruptSegment(const console::Console& console) {
-    const std::uint8_t low = console.peekByte(0, console::videoVectorSegmentAddress);
-    const std::uint8_t high = console.peekByte(0, console::videoVectorSegmentAddress + 1);
-    return static_cast<std::uint16_t>(high * 256 + low);
-}
+bool hebrewSupportPresent(const console::Console& console) { return console.hebrewDisplay(); }
 
-bool hebrewSupportPresent(const console::Console& console) {
-    const std::uint16_t segment = videoInterruptSegment(console);
-    for (std::size_t i = 0; i < hebrewSignature.size(); ++i)
-        if (console.peekByte(segment, static_cast<std::uint16_t>(i)) != static_cast<std::uint8_t>(hebrewSignature[i]))
-            return false;
-    return true;
-}
-
-bool hebrewSwitchOn(const console::Console& console) {
-    return hebrewSupportPresent(console) &&
-           console.peekByte(videoInterruptSegment(console), console::hebrewSwitchOffset) == 1;
-}
+bool hebrewSwitchOn(const console::Console& console) { return console.hebrewDisplay() && console.hebrewSwitch(); }
 
 bool hebrewSupportEngage(console::Console& console) {
     if (!hebrewSupportPresent(console)) {
@@ -90,12 +75,12 @@ bool hebrewSupportEngage(console::Console& console) {
         console.setExitStatus(1);  // a refusal to run is not a success
         return false;
     }
-    console.pokeByte(videoInterruptSegment(console), console::hebrewSwitchOffset, 1);
+    console.setHebrewSwitch(true);
     return true;
 }
 
 void hebrewSupportRelease(console::Console& console) {
-    console.pokeByte(videoInterruptSegment(console), console::hebrewSwitchOffset, 0);
+    console.setHebrewSwitch(false);
 }
 
 }  // namespace hebrew

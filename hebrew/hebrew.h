@@ -56,21 +56,18 @@ std::uint8_t readAnswerKey(console::Console& console);
 
 // ---- Display support ----
 
-inline constexpr std::string_view hebrewSignature = "HEB";
 inline constexpr std::string_view noHebrewSupportMessage =
     "Load hebrew support from DOS and run again. This program requires Hebrew";
 
-// The segment that owns the video interrupt, read afresh from the interrupt table.
-std::uint16_t videoInterruptSegment(const console::Console& console);
 bool hebrewSupportPresent(const console::Console& console);
 bool hebrewSwitchOn(const console::Console& console);
 
 // Tests for the display support. When it is missing: beep, clear the screen,
 // an empty line, the English refusal message, the console's exit status 1
 // (a refusal is not a success), and false; the caller then ends the program.
-// When present: the switch byte becomes 1, and true.
+// When present: the switch is set, and true.
 [[nodiscard]] bool hebrewSupportEngage(console::Console& console);
-// The switch byte becomes 0; no test.
+// The switch is cleared; no test.
 void hebrewSupportRelease(console::Console& console);
 
 }  // namespace hebrew

@@ -9,6 +9,7 @@
 
 #include "console/ending_signals.h"
 #include "console/file_in_progress.h"
+#include "console/posix_io.h"
 #include "console/system_error.h"
 #include "pdf/pdf.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/pagers.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "test_text.h"
 
 using console::MemoryConsole;
@@ -147,7 +147,7 @@ TEST(Run, WholeDialogueToThePrinterPrompt) {
     almanac::runAlmanac(mc.console());
     EXPECT_TRUE(mc.device().keys.empty());
     EXPECT_TRUE(mc.device().numLockOn);
-    EXPECT_EQ(mc.console().peekByte(0x40, 0x17) & 0x20, 0x20);
+    EXPECT_TRUE(mc.console().numLock());
     EXPECT_EQ(mc.screenRow(5), std::string(19, ' ') + "Set printer to top of page.");
     EXPECT_EQ(mc.screenRow(8), std::string(19, ' ') + "Press any key to continue......");
     EXPECT_THAT(mc.device().transcript, Not(HasSubstr("Explained")));

@@ -12,7 +12,7 @@
 #include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
 #include "console/code_page.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "grid_fixtures.h"
 #include "heading_months.h"
 

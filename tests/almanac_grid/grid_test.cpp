@@ -7,7 +7,7 @@
 #include <iterator>
 #include <set>
 
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "grid_fixtures.h"
 #include "test_text.h"
 

@@ -17,7 +17,7 @@
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/year_facts.h"
 #include "console/code_page.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "days_listing.h"
 #include "jerusalem_page.h"
 

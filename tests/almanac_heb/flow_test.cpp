@@ -8,7 +8,7 @@
 
 #include "almanac/sun_candle_times.h"
 #include "almanac_heb/israel_edition.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "console/transcript.h"
 #include "hebrew/hebrew.h"
 #include "test_text.h"
@@ -177,7 +177,7 @@ TEST(YearPrompt, DisplaySupportLostAtTheConfirmation) {
     HebrewConsole memory;
     memory.type("1989\r");
     // The extension is gone by the time the confirmation line is printed.
-    memory.console().pokeByte(console::hebrewExtensionSegment, 0, 'X');
+    memory.device().hebrewDisplay = false;
     EXPECT_EQ(almanac_heb::askForYear(memory.console()), std::nullopt);
     EXPECT_THAT(memory.device().transcript, HasSubstr("Load hebrew support"));
 }

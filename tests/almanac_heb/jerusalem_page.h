@@ -10,7 +10,7 @@
 #include "almanac/sun_candle_times.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 
 namespace test_israel_times {
 

@@ -8,7 +8,7 @@
 
 #include "almanac/location_clocks.h"
 #include "almanac/sun_candle_times.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "location_files.h"
 #include "test_text.h"
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "almanac/location_records.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "location_files.h"
 #include "test_text.h"
 

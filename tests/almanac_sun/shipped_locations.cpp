@@ -1,7 +1,7 @@
 #include "shipped_locations.h"
 
 #include "almanac/location_records.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 
 namespace almanac::shipped {
 

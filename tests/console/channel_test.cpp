@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
+#include "memory_console.h"
 
 using namespace console;
 
@@ -92,21 +92,20 @@ TEST(Channel, TranscriptOfLocateAndClear) {
 TEST(Machine, NumLockSetsOnlyItsBit) {
     MemoryConsole mc;
     Console& c = mc.console();
-    c.pokeByte(0x40, 0x17, 0x02);
+    EXPECT_FALSE(c.numLock());
     c.setNumLock();
-    EXPECT_EQ(c.peekByte(0x40, 0x17), 0x22);
+    EXPECT_TRUE(c.numLock());
     EXPECT_TRUE(mc.device().numLockOn);
 }
 
-TEST(Machine, HebrewDisplaySignature) {
+TEST(Machine, HebrewDisplaySwitch) {
     MemoryConsole with(CodePage::pc862, true);
-    const std::uint16_t segment = with.console().peekByte(0, 0x42) | with.console().peekByte(0, 0x43) << 8;
-    EXPECT_EQ(with.console().peekByte(segment, 0), 'H');
-    EXPECT_EQ(with.console().peekByte(segment, 1), 'E');
-    EXPECT_EQ(with.console().peekByte(segment, 2), 'B');
-    with.console().pokeByte(segment, 6, 1);
-    with.console().pokeByte(segment, 6, 0);
+    EXPECT_TRUE(with.console().hebrewDisplay());
+    with.console().setHebrewSwitch(true);
+    EXPECT_TRUE(with.console().hebrewSwitch());
+    with.console().setHebrewSwitch(false);
+    EXPECT_FALSE(with.console().hebrewSwitch());
     EXPECT_EQ(with.device().hebrewSwitch, (std::vector<bool>{true, false}));
     MemoryConsole without(CodePage::pc862, false);
-    EXPECT_EQ(without.console().peekByte(0, 0x42), 0);
+    EXPECT_FALSE(without.console().hebrewDisplay());
 }

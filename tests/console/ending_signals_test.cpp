@@ -15,7 +15,7 @@
 #include <string>
 
 #include "console/files.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "process_gone.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include <sys/stat.h>
 #include <system_error>
 
+#include "console/posix_io.h"
 #include "console/file_in_progress.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "console/pdf_printout.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/file_in_progress.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 
 using namespace console;
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "console/failure.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "process_gone.h"
 #include "small_disk.h"
 

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "console/posix_io.h"
 #include "console/failure.h"
 #include "console/file_in_progress.h"
 #include "console/program.h"

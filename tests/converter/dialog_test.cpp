@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "converter/converter.h"
 #include "test_text.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "converter/converter.h"
 #include "converter_heb/hebrew_texts.h"
 #include "test_text.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
+#include "memory_console.h"
 
 namespace {
 
@@ -84,43 +84,28 @@ TEST(HebrewKeys, RemappedOnlyWhileTheSwitchIsOn) {
 
 // ---- Display support ----
 
-void writeSignature(console::Console& console, std::string_view signature) {
-    for (std::size_t i = 0; i < signature.size(); ++i)
-        console.pokeByte(console::hebrewExtensionSegment, static_cast<std::uint16_t>(i),
-                         static_cast<std::uint8_t>(signature[i]));
-}
-
-TEST(HebrewSupport, EngageWithTheSignatureSetsTheSwitch) {
+TEST(HebrewSupport, EngageWithTheDisplaySetsTheSwitch) {
     MemoryConsole memory(CodePage::pc862);
     auto& console = memory.console();
+    EXPECT_FALSE(hebrew::hebrewSwitchOn(console));
     ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
-    EXPECT_EQ(console.peekByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset), 1);
+    EXPECT_TRUE(hebrew::hebrewSwitchOn(console));
     hebrew::hebrewSupportRelease(console);
-    EXPECT_EQ(console.peekByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset), 0);
+    EXPECT_FALSE(hebrew::hebrewSwitchOn(console));
     EXPECT_EQ(memory.device().hebrewSwitch, (std::vector<bool>{true, false}));
     EXPECT_EQ(memory.device().beeps, 0);
     EXPECT_EQ(memory.device().transcript, "");
 }
 
-TEST(HebrewSupport, AnySwitchValueIsAccepted) {
+TEST(HebrewSupport, TheSwitchCountsOnlyWhileTheDisplayIsThere) {
     MemoryConsole memory(CodePage::pc862);
     auto& console = memory.console();
-    console.pokeByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset, 0xFF);
-    EXPECT_TRUE(hebrew::hebrewSupportEngage(console));
-    EXPECT_EQ(console.peekByte(console::hebrewExtensionSegment, console::hebrewSwitchOffset), 1);
-}
-
-TEST(HebrewSupport, TheSegmentIsReadFromTheInterruptTable) {
-    MemoryConsole memory(CodePage::pc862, false);
-    auto& console = memory.console();
-    constexpr std::uint16_t elsewhere = 0x9000;
-    console.pokeByte(0, 0x42, elsewhere & 0xFF);
-    console.pokeByte(0, 0x43, elsewhere >> 8);
-    console.pokeByte(elsewhere, 0, 'H');
-    console.pokeByte(elsewhere, 1, 'E');
-    console.pokeByte(elsewhere, 2, 'B');
     ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
-    EXPECT_EQ(console.peekByte(elsewhere, 6), 1);
+    memory.device().hebrewDisplay = false;
+    EXPECT_FALSE(hebrew::hebrewSupportPresent(console));
+    EXPECT_FALSE(hebrew::hebrewSwitchOn(console));
+    memory.type("f");
+    EXPECT_EQ(hebrew::readAnswerKey(console), 'f');
 }
 
 void expectRefused(MemoryConsole& memory) {
@@ -133,18 +118,15 @@ void expectRefused(MemoryConsole& memory) {
     EXPECT_EQ(memory.console().exitStatus(), 1) << "a refusal is not a success";
 }
 
-TEST(HebrewSupport, RefusedWithoutTheSignature) {
+TEST(HebrewSupport, RefusedWithoutTheDisplay) {
     MemoryConsole memory(CodePage::pc862, false);
     expectRefused(memory);
 }
 
-TEST(HebrewSupport, RefusedWithAWrongSignature) {
-    for (std::string_view signature : {"Heb", "heb", "HEb", "HEA", "XEB"}) {
-        SCOPED_TRACE(signature);
-        MemoryConsole memory(CodePage::pc862);
-        writeSignature(memory.console(), signature);
-        expectRefused(memory);
-    }
+TEST(HebrewSupport, RefusedOnceTheDisplayIsGone) {
+    MemoryConsole memory(CodePage::pc862);
+    memory.device().hebrewDisplay = false;
+    expectRefused(memory);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 #include "almanac/flow.h"
 #include "almanac_heb/flow.h"
-#include "console/memory_console.h"
+#include "memory_console.h"
 #include "console/pdf_printout.h"
 #include "console/transcript.h"
 #include "hebrew/cp862_literal.h"

@@ -38,7 +38,7 @@ public:
     int clears = 0;
     bool numLockOn = false;
     bool hebrewDisplay = true;
-    std::vector<bool> hebrewSwitch;  // every write of the switch byte
+    std::vector<bool> hebrewSwitch;  // every setting of the switch
 
 private:
     Transcript transcript_;
