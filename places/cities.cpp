@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <numeric>
 #include <ostream>
@@ -212,15 +211,17 @@ CityMatch findCity(std::string_view text) {
     return result;
 }
 
-CityMatch findCity(std::string_view text, const std::filesystem::path& zone1970) {
-    CityMatch result = findCity(text);
-    if (result.outcome != CityMatch::Outcome::unknown) return result;
+namespace {
+
+// The zone cities of a zone1970.tab file that a typed name matches.
+Matches zoneCityMatches(std::string_view text, const std::filesystem::path& zone1970) {
     const std::vector<City> zoneCities = readZoneCities(zone1970);
     std::vector<std::string> keys;
     keys.reserve(zoneCities.size());
     for (const auto& city : zoneCities) keys.push_back(foldName(city.name));
     std::vector<CityName> names;
-    for (std::size_t i = 0; i < zoneCities.size(); ++i) names.push_back({keys[i], static_cast<std::uint16_t>(i)});
+    for (std::size_t i = 0; i < zoneCities.size() && i <= 0xFFFF; ++i)
+        names.push_back({keys[i], static_cast<std::uint16_t>(i)});
     std::sort(names.begin(), names.end(),
               [](const CityName& a, const CityName& b) { return a.key < b.key || (a.key == b.key && a.city < b.city); });
     const NameList list{names,
@@ -228,15 +229,16 @@ CityMatch findCity(std::string_view text, const std::filesystem::path& zone1970)
                             return (*static_cast<const std::vector<City>*>(context))[index];
                         },
                         &zoneCities};
-    CityMatch fallback = choose(matchesOf(list, parseQuery(text)));
-    return fallback.outcome == CityMatch::Outcome::unknown ? result : fallback;
+    return matchesOf(list, parseQuery(text));
 }
 
-std::filesystem::path systemZone1970() {
-    const char* tzdir = std::getenv("TZDIR");
-    const std::filesystem::path folder =
-        tzdir != nullptr && std::filesystem::path(tzdir).is_absolute() ? tzdir : "/usr/share/zoneinfo";
-    return folder / "zone1970.tab";
+}  // namespace
+
+CityMatch findCity(std::string_view text, const std::filesystem::path& zone1970) {
+    CityMatch result = findCity(text);
+    if (result.outcome != CityMatch::Outcome::unknown) return result;
+    CityMatch fallback = choose(zoneCityMatches(text, zone1970));
+    return fallback.outcome == CityMatch::Outcome::unknown ? result : fallback;
 }
 
 std::vector<City> readZoneCities(const std::filesystem::path& zone1970) {
@@ -297,8 +299,13 @@ std::string describeCity(const City& city) {
     return line + coordinates + city.zone;
 }
 
-std::size_t listCities(std::string_view text, std::ostream& out) {
-    const auto cities = matchingCities(text);
+std::size_t listCities(std::string_view text, std::ostream& out, const std::filesystem::path& zone1970) {
+    auto cities = matchingCities(text);
+    if (cities.empty()) {
+        auto zoneCities = zoneCityMatches(text, zone1970);
+        cities = std::move(zoneCities.whole);
+        cities.insert(cities.end(), zoneCities.begun.begin(), zoneCities.begun.end());
+    }
     for (const auto& city : cities) out << describeCity(city) << '\n';
     if (cities.empty()) {
         out << "No city matches \"" << text << "\".";

@@ -47,25 +47,23 @@ CityMatch findCity(std::string_view text);
 
 // The same, then, when the shipped list does not know the name, the zone
 // cities of a zone1970.tab file (a missing or unreadable file is no list).
+// The system's is `almanac::zoneFolder() / "zone1970.tab"`.
 CityMatch findCity(std::string_view text, const std::filesystem::path& zone1970);
-
-// The tz database's zone1970.tab: TZDIR when it is an absolute path, else
-// /usr/share/zoneinfo.
-std::filesystem::path systemZone1970();
 
 // The zone cities of a zone1970.tab file: the last part of each zone's name
 // ("America/New_York": "New York"), its first country, its coordinates.
 std::vector<City> readZoneCities(const std::filesystem::path& zone1970);
 
-// Every shipped city whose name matches `text` as findCity matches it (all
-// cities for an empty text), in the list's order.
+// Every shipped city whose name begins as `text` (all cities for an empty
+// text), narrowed by a country or region after a comma, in the list's order.
 std::vector<City> matchingCities(std::string_view text);
 
 // The list that --cities [TEXT] prints: each matching city on a line,
-//   Zürich, CH (Zürich)  47.3800 N    8.5500 E  Europe/Zurich
-// then, when nothing matches, a line saying so and the near names. Returns
-// the number of cities listed.
-std::size_t listCities(std::string_view text, std::ostream& out);
+//   Zürich, CH (Zürich)  47.3800 N  8.5500 E  Europe/Zurich
+// the zone cities of `zone1970` that match when no shipped city does, and
+// when none does, a line saying so and the near names. Returns the number
+// of cities listed.
+std::size_t listCities(std::string_view text, std::ostream& out, const std::filesystem::path& zone1970);
 
 // One line describing a city, as listCities writes it (without the newline).
 std::string describeCity(const City& city);

@@ -1,8 +1,11 @@
 #include "places/cities.h"
 
+#include "almanac/clock_zone.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cctype>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -158,23 +161,51 @@ TEST_F(ZoneCities, AreTheFallbackForANameTheListLacks) {
     EXPECT_EQ(places::findCity("fakeberg", folder_ / "missing.tab").outcome, Outcome::unknown);
 }
 
-TEST(ListCities, OneLinePerMatchWithCoordinatesAndZone) {
+TEST_F(ZoneCities, AreListedWhenNoShippedCityMatches) {
     std::ostringstream out;
-    EXPECT_EQ(places::listCities("zurich", out), 1u);
+    EXPECT_EQ(places::listCities("Fakeberg", out, file_), 1u);
+    EXPECT_EQ(out.str(), "Fakeberg Norr, NO  59.9167 N  10.7500 E  Europe/Fakeberg_Norr\n");
+    std::ostringstream shipped;
+    EXPECT_EQ(places::listCities("Buenos Aires", shipped, file_), 1u);
+    EXPECT_EQ(shipped.str().find("Buenos Aires, AR (Ciudad de Buenos Aires)"), 0u) << shipped.str();
+}
+
+TEST(ListCities, OneLinePerMatchWithCoordinatesAndZone) {
+    const std::filesystem::path noZoneCities = "/nonexistent/zone1970.tab";
+    std::ostringstream out;
+    EXPECT_EQ(places::listCities("zurich", out, noZoneCities), 1u);
     EXPECT_EQ(out.str(), "Zürich, CH (Zürich)  47.3800 N  8.5500 E  Europe/Zurich\n");
 
     std::ostringstream portland;
-    EXPECT_EQ(places::listCities("Portland, US", portland), 2u);
+    EXPECT_EQ(places::listCities("Portland, US", portland, noZoneCities), 2u);
     EXPECT_EQ(portland.str(),
               "Portland, US (Maine)  43.6722 N  70.2455 W  America/New_York\n"
               "Portland, US (Oregon)  45.5200 N  122.6800 W  America/Los_Angeles\n");
 
     std::ostringstream none;
-    EXPECT_EQ(places::listCities("Jerusalim", none), 0u);
+    EXPECT_EQ(places::listCities("Jerusalim", none, noZoneCities), 0u);
     EXPECT_TRUE(none.str().starts_with("No city matches \"Jerusalim\". Near names:\nJerusalem, IL")) << none.str();
 
     std::ostringstream all;
-    EXPECT_GT(places::listCities("", all), 7000u);
+    EXPECT_GT(places::listCities("", all, noZoneCities), 7000u);
+}
+
+// Every shipped city has coordinates on the globe, a country code and a zone
+// that the system's tz database knows (a zone it lacks would print nothing).
+TEST(ShippedCities, HaveCoordinatesCountriesAndKnownZones) {
+    const auto folder = almanac::zoneFolder();
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no tz database at " << folder;
+    std::set<std::string> zones;
+    for (const City& city : places::matchingCities("")) {
+        EXPECT_TRUE(city.latitude >= -90 && city.latitude <= 90) << city.name;
+        EXPECT_TRUE(city.longitude >= -180 && city.longitude <= 180) << city.name;
+        EXPECT_TRUE(city.country.size() == 2 && std::isupper(static_cast<unsigned char>(city.country[0])) &&
+                    std::isupper(static_cast<unsigned char>(city.country[1])))
+            << city.name << " " << city.country;
+        EXPECT_FALSE(places::foldName(city.name).empty()) << city.name;
+        zones.insert(city.zone);
+    }
+    for (const auto& zone : zones) EXPECT_FALSE(almanac::zoneFile(zone, folder).empty()) << zone;
 }
 
 }  // namespace
