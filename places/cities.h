@@ -68,16 +68,15 @@ std::size_t listCities(std::string_view text, std::ostream& out, const std::file
 // One line describing a city, as listCities writes it (without the newline).
 std::string describeCity(const City& city);
 
-// For --help: how a city is named.
-inline constexpr std::string_view kCityHelp =
-    "  --city NAME        a city of the shipped list, without regard to case or\n"
-    "                     accents; a unique beginning is enough (\"jerus\"). A\n"
-    "                     country code or region after a comma chooses among\n"
-    "                     cities of one name: --city \"Portland, US\",\n"
-    "                     --city \"Portland, Oregon\", --city \"London, GB\".\n"
-    "                     Zone cities of the tz database (zone1970.tab) are\n"
-    "                     found too.\n"
-    "  --cities [TEXT]    list the cities matching TEXT (all without it) with\n"
-    "                     their coordinates and zones: --cities york\n";
+// For --help, in the style of console::ValueOption's help (each line after
+// the option's column): --city NAME and --cities [TEXT].
+inline constexpr std::string_view kCityOptionHelp =
+    "            the city NAME of the shipped list or of the tz database's zone\n"
+    "            cities, without regard to case or accents; a unique beginning is\n"
+    "            enough (jerus); a country code or region after a comma chooses\n"
+    "            among cities of one name: --city \"Portland, US\", \"Portland, Oregon\"\n";
+inline constexpr std::string_view kCitiesOptionHelp =
+    "            list the cities whose names begin with TEXT (all without it), with\n"
+    "            their coordinates and zones: --cities york, --cities \"london, gb\"\n";
 
 }  // namespace places
