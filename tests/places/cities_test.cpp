@@ -56,6 +56,9 @@ TEST(FindCity, FindsOneCityByNameCaseAccentsAndPrefix) {
              Case{"London, GB", "London", "GB", "Europe/London"},
              Case{"London, ca", "London", "CA", "America/Toronto"},
              Case{"Reykjav", "Reykjavík", "IS", "Atlantic/Reykjavik"},
+             // Capitals the data package lacks or names otherwise.
+             Case{"Yaren", "Yaren", "NR", "Pacific/Nauru"},
+             Case{"Ngerulmud", "Melekeok", "PW", "Pacific/Palau"},
          }) {
         const CityMatch match = places::findCity(c.typed);
         ASSERT_EQ(match.outcome, Outcome::found) << c.typed;

@@ -3,11 +3,12 @@
 //   node tools/cities/generate.js places/city_table.h
 // (after `npm ci` in tools/cities). The same inputs give the same bytes.
 //
-// The cities: every city of the city-timezones data package (Natural Earth
-// populated places with their IANA zones: every capital and the larger
-// cities of every country), plus community_cities.json, cities with Jewish
-// communities the package lacks (each takes the zone of the nearest city of
-// its country in the package), and other names under which a city is known.
+// The cities: every city of the city-timezones data package (populated
+// places with their IANA zones: every capital and the larger towns of every
+// country), plus community_cities.json, cities with Jewish
+// communities and capitals the package lacks (each takes the zone of the
+// nearest city of its country in the package unless it names its own), and
+// other names under which a city is known.
 // Names are looked up folded: see fold() below; the C++ side folds a typed
 // name with the table of letters this script writes, so both fold alike.
 'use strict';
@@ -35,7 +36,7 @@ function foldChar(ch) {
 }
 
 // A name folded for lookup: characters folded, "-" as a blank, "'", "`" and
-// "." left out, blanks collapsed and trimmed. places/city_lookup.cpp does the
+// "." left out, blanks collapsed and trimmed. places/cities.cpp does the
 // same to what the user types.
 function fold(name) {
   let out = '';
@@ -51,8 +52,8 @@ function distanceSquared(a, b) {
   return dLat * dLat + dLng * dLng;
 }
 
-// Countries the package codes -99 or leaves blank: Kosovo has the user-assigned code XK,
-// Somaliland is counted with Somalia.
+// Countries the package codes -99 or leaves blank: Kosovo has the
+// user-assigned code XK, Somaliland is counted with Somalia.
 const missingCodes = { KOS: 'XK', SOL: 'SO' };
 const countryCode = (c) => {
   const code = typeof c.iso2 === 'string' && c.iso2.length === 2 ? c.iso2 : missingCodes[c.iso3];
@@ -65,12 +66,12 @@ const cities = packageCities.filter((c) => typeof c.timezone === 'string' && c.t
   name: c.city, country: countryCode(c), region: c.province, lat: c.lat, lng: c.lng, zone: c.timezone,
   keys: [fold(c.city), fold(c.city_ascii)],
 }));
-for (const [name, country, region, lat, lng] of community.cities) {
+for (const [name, country, region, lat, lng, zone] of community.cities) {
   const here = { lat, lng };
   const sameCountry = cities.filter((c) => c.country === country);
-  if (sameCountry.length === 0) throw new Error(`${name}: no city of ${country} to take a zone from`);
-  const nearest = sameCountry.reduce((a, b) => (distanceSquared(a, here) <= distanceSquared(b, here) ? a : b));
-  cities.push({ name, country, region, lat, lng, zone: nearest.zone, keys: [fold(name)] });
+  if (!zone && sameCountry.length === 0) throw new Error(`${name}: no city of ${country} to take a zone from`);
+  const nearest = () => sameCountry.reduce((a, b) => (distanceSquared(a, here) <= distanceSquared(b, here) ? a : b));
+  cities.push({ name, country, region, lat, lng, zone: zone ?? nearest().zone, keys: [fold(name)] });
 }
 for (const [other, name, country] of community.otherNames) {
   const city = cities.find((c) => c.name === name && c.country === country);
