@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 
 namespace almanac {
 
@@ -95,27 +96,78 @@ std::filesystem::path zoneFile(std::string_view name, const std::filesystem::pat
 }
 
 namespace {
-// The least offset at the instant and every 30 days for half a year either
-// side: a winter of a month or more is always met.
-long leastOffsetAround(UtcSeconds instant) {
-    long least = ZoneInForce::offset(instant);
-    for (int k = 1; k <= monthsEitherSide; ++k)
-        least = std::min({least, ZoneInForce::offset(instant - k * month), ZoneInForce::offset(instant + k * month)});
-    return least;
-}
+constexpr UtcSeconds day = 24LL * 60 * 60;
+constexpr UtcSeconds week = 7 * day;
+
+// The zone's offsets over a span of time, as the moments each one begins:
+// sampled every week and every change found to the second by halving, so
+// that a year of moments costs a few hundred look-ups of the C library
+// rather than several for each moment. (A change that is undone within the
+// same week would be missed; no zone has one.)
+class OffsetTimeline {
+public:
+    OffsetTimeline(UtcSeconds from, UtcSeconds to) {
+        starts_.push_back({from, ZoneInForce::offset(from)});
+        for (UtcSeconds sample = from; sample < to;) {
+            const UtcSeconds next = std::min(sample + week, to);
+            const long at = ZoneInForce::offset(next);
+            UtcSeconds before = sample;
+            while (at != starts_.back().offset) {
+                // The first second in (before, next] whose offset differs.
+                UtcSeconds low = before, high = next;
+                while (high - low > 1) {
+                    const UtcSeconds middle = low + (high - low) / 2;
+                    (ZoneInForce::offset(middle) == starts_.back().offset ? low : high) = middle;
+                }
+                starts_.push_back({high, ZoneInForce::offset(high)});
+                before = high;
+            }
+            sample = next;
+        }
+    }
+
+    long offset(UtcSeconds instant) const {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), instant,
+                                            [](UtcSeconds t, const Start& start) { return t < start.at; });
+        return after == starts_.begin() ? starts_.front().offset : std::prev(after)->offset;
+    }
+
+    // The least offset at the instant and every 30 days for half a year
+    // either side: a winter of a month or more is always met.
+    long leastAround(UtcSeconds instant) const {
+        long least = offset(instant);
+        for (int k = 1; k <= monthsEitherSide; ++k)
+            least = std::min({least, offset(instant - k * month), offset(instant + k * month)});
+        return least;
+    }
+
+private:
+    struct Start {
+        UtcSeconds at;
+        long offset;
+    };
+    std::vector<Start> starts_;
+};
 }  // namespace
 
 std::vector<int> ClockZone::summerMinutesAtStandardTimes(std::span<const StandardMoment> moments) const {
-    constexpr UtcSeconds day = 24LL * 60 * 60;
-    ZoneInForce zone(file_);
     std::vector<int> minutes;
+    if (moments.empty()) return minutes;
+    const auto [first, last] = std::minmax_element(moments.begin(), moments.end(),
+                                                   [](const StandardMoment& a, const StandardMoment& b) { return a.date < b.date; });
+    const auto midnightOf = [](std::chrono::sys_days date) { return date.time_since_epoch().count() * day; };
+    ZoneInForce zone(file_);
+    // Half a year and a little more either side: the standard offset looks
+    // that far, and a moment may lie a day or two after its date's midnight.
+    const OffsetTimeline offsets(midnightOf(first->date) - (monthsEitherSide + 1) * month,
+                                 midnightOf(last->date) + (monthsEitherSide + 1) * month);
     minutes.reserve(moments.size());
     for (const auto& moment : moments) {
-        const UtcSeconds midnight = moment.date.time_since_epoch().count() * day;
+        const UtcSeconds midnight = midnightOf(moment.date);
         // The standard offset around the day (taken at its noon), then the moment in UTC.
-        const long standard = leastOffsetAround(midnight + day / 2);
+        const long standard = offsets.leastAround(midnight + day / 2);
         const UtcSeconds instant = midnight + (12LL * 60 + moment.minutesAfterNoon) * 60 - standard;
-        minutes.push_back(static_cast<int>((ZoneInForce::offset(instant) - standard) / 60));
+        minutes.push_back(static_cast<int>((offsets.offset(instant) - standard) / 60));
     }
     return minutes;
 }
@@ -136,10 +188,9 @@ std::vector<int> ClockZone::offsetMinutesAt(std::span<const std::chrono::sys_sec
 
 bool ClockZone::changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const {
     ZoneInForce zone(file_);
-    constexpr UtcSeconds day = 24LL * 60 * 60;
     const UtcSeconds first = from.time_since_epoch().count() * day;
     const long offset = ZoneInForce::offset(first);
-    for (UtcSeconds instant = first; instant <= to.time_since_epoch().count() * day; instant += 7 * day)
+    for (UtcSeconds instant = first; instant <= to.time_since_epoch().count() * day; instant += week)
         if (ZoneInForce::offset(instant) != offset) return true;
     return false;
 }
