@@ -5,7 +5,7 @@
 namespace console {
 
 CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
-                            const std::vector<ValueOption>& declared) {
+                            const std::vector<ValueOption>& declared, bool withOperands) {
     CommandLine line;
     const auto isDeclared = [&](std::string_view name) {
         return std::any_of(declared.begin(), declared.end(), [&](const ValueOption& o) { return o.name == name; });
@@ -20,9 +20,13 @@ CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOptio
             line.noPdf = true;
             continue;
         }
+        if (withOperands && !word.starts_with("-")) {
+            line.operands.push_back(word);
+            continue;
+        }
         const auto equals = word.find('=');
         const std::string name = word.substr(0, equals);
-        if (!name.starts_with("--") || !isDeclared(name)) {
+        if (!name.starts_with("-") || !isDeclared(name)) {
             line.error = "unknown argument \"" + word + "\"";
             return line;
         }

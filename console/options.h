@@ -23,12 +23,15 @@ struct CommandLine {
     bool version = false;
     bool noPdf = false;
     std::vector<std::pair<std::string, std::string>> values;  // declared options in the order given
+    std::vector<std::string> operands;  // words that are not options, where the program takes them
     std::string error;  // empty when the words were understood
 };
 
 // Reads the words after the program's name. --help and --version stand
 // alone; --no-pdf only where allowed; a declared option needs its value.
+// A declared name may be short ("-o"). Words that do not start with "-" are
+// operands where `withOperands`, else unknown.
 CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
-                            const std::vector<ValueOption>& declared);
+                            const std::vector<ValueOption>& declared, bool withOperands = false);
 
 }  // namespace console

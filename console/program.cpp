@@ -26,8 +26,19 @@ std::string usage(const ProgramInfo& info) {
         return "Usage: " + std::string(info.name) + std::string(options);
     }
     std::string options = info.pdfPrefix.empty() ? "" : " [--no-pdf]";
+    std::size_t width = 7 + info.name.size() + options.size();
+    const auto add = [&](const std::string& word) {
+        // Lines of at most 80 columns, continued under the first option.
+        if (width + word.size() > 80) {
+            options += "\n" + std::string(7 + info.name.size(), ' ');
+            width = 7 + info.name.size();
+        }
+        options += word;
+        width += word.size();
+    };
     for (const auto& option : info.options)
-        options += " [" + std::string(option.name) + " " + std::string(option.valueName) + "]";
+        add(" [" + std::string(option.name) + " " + std::string(option.valueName) + "]");
+    if (!info.operandsUsage.empty()) add(std::string(info.operandsUsage));
     return "Usage: " + std::string(info.name) + options + "\n       " + std::string(info.name) + " --help | --version";
 }
 
@@ -124,7 +135,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         return 1;
     }
     const CommandLine line =
-        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), !info.pdfPrefix.empty(), info.options);
+        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), !info.pdfPrefix.empty(), info.options,
+                        static_cast<bool>(info.withoutDialog));
     if (line.help) {
         printHelp(info, filePlacesOfThisProcess(info.userFiles));
         return 0;
@@ -134,7 +146,12 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         return 0;
     }
     if (!line.error.empty()) {
-        put(stderr, std::string(info.name) + ": " + line.error + "\n" + usage(info) + "\n");
+        // A short reminder where the options fill lines of their own.
+        const std::string reminder = info.options.empty() ? usage(info)
+                                                          : "Usage: " + std::string(info.name) + " [OPTIONS]" +
+                                                                std::string(info.operandsUsage) + "; see " +
+                                                                std::string(info.name) + " --help";
+        put(stderr, std::string(info.name) + ": " + line.error + "\n" + reminder + "\n");
         return 2;
     }
     for (const auto& [name, value] : line.values) {
@@ -143,6 +160,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
             return 2;
         }
     }
+    if (info.withoutDialog)
+        if (const std::optional<int> status = info.withoutDialog(line.operands)) return *status;
     const bool withPdf = !info.pdfPrefix.empty() && !line.noPdf;
 
     const FilePlaces places = filePlacesOfThisProcess(info.userFiles);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ struct ProgramInfo {
     // anything is shown or written), or nothing.
     std::vector<ValueOption> options = {};
     std::function<std::string(std::string_view name, std::string_view value)> takeOption = {};
+    // Programs that also run without their dialog: called with the operands
+    // (the words that are not options) after the options were taken; the exit
+    // status of a run without the dialog, or nothing for the dialog.
+    std::function<std::optional<int>(const std::vector<std::string>& operands)> withoutDialog = {};
+    std::string_view operandsUsage = {};  // " [YEAR]" in the usage line
     // More --help text: the program's own files and settings explained.
     std::string_view moreHelp = {};
 };

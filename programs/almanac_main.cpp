@@ -2,10 +2,17 @@
 #include "almanac/flow.h"
 #include "almanac/location_clocks.h"
 #include "almanac/location_records.h"
+#include "almanac/script_run.h"
+#include "console/pdf_printout.h"
 #include "console/program.h"
 
+#include <iostream>
+
 int main(int argc, char** argv) {
-    almanac::ClockOptions clock;
+    almanac::ScriptOptions script;
+    const almanac::ClockOptions& clock = script.clock;
+    std::vector<console::ValueOption> options = almanac::almanacOptions();
+    options.insert(options.end(), almanac::scriptOptions().begin(), almanac::scriptOptions().end());
     const console::ProgramInfo info{
         .name = "almanac",
         .purpose =
@@ -19,17 +26,36 @@ int main(int argc, char** argv) {
                  "         lupar in use (read, and rewritten after a new entry)",
         .codePage = console::CodePage::pc437,
         .userFiles = {std::string(almanac::locationsFileName)},
-        .pdfPrefix = "luach",
-        .options = almanac::almanacOptions(),
+        .pdfPrefix = almanac::almanacPdfPrefix,
+        .options = options,
         .takeOption = [&](std::string_view name, std::string_view value) {
-            return almanac::takeClockOption(clock, name, value, almanac::zoneFolder());
+            return almanac::takeScriptOption(script, name, value);
         },
+        .withoutDialog = [&](const std::vector<std::string>& operands) {
+            const almanac::ScriptPlaces where{console::filePlacesOfThisProcess({std::string(almanac::locationsFileName)}),
+                                              almanac::zoneFolder() / "zone1970.tab", 1,
+                                              [](const std::filesystem::path& folder, std::string_view title,
+                                                 std::string_view pages) {
+                                                  console::PdfPrintout pdf(std::string(almanac::almanacPdfPrefix), folder);
+                                                  pdf.write(title, pages);
+                                                  return pdf.lastWritten();
+                                              }};
+            return almanac::runWithoutDialog("almanac", operands, script, where, std::cerr);
+        },
+        .operandsUsage = " [YEAR]",
         .moreHelp =
             "Candle times are the clock time of the location's zone, summer time included,\n"
             "when it has one: the zones come from the system's tz database (TZDIR, else\n"
             "/usr/share/zoneinfo). A new entry takes the zone of --zone, else the machine's\n"
             "own (TZ, else /etc/localtime), unless that is UTC; the options in force are\n"
-            "stored with it in luset. A location without a zone prints standard time.\n\n",
+            "stored with it in luset. A location without a zone prints standard time.\n\n"
+            "With a YEAR (1901 to 2099) nothing is asked: the year is printed as the dialog\n"
+            "prints it, with the times of --location, --city or --geo (none without a place),\n"
+            "and what was written is named on standard error. Examples:\n"
+            "  almanac --city \"New York\" --format text 2026 > luach.txt\n"
+            "  almanac --location 1 -o year.pdf 2026\n"
+            "  almanac --geo 40.71,-74.01 --zone America/New_York 2026\n"
+            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written.\n\n",
     };
     return console::runProgram(argc, argv, info, [&](console::Console& console) { almanac::runAlmanac(console, clock); });
 }

@@ -44,5 +44,16 @@ TEST(CommandLine, RefusedWords) {
     }
 }
 
+TEST(CommandLine, OperandsWhereTheProgramTakesThemAndShortNames) {
+    const std::vector<ValueOption> withShort{{"--zone", "ZONE", ""}, {"-o", "FILE", ""}};
+    const CommandLine line = readCommandLine({"-o", "-", "2026", "--zone=UTC"}, true, withShort, true);
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.operands, std::vector<std::string>{"2026"});
+    const std::vector<std::pair<std::string, std::string>> values{{"-o", "-"}, {"--zone", "UTC"}};
+    EXPECT_EQ(line.values, values);
+    EXPECT_EQ(readCommandLine({"-x", "2026"}, true, withShort, true).error, "unknown argument \"-x\"");
+    EXPECT_EQ(readCommandLine({"2026"}, true, withShort).error, "unknown argument \"2026\"");
+}
+
 }  // namespace
 }  // namespace console

@@ -1,0 +1,162 @@
+#include "almanac/script_run.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "almanac/flow.h"
+#include "console/printout_copy.h"
+#include "memory_console.h"
+#include "test_text.h"
+
+using console::MemoryConsole;
+using test_text::HasSubstr;
+
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct PagesKept final : console::PrintoutCopy {
+    std::string text;
+    void write(std::string_view, std::string_view printerText) override { text = printerText; }
+};
+
+almanac::ScriptPlaces placesOf(MemoryConsole& mc) {
+    return {mc.console().places(), mc.folder() / "no-zone1970.tab"};
+}
+
+TEST(ScriptOptions, RefusedValuesNameThemselves) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> given;
+        std::string refusal;  // empty: taken
+    } cases[] = {
+        {{{"--format", "text"}}, ""},
+        {{{"--format", "pdf"}}, ""},
+        {{{"--format", "html"}}, "--format \"html\": pdf or text"},
+        {{{"-o", ""}}, "-o needs a file name (- for standard output)"},
+        {{{"--location", "10"}}, ""},
+        {{{"--location", "0"}}, "--location \"0\": a stored location's number, 1 to 10"},
+        {{{"--location", "2x"}}, "--location \"2x\": a stored location's number, 1 to 10"},
+        {{{"--geo", "40.71,-74.01"}}, ""},
+        {{{"--geo", "-90,180"}}, ""},
+        {{{"--geo", "90.5,0"}}, "--geo \"90.5,0\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{{"--geo", "10,-181"}}, "--geo \"10,-181\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{{"--geo", "10"}}, "--geo \"10\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{{"--geo", "nan,1"}}, "--geo \"nan,1\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{{"--city", "Paris"}, {"--geo", "1,1"}}, "--geo: give one place, by --location, --city or --geo"},
+        {{{"--location", "1"}, {"--city", "Paris"}}, "--city: give one place, by --location, --city or --geo"},
+        {{{"--candle-mins", "121"}}, "--candle-mins \"121\""},
+    };
+    for (const auto& c : cases) {
+        almanac::ScriptOptions options;
+        std::string refusal;
+        for (const auto& [name, value] : c.given)
+            if (refusal = almanac::takeScriptOption(options, name, value); !refusal.empty()) break;
+        if (c.refusal.empty())
+            EXPECT_EQ(refusal, "") << c.given.back().first;
+        else
+            EXPECT_THAT(refusal, HasSubstr(c.refusal)) << c.given.back().first;
+    }
+}
+
+TEST(ScriptRun, WithoutYearTheDialogRunsUnlessOptionsNeedOne) {
+    MemoryConsole mc;
+    std::ostringstream messages;
+    EXPECT_EQ(almanac::runWithoutDialog("almanac", {}, {}, placesOf(mc), messages), std::nullopt);
+    EXPECT_EQ(messages.str(), "");
+    almanac::ScriptOptions text;
+    text.format = almanac::PageFormat::text;
+    EXPECT_EQ(almanac::runWithoutDialog("almanac", {}, text, placesOf(mc), messages), 2);
+    EXPECT_EQ(messages.str(), "almanac: --format, -o, --location, --city and --geo need a YEAR\n");
+}
+
+TEST(ScriptRun, WrongOperandsAndPlacesAreUsageErrorsLeavingNoFile) {
+    const struct {
+        std::vector<std::string> operands;
+        std::optional<std::string> city;
+        std::optional<int> slot;
+        std::string message;
+    } cases[] = {
+        {{"1900"}, {}, {}, "almanac: YEAR \"1900\" is not a year from 1901 to 2099\n"},
+        {{"2100"}, {}, {}, "almanac: YEAR \"2100\" is not a year from 1901 to 2099\n"},
+        {{"20x6"}, {}, {}, "almanac: YEAR \"20x6\" is not a year from 1901 to 2099\n"},
+        {{"2026", "2027"}, {}, {}, "almanac: one YEAR only, not \"2027\"\n"},
+        {{"2026"}, "Qqqqqq", {}, "almanac: no city is named \"Qqqqqq\""},
+        {{"2026"}, {}, 10, "almanac: stored location 10 is free\n"},
+    };
+    for (const auto& c : cases) {
+        MemoryConsole mc;
+        mc.writeFile("lupar", fileText(std::filesystem::path(LUACH_DATA_DIR) / "lupar"));
+        almanac::ScriptOptions options;
+        options.format = almanac::PageFormat::text;
+        options.output = (mc.folder() / "out.txt").string();
+        options.cityName = c.city;
+        options.slot = c.slot;
+        std::ostringstream messages;
+        EXPECT_EQ(almanac::runWithoutDialog("almanac", c.operands, options, placesOf(mc), messages), 2);
+        EXPECT_THAT(messages.str(), HasSubstr(c.message));
+        EXPECT_FALSE(std::filesystem::exists(mc.folder() / "out.txt"));
+    }
+}
+
+TEST(ScriptRun, UnwritableOutputFailsWithStatusOne) {
+    MemoryConsole mc;
+    almanac::ScriptOptions options;
+    options.format = almanac::PageFormat::text;
+    options.output = (mc.folder() / "missing" / "out.txt").string();
+    std::ostringstream messages;
+    EXPECT_EQ(almanac::runWithoutDialog("almanac", {"2026"}, options, placesOf(mc), messages), 1);
+    EXPECT_THAT(messages.str(), HasSubstr("missing/out.txt"));
+    EXPECT_FALSE(std::filesystem::exists(mc.folder() / "missing"));
+}
+
+// The text of a stored location is what the dialog prints for it.
+TEST(ScriptRun, StoredLocationTextEqualsTheDialogsPrintedPages) {
+    MemoryConsole mc;
+    mc.writeFile("lu1", "Opening\r\n");
+    mc.writeFile("LU2", "Explained\r\n");
+    mc.writeFile("lupar", fileText(std::filesystem::path(LUACH_DATA_DIR) / "lupar"));
+    PagesKept dialog;
+    mc.console().setPrintoutCopy(&dialog);
+    mc.type(" 2026\ryN122\r1 ");
+    almanac::runAlmanac(mc.console());
+    ASSERT_THAT(dialog.text, HasSubstr("\f"));
+
+    almanac::ScriptOptions options;
+    options.format = almanac::PageFormat::text;
+    options.slot = 2;
+    options.output = (mc.folder() / "pages.txt").string();
+    std::ostringstream messages;
+    EXPECT_EQ(almanac::runWithoutDialog("almanac", {"2026"}, options, placesOf(mc), messages), 0);
+    EXPECT_EQ(messages.str(), "almanac: wrote " + *options.output + "\n");
+    EXPECT_EQ(fileText(mc.folder() / "pages.txt"), dialog.text);
+}
+
+TEST(ScriptRun, CityAndCoordinatesGiveTimesNoPlaceNone) {
+    MemoryConsole mc;
+    const auto pages = [&](almanac::ScriptOptions options) {
+        options.format = almanac::PageFormat::text;
+        options.output = (mc.folder() / "pages.txt").string();
+        std::ostringstream messages;
+        EXPECT_EQ(almanac::runWithoutDialog("almanac", {"2026"}, options, placesOf(mc), messages), 0) << messages.str();
+        return fileText(mc.folder() / "pages.txt");
+    };
+    almanac::ScriptOptions city;
+    city.cityName = "jerus";
+    const std::string jerusalem = pages(city);
+    EXPECT_THAT(jerusalem, HasSubstr("Jerusalem"));
+    EXPECT_THAT(jerusalem, HasSubstr("40 minutes"));
+    almanac::ScriptOptions geo;
+    geo.geo = solar::Place{40.71, -74.01};
+    geo.clock.zone = "America/New_York";
+    EXPECT_THAT(pages(geo), HasSubstr("Havdala"));
+    EXPECT_THAT(pages({}), test_text::Not(HasSubstr("Havdala")));
+}
+
+}  // namespace
