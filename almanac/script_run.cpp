@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
@@ -102,6 +103,9 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
         if (error != std::errc{} || end != value.data() + value.size() || slot < 1 || slot > locationSlots)
             return "--location " + quoted(value) + ": a stored location's number, 1 to 10";
         options.slot = slot;
+    } else if (name == "--cities") {
+        options.citiesText = std::string(value);
+        return {};
     } else if (name == "--city") {
         options.cityName = std::string(value);
     } else if (name == "--geo") {
@@ -124,6 +128,7 @@ const std::vector<console::ValueOption>& scriptOptions() {
         {"-o", "FILE", "            with YEAR: write to FILE instead (- for standard output): -o year.txt\n"},
         {"--location", "N", "            with YEAR: the times of stored location N (1 to 10): --location 1\n"},
         {"--city", "NAME", places::kCityOptionHelp},
+        {"--cities", "[TEXT]", places::kCitiesOptionHelp, true},
         {"--geo", "LAT,LONG",
          "            with YEAR: the times at these coordinates (degrees, north and east\n"
          "            positive), with --zone for clock times: --geo 40.71,-74.01\n"},
@@ -134,6 +139,19 @@ const std::vector<console::ValueOption>& scriptOptions() {
 std::optional<int> runWithoutDialog(std::string_view program, const std::vector<std::string>& operands,
                                     const ScriptOptions& options, const ScriptPlaces& where, std::ostream& messages) {
     const std::string name(program);
+    if (options.citiesText) {
+        if (!operands.empty()) {
+            messages << name << ": --cities lists cities and prints no YEAR\n";
+            return 2;
+        }
+        std::ostringstream list;
+        const std::size_t listed = places::listCities(*options.citiesText, list, where.zone1970);
+        if (!console::writeAllBytes(where.standardOutput, list.str())) {
+            messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
+            return 1;
+        }
+        return listed > 0 ? 0 : 1;
+    }
     if (operands.empty()) {
         if (!options.anyOfItsOwn()) return std::nullopt;
         messages << name << ": --format, -o, --location, --city and --geo need a YEAR\n";

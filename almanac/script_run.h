@@ -34,16 +34,17 @@ struct ScriptOptions {
     std::optional<int> slot;            // --location, 1..10
     std::optional<std::string> cityName;
     std::optional<solar::Place> geo;
+    std::optional<std::string> citiesText;  // --cities [TEXT]: list the cities, print nothing
     ClockOptions clock;
     // Whether an option only a run without the dialog takes was given.
-    bool anyOfItsOwn() const { return format || output || slot || cityName || geo; }
+    bool anyOfItsOwn() const { return format || output || slot || cityName || geo || citiesText; }
 };
 
-// --format, -o, --location, --city, --geo and the clock options into the
+// --format, -o, --location, --city, --geo, --cities and the clock options into the
 // options; a message naming a refused value, or empty.
 std::string takeScriptOption(ScriptOptions& options, std::string_view name, std::string_view value);
 
-// --format, -o, --location, --city, --geo, for --help.
+// --format, -o, --location, --city, --geo, --cities, for --help.
 const std::vector<console::ValueOption>& scriptOptions();
 
 // "LAT,LONG" in degrees, -90..90 and -180..180.
@@ -64,7 +65,8 @@ struct ScriptPlaces {
         writePdf = {};
 };
 
-// The whole run: the exit status, 0, 1 after a failed write, 2 for a wrong
+// The whole run (with --cities, the list of the matching cities on standard
+// output; status 1 when none matches): the exit status, 0, 1 after a failed write, 2 for a wrong
 // operand or an option that needs a YEAR; nothing when there is no operand
 // and no option of its own (the dialog then runs). Messages go to `messages`
 // as "<program>: ...".

@@ -4,6 +4,8 @@
 #   - almanac printing one year with candle times to PRN.TXT only (--no-pdf) against
 #     `hebcal -c -C "New York" -s -H <year>` listing the same year: 2024 alone,
 #     and 40 years (2000..2039) at one process each; peak memory of both;
+#   - `almanac --city "New York" --format text 2026` (no dialog, times from the
+#     sun's true position) against `hebcal -c -C "New York" -s -H 5787`;
 #   - converter, one conversion per process, against `hdate 13 12 2026`, and
 #     100 conversions in one converter process against 100 hdate processes;
 #   - in process, every civil day of 1584..2100 to its Hebrew date: the
@@ -73,6 +75,8 @@ pair() {
 
 printf '%-44s %12s %12s\n' "" "ours" "theirs"
 pair "almanac 2024 printed / hebcal 5785" "$bin/almanac --no-pdf <year2024.keys" 'hebcal -c -C "New York" -s -H 5785'
+pair "almanac --city 2026 text / hebcal 5787" "$bin/almanac --city 'New York' --format text 2026" \
+    'hebcal -c -C "New York" -s -H 5787'
 pair "almanac 40 years / hebcal 40 years" "sh almanac40.sh $bin/almanac" "sh hebcal40.sh"
 pair "converter one date / hdate" "$bin/converter <conversion.keys" "hdate 13 12 2026"
 pair "converter 100 dates / 100 hdate processes" "$bin/converter <conversions100.keys" "sh hdate100.sh"

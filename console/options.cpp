@@ -7,9 +7,10 @@ namespace console {
 CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
                             const std::vector<ValueOption>& declared, bool withOperands) {
     CommandLine line;
-    const auto isDeclared = [&](std::string_view name) {
-        return std::any_of(declared.begin(), declared.end(), [&](const ValueOption& o) { return o.name == name; });
+    const auto find = [&](std::string_view name) {
+        return std::find_if(declared.begin(), declared.end(), [&](const ValueOption& o) { return o.name == name; });
     };
+    const auto isDeclared = [&](std::string_view name) { return find(name) != declared.end(); };
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if ((word == "--help" || word == "--version") && words.size() == 1) {
@@ -32,6 +33,8 @@ CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOptio
         }
         if (equals != std::string::npos) {
             line.values.emplace_back(name, word.substr(equals + 1));
+        } else if (find(name)->optionalValue && (i + 1 == words.size() || words[i + 1].starts_with("-"))) {
+            line.values.emplace_back(name, "");
         } else if (i + 1 < words.size()) {
             line.values.emplace_back(name, words[++i]);
         } else {

@@ -16,6 +16,7 @@ struct ValueOption {
     std::string_view name;       // "--zone"
     std::string_view valueName;  // "ZONE"
     std::string_view help;       // one or more lines, each starting after the option's column
+    bool optionalValue = false;  // "--cities [TEXT]": the next word, unless none follows or it is an option
 };
 
 struct CommandLine {

@@ -1,5 +1,8 @@
 #include "almanac/script_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -114,6 +117,26 @@ TEST(ScriptRun, UnwritableOutputFailsWithStatusOne) {
     EXPECT_EQ(almanac::runWithoutDialog("almanac", {"2026"}, options, placesOf(mc), messages), 1);
     EXPECT_THAT(messages.str(), HasSubstr("missing/out.txt"));
     EXPECT_FALSE(std::filesystem::exists(mc.folder() / "missing"));
+}
+
+TEST(ScriptRun, CitiesAreListedWithoutAYear) {
+    MemoryConsole mc;
+    const std::filesystem::path listed = mc.folder() / "listed.txt";
+    const auto run = [&](std::string text, std::vector<std::string> operands) {
+        almanac::ScriptOptions options;
+        options.citiesText = std::move(text);
+        almanac::ScriptPlaces where = placesOf(mc);
+        where.standardOutput = ::open(listed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::ostringstream messages;
+        const auto status = almanac::runWithoutDialog("almanac", operands, options, where, messages);
+        ::close(where.standardOutput);
+        return std::pair{status, fileText(listed) + messages.str()};
+    };
+    const auto [found, jerusalem] = run("jerus", {});
+    EXPECT_EQ(found, 0);
+    EXPECT_THAT(jerusalem, HasSubstr("Asia/Jerusalem"));
+    EXPECT_EQ(run("qqqqqq", {}).first, 1);
+    EXPECT_EQ(run("york", {"2026"}).first, 2);
 }
 
 // The text of a stored location is what the dialog prints for it.

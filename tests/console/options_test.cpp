@@ -53,6 +53,11 @@ TEST(CommandLine, OperandsWhereTheProgramTakesThemAndShortNames) {
     EXPECT_EQ(line.values, values);
     EXPECT_EQ(readCommandLine({"-x", "2026"}, true, withShort, true).error, "unknown argument \"-x\"");
     EXPECT_EQ(readCommandLine({"2026"}, true, withShort).error, "unknown argument \"2026\"");
+    // A value that may be left out.
+    const std::vector<ValueOption> optional{{"--cities", "[TEXT]", "", true}, {"--zone", "ZONE", ""}};
+    for (const auto& [words, value] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--cities"}, ""}, {{"--cities", "--zone", "UTC"}, ""}, {{"--cities", "york"}, "york"}})
+        EXPECT_EQ(readCommandLine(words, true, optional, true).values.at(0).second, value) << words.size();
 }
 
 }  // namespace
