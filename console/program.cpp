@@ -108,6 +108,29 @@ int runReported(Console& console, const std::function<void(Console&)>& body,
     }
 }
 
+// Hands each printout on to the PDF and counts its pages, for the line that
+// names what an interactive run printed.
+class CountedPrintout final : public PrintoutCopy {
+public:
+    explicit CountedPrintout(PdfPrintout* pdf) : pdf_(pdf) {}
+    void write(std::string_view title, std::string_view printerText) override {
+        if (pdf_) pdf_->write(title, printerText);
+        pages_ += static_cast<int>(std::count(printerText.begin(), printerText.end(), '\f'));
+    }
+    // "Printed 14 pages to PRN.TXT and luach-2026.pdf"; empty when nothing was printed.
+    std::string line() const {
+        if (pages_ == 0) return {};
+        std::string text = "Printed " + std::to_string(pages_) + (pages_ == 1 ? " page" : " pages") + " to " +
+                           std::string(printerFileName);
+        if (pdf_ && !pdf_->lastWritten().empty()) text += " and " + pdf_->lastWritten().filename().string();
+        return text;
+    }
+
+private:
+    PdfPrintout* pdf_;
+    int pages_ = 0;
+};
+
 void putNotes(const ProgramInfo& info, const Console& console) {
     for (const auto& note : console.notesAfterRun()) put(stderr, std::string(info.name) + ": " + note + "\n");
 }
@@ -176,9 +199,11 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         auto device = std::make_unique<TerminalDevice>(info.codePage, folder);
         TerminalDevice& terminal = *device;
         Console console(std::move(device), info.codePage, places);
-        if (pdf) console.setPrintoutCopy(&*pdf);
+        CountedPrintout counted(pdf ? &*pdf : nullptr);
+        if (!info.pdfPrefix.empty()) console.setPrintoutCopy(&counted);
         const int status = runReported(console, body, [](const Failure&) {});
         terminal.finish(console.cursorRow());
+        if (const std::string printed = counted.line(); !printed.empty()) put(stderr, printed + "\n");
         putNotes(info, console);
         return status;
     }
