@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "console/pdf_printout.h"
+#include "printing/pdf_printout.h"
 #include "console/stream_device.h"
 #include "console/terminal_device.h"
 
@@ -43,7 +43,6 @@ std::string usage(const ProgramInfo& info) {
 }
 
 void printHelp(const ProgramInfo& info, const FilePlaces& places) {
-    const std::string printer(printerFileName);
     std::string text = usage(info) + "\n\n" + std::string(info.purpose) +
                        "\n\nFiles, each looked up in the current folder first:\n" + std::string(info.files) +
                        "\nThe files that come with the program are otherwise read from\n  " +
@@ -54,17 +53,8 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
                 (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)" : places.user.string()) +
                 "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one;\n"
                 "  when that folder cannot be used, the installed one is read as it is.\n";
-    text += "\nPrinted pages are appended to " + printer +
-            " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
-            "print it with: lp " + printer + "\n\n";
-    if (!info.pdfPrefix.empty()) {
-        const std::string pdf(info.pdfPrefix);
-        text += "Each printed calendar is also written as a PDF in the current folder, one month\n"
-                "a page, on the paper size of the system (PAPERSIZE, /etc/papersize; A4 if unset):\n" +
-                pdf + "-<year>.pdf, or " + pdf + "-<year>-2.pdf, -3, ... when that name is taken; no file\n"
-                "is overwritten. Print it with: lp " + pdf + "-<year>.pdf\n"
-                "  --no-pdf  print to " + printer + " only\n\n";
-    }
+    text += "\n" + printing::printerFileHelp() + "\n";
+    if (!info.pdfPrefix.empty()) text += printing::pdfCopyHelp(info.pdfPrefix) + "\n";
     if (!info.options.empty()) {
         text += "Options:\n";
         for (const auto& option : info.options)
@@ -189,7 +179,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
 
     const FilePlaces places = filePlacesOfThisProcess(info.userFiles);
     const std::filesystem::path& folder = places.current;
-    std::optional<PdfPrintout> pdf;
+    std::optional<printing::PdfPrintout> pdf;
     if (withPdf) pdf.emplace(std::string(info.pdfPrefix), folder);
     if (TerminalDevice::available()) {
         if (const std::string problem = TerminalDevice::sizeProblem(); !problem.empty()) {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/printer_file.h"
+#include "printing/printer_file.h"
 #include "console/transcript.h"
 
 namespace console {
@@ -49,7 +49,7 @@ private:
     int output_;
     Transcript transcript_;
     std::string held_;  // transcript not yet written
-    PrinterFile printer_;
+    printing::PrinterFile printer_;
     std::array<unsigned char, 4096> keys_{};  // keystrokes read ahead
     std::size_t keysAt_ = 0;
     std::size_t keysEnd_ = 0;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/printer_file.h"
+#include "printing/printer_file.h"
 
 namespace console {
 
@@ -59,7 +59,7 @@ private:
     int readByte(int timeoutMilliseconds);
 
     CodePage page_;
-    PrinterFile printer_;
+    printing::PrinterFile printer_;
     const Console* console_ = nullptr;
     std::string out_;
     int attributes_ = -1;  // fg * 8 + bg last sent, -1 unknown

@@ -12,7 +12,7 @@
 #include "console/posix_io.h"
 #include "console/file_in_progress.h"
 #include "memory_console.h"
-#include "console/pdf_printout.h"
+#include "printing/pdf_printout.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void writeText(const FileInProgress& file, std::string_view text) {
 
 TEST(FileInProgress, TakesTheFirstFreeNameAndReplacesNone) {
     MemoryConsole memory;
-    const auto name = [&](int n) { return console::numberedPdfName(memory.folder(), "luach-2025", n); };
+    const auto name = [&](int n) { return printing::numberedPdfName(memory.folder(), "luach-2025", n); };
     EXPECT_EQ(name(1).filename(), "luach-2025.pdf");
     EXPECT_EQ(name(3).filename(), "luach-2025-3.pdf");
     memory.writeFile("luach-2025.pdf", "first");

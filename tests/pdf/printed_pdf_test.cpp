@@ -18,7 +18,7 @@
 #include "almanac/flow.h"
 #include "almanac_heb/flow.h"
 #include "memory_console.h"
-#include "console/pdf_printout.h"
+#include "printing/pdf_printout.h"
 #include "console/transcript.h"
 #include "hebrew/cp862_literal.h"
 #include "pdf/pdf.h"
@@ -199,7 +199,7 @@ void printIsraelYear(MemoryConsole& memory) {
 // A memory console whose printouts also become PDF files in its folder.
 struct PrintingConsole {
     explicit PrintingConsole(CodePage page = CodePage::pc437, std::string prefix = "luach",
-                             std::filesystem::path converter = console::besideThisProgram(console::pdfConverterName))
+                             std::filesystem::path converter = printing::besideThisProgram(printing::pdfConverterName))
         : memory(page), printout(std::move(prefix), memory.folder(), std::move(converter)) {
         memory.console().setPrintoutCopy(&printout);
     }
@@ -209,7 +209,7 @@ struct PrintingConsole {
         return pages.value_or(std::vector<pdf::Page>{});
     }
     MemoryConsole memory;
-    console::PdfPrintout printout;
+    printing::PdfPrintout printout;
 };
 
 class PrintedPdf : public ::testing::Test {

@@ -13,13 +13,16 @@
 
 #include "console/code_page.h"
 
-namespace console {
+namespace printing {
 
 inline constexpr std::string_view printerFileName = "PRN.TXT";
 
+// The paragraph of --help that tells where printed pages go.
+std::string printerFileHelp();
+
 class PrinterFile {
 public:
-    PrinterFile(CodePage page, std::filesystem::path folder) : page_(page), folder_(std::move(folder)) {}
+    PrinterFile(console::CodePage page, std::filesystem::path folder) : page_(page), folder_(std::move(folder)) {}
     // Sends what is still held; a failure can no longer be reported then.
     ~PrinterFile();
     PrinterFile(const PrinterFile&) = delete;
@@ -36,11 +39,11 @@ public:
 private:
     std::filesystem::path path() const { return folder_ / std::string(printerFileName); }
     int sendHeld();  // 0, or the errno of the failed write
-    CodePage page_;
+    console::CodePage page_;
     std::filesystem::path folder_;
     int descriptor_ = -1;
     std::string held_;         // UTF-8, not yet written
     bool pageEnded_ = false;   // a form feed is held
 };
 
-}  // namespace console
+}  // namespace printing

@@ -1,4 +1,4 @@
-#include "console/printer_file.h"
+#include "printing/printer_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "small_disk.h"
 
 using namespace console;
+using namespace printing;
 
 namespace {
 class PrinterFolder : public testing::Test {

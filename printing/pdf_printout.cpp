@@ -1,4 +1,4 @@
-#include "console/pdf_printout.h"
+#include "printing/pdf_printout.h"
 
 #include <cerrno>
 #include <csignal>
@@ -15,10 +15,11 @@
 #include "console/failure.h"
 #include "console/file_in_progress.h"
 #include "console/system_error.h"
+#include "printing/printer_file.h"
 
 extern char** environ;
 
-namespace console {
+namespace printing {
 
 namespace {
 // A descriptor closed however the function ends.
@@ -96,7 +97,7 @@ int startConverter(const std::filesystem::path& converter, int input, int output
             ::dup2(messages, STDERR_FILENO) >= 0)
             ::execve(program.c_str(), arguments, environ);
         const int failed = errno;
-        writeAllBytes(started.writing.get(), std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
+        console::writeAllBytes(started.writing.get(), std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
         ::_exit(127);
     }
     started.writing.close();
@@ -122,6 +123,15 @@ int waitFor(pid_t child) {
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 }  // namespace
 
+std::string pdfCopyHelp(std::string_view prefix) {
+    const std::string pdf(prefix), printer(printerFileName);
+    return "Each printed calendar is also written as a PDF in the current folder, one month\n"
+           "a page, on the paper size of the system (PAPERSIZE, /etc/papersize; A4 if unset):\n" +
+           pdf + "-<year>.pdf, or " + pdf + "-<year>-2.pdf, -3, ... when that name is taken; no file\n"
+           "is overwritten. Print it with: lp " + pdf + "-<year>.pdf\n"
+           "  --no-pdf  print to " + printer + " only\n";
+}
+
 std::filesystem::path besideThisProgram(std::string_view name) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -143,28 +153,28 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     const std::string stem = prefix_ + "-" + std::string(title);
     const std::string converterName = converter_.filename().string();
     const std::filesystem::path intended = numberedPdfName(folder_, stem, 1);
-    removeStaleTemporaries(folder_, [&](std::string_view name) {
+    console::removeStaleTemporaries(folder_, [&](std::string_view name) {
         return name.starts_with(prefix_ + "-") && name.ends_with(".pdf");
     });
-    std::optional<FileInProgress> file;
+    std::optional<console::FileInProgress> file;
     try {
         file.emplace(intended);
     } catch (const std::system_error& e) {
-        failPrinting(intended.string(), e.code().value());
+        console::failPrinting(intended.string(), e.code().value());
     }
     Pipe input, output, messages;
-    if (!input.open() || !output.open() || !messages.open()) fail(error::deviceFault, "no pipe to " + converterName);
+    if (!input.open() || !output.open() || !messages.open()) console::fail(console::error::deviceFault, "no pipe to " + converterName);
 
     pid_t child = 0;
     {
-        const ending::Deferred signalsWait;
+        const console::ending::Deferred signalsWait;
         if (const int result = startConverter(converter_, input.reading.get(), output.writing.get(),
                                               messages.writing.get(), child);
             result != 0)
-            fail(error::deviceTimeout,
+            console::fail(console::error::deviceTimeout,
                  (converter_.empty() ? std::string(pdfConverterName) : converter_.string()) + ": " +
                      std::strerror(result));
-        ending::holdChild(child);
+        console::ending::holdChild(child);
     }
     input.reading.close();
     output.writing.close();
@@ -173,37 +183,37 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     int writeError = 0;
     {
         const BrokenPipeIgnored whileWriting;
-        delivered = writeAllBytes(input.writing.get(), printerText);
+        delivered = console::writeAllBytes(input.writing.get(), printerText);
         input.writing.close();
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(output.reading.get(), buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            if (!writeAllBytes(file->descriptor(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            if (!console::writeAllBytes(file->descriptor(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
                 writeError = errno;
                 break;  // closing the pipe ends the converter
             }
         }
         output.reading.close();
     }
-    const std::string said = readAllBytes(messages.reading.get()).value_or("");
+    const std::string said = console::readAllBytes(messages.reading.get()).value_or("");
     const int status = waitFor(child);
-    ending::releaseChild();
-    if (writeError != 0) failPrinting(intended.string(), writeError);
+    console::ending::releaseChild();
+    if (writeError != 0) console::failPrinting(intended.string(), writeError);
     if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         const std::string why = !said.empty()            ? firstLine(said)
                                 : status >= 0 && WIFSIGNALED(status) ? converterName + " ended by signal " +
                                                                           std::to_string(WTERMSIG(status))
                                                                     : converterName + " failed";
-        fail(error::deviceFault, why);
+        console::fail(console::error::deviceFault, why);
     }
-    if (!delivered) fail(error::deviceFault, "the pages did not reach " + converterName);
+    if (!delivered) console::fail(console::error::deviceFault, "the pages did not reach " + converterName);
     try {
         lastWritten_ = file->keepUnderFreeName([&](int n) { return numberedPdfName(folder_, stem, n); });
     } catch (const std::system_error& e) {
-        fail(printerErrorNumber(e.code().value()), e.what());  // names the file and the cause
+        console::fail(console::printerErrorNumber(e.code().value()), e.what());  // names the file and the cause
     }
 }
 
-}  // namespace console
+}  // namespace printing

@@ -10,9 +10,13 @@
 
 #include "console/printout_copy.h"
 
-namespace console {
+namespace printing {
 
 inline constexpr std::string_view pdfConverterName = "luach-pdf";
+
+// The paragraph of --help about the PDF copies "<prefix>-<year>.pdf" of
+// printed calendars and --no-pdf.
+std::string pdfCopyHelp(std::string_view prefix);
 
 // The file of that name in the folder of the running program; empty when
 // that folder cannot be known.
@@ -21,7 +25,7 @@ std::filesystem::path besideThisProgram(std::string_view name);
 // The n-th name tried for a PDF: "<stem>.pdf", then "<stem>-<n>.pdf".
 std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::string_view stem, int n);
 
-class PdfPrintout final : public PrintoutCopy {
+class PdfPrintout final : public console::PrintoutCopy {
 public:
     PdfPrintout(std::string prefix, std::filesystem::path folder,
                 std::filesystem::path converter = besideThisProgram(pdfConverterName))
@@ -40,4 +44,4 @@ private:
     std::filesystem::path lastWritten_;
 };
 
-}  // namespace console
+}  // namespace printing

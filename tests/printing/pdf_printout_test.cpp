@@ -2,7 +2,7 @@
 // for the printer file, naming the PDF; a signal that ends the program ends
 // the converter and leaves no temporary; a converter whose program was
 // killed ends too; stale temporaries of the PDFs are swept.
-#include "console/pdf_printout.h"
+#include "printing/pdf_printout.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 namespace {
 
 using console::MemoryConsole;
-using console::PdfPrintout;
+using printing::PdfPrintout;
 namespace fs = std::filesystem;
 
 // The files of a folder whose names begin with `start`.

@@ -1,4 +1,4 @@
-#include "console/printer_file.h"
+#include "printing/printer_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,7 +9,14 @@
 #include "console/ending_signals.h"
 #include "console/system_error.h"
 
-namespace console {
+namespace printing {
+
+std::string printerFileHelp() {
+    const std::string printer(printerFileName);
+    return "Printed pages are appended to " + printer +
+           " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
+           "print it with: lp " + printer + "\n";
+}
 
 // Printed bytes are held as UTF-8 and written a page at a time, so a printed
 // year takes one write per page. A failing write is reported where its page
@@ -20,15 +27,15 @@ void PrinterFile::write(std::string_view bytes) {
     if (descriptor_ < 0) {
         const std::filesystem::path file = path();
         descriptor_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (const int fault = errno; descriptor_ < 0) failPrinting(file.string(), fault);
+        if (const int fault = errno; descriptor_ < 0) console::failPrinting(file.string(), fault);
     }
-    appendGlyphsUtf8(held_, page_, bytes, ControlBytes::kept);
+    appendGlyphsUtf8(held_, page_, bytes, console::ControlBytes::kept);
     if (bytes.find('\f') != std::string_view::npos) pageEnded_ = true;
     if (pageEnded_ && bytes.find('\n') != std::string_view::npos) flush();
 }
 
 void PrinterFile::flush() {
-    if (const int fault = sendHeld()) failPrinting(path().string(), fault);
+    if (const int fault = sendHeld()) console::failPrinting(path().string(), fault);
 }
 
 int PrinterFile::sendHeld() {
@@ -37,15 +44,15 @@ int PrinterFile::sendHeld() {
     // falls short or a signal ends the program meanwhile.
     struct stat before {};
     const bool rollback = ::fstat(descriptor_, &before) == 0 && S_ISREG(before.st_mode);
-    if (rollback) ending::holdRollback(descriptor_, before.st_size);
+    if (rollback) console::ending::holdRollback(descriptor_, before.st_size);
     // A short write is followed by one for the rest, which fails when the
     // first fell short for want of room.
-    const int fault = writeAllBytes(descriptor_, held_) ? 0 : errno;
+    const int fault = console::writeAllBytes(descriptor_, held_) ? 0 : errno;
     if (fault != 0 && rollback) {
         while (::ftruncate(descriptor_, before.st_size) != 0 && errno == EINTR) {
         }
     }
-    if (rollback) ending::releaseRollback();
+    if (rollback) console::ending::releaseRollback();
     // After a failure too: what could not be written is not tried again.
     held_.clear();
     pageEnded_ = false;
@@ -58,4 +65,4 @@ PrinterFile::~PrinterFile() {
     ::close(descriptor_);
 }
 
-}  // namespace console
+}  // namespace printing
