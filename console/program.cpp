@@ -102,7 +102,7 @@ int runReported(Console& console, const std::function<void(Console&)>& body,
 // names what an interactive run printed.
 class CountedPrintout final : public PrintoutCopy {
 public:
-    explicit CountedPrintout(PdfPrintout* pdf) : pdf_(pdf) {}
+    explicit CountedPrintout(printing::PdfPrintout* pdf) : pdf_(pdf) {}
     void write(std::string_view title, std::string_view printerText) override {
         if (pdf_) pdf_->write(title, printerText);
         pages_ += static_cast<int>(std::count(printerText.begin(), printerText.end(), '\f'));
@@ -111,13 +111,13 @@ public:
     std::string line() const {
         if (pages_ == 0) return {};
         std::string text = "Printed " + std::to_string(pages_) + (pages_ == 1 ? " page" : " pages") + " to " +
-                           std::string(printerFileName);
+                           std::string(printing::printerFileName);
         if (pdf_ && !pdf_->lastWritten().empty()) text += " and " + pdf_->lastWritten().filename().string();
         return text;
     }
 
 private:
-    PdfPrintout* pdf_;
+    printing::PdfPrintout* pdf_;
     int pages_ = 0;
 };
 

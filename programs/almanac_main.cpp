@@ -3,7 +3,7 @@
 #include "almanac/location_clocks.h"
 #include "almanac/location_records.h"
 #include "almanac/script_run.h"
-#include "console/pdf_printout.h"
+#include "printing/pdf_printout.h"
 #include "console/program.h"
 
 #include <iostream>
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
                                               almanac::zoneFolder() / "zone1970.tab", 1,
                                               [](const std::filesystem::path& folder, std::string_view title,
                                                  std::string_view pages) {
-                                                  console::PdfPrintout pdf(std::string(almanac::almanacPdfPrefix), folder);
+                                                  printing::PdfPrintout pdf(std::string(almanac::almanacPdfPrefix), folder);
                                                   pdf.write(title, pages);
                                                   return pdf.lastWritten();
                                               }};
