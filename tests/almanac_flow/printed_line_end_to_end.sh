@@ -6,12 +6,7 @@ program=$1 data=$2
 . "$(dirname "$0")/../lib/end_to_end.sh"
 seed lu1 LU2
 start_terminal
-wait_for "Press any key to continue......"
-keys ' '
-wait_for "Which year do you want (1901 to 2099)?"
-keys 2026 Enter
-wait_for "CONFIRM  2026  PLEASE  (Y/N)"
-keys y
+confirm_year 2026
 wait_for "Want explanations? Y/N"
 keys n 2 2
 wait_for "Set printer to top of page."

@@ -7,12 +7,7 @@ program=$1 data=$2
 . "$(dirname "$0")/../lib/end_to_end.sh"
 seed lu1 LU2
 start_terminal
-wait_for "Press any key to continue......"
-keys ' '
-wait_for "Which year do you want (1901 to 2099)?"
-keys 2024 Enter
-wait_for "CONFIRM  2024  PLEASE  (Y/N)"
-keys y
+confirm_year 2024
 wait_for "Want explanations? Y/N"
 keys N
 wait_for "without(2)"

@@ -42,6 +42,15 @@ wait_for() {
   screen
   return 1
 }
+# confirm_year YEAR: past the almanac's opening text, the year typed and confirmed.
+confirm_year() {
+  wait_for "Press any key to continue......"
+  keys ' '
+  wait_for "Which year do you want (1901 to 2099)?"
+  keys "$1" Enter
+  wait_for "CONFIRM  $1  PLEASE  (Y/N)"
+  keys y
+}
 # row N [capture options]: one row of the screen as shown.
 row() { local n=$1; shift; screen "$@" | sed -n "${n}p"; }
 
