@@ -13,6 +13,9 @@
 namespace almanac {
 namespace {
 
+// The offset from UTC of a place's standard time without a zone.
+int standardHours(solar::Place place) { return static_cast<int>(std::lround(place.longitude / 15.0)); }
+
 using std::chrono::days;
 using std::chrono::minutes;
 using std::chrono::sys_days;
@@ -46,7 +49,7 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         zone.emplace(std::move(file));
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));
     }
-    const int fixedOffset = static_cast<int>(std::lround(place_.longitude / 15.0)) * 60;
+    const int fixedOffset = standardHours(place_) * 60;
 
     const Evening sunset{solar::sunsetZenith, 0};
     const Evening havdala = clock_.havdala.minutes
@@ -128,11 +131,10 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
     std::vector<std::string> marks;
     if (anyMissing_)
         marks.push_back(std::string(noSunTime) + " = The sun does not set, or does not sink far enough, that day");
-    std::string closing = "Times computed from the sun's position at " + coordinatesText(place_) + " for " + placeName_;
-    if (clock_.zone.empty()) {
-        const long hours = std::lround(place_.longitude / 15.0);
-        closing += hours == 0 ? ", in UTC" : ", in UTC" + std::string(hours > 0 ? "+" : "") + std::to_string(hours);
-    }
+    // Coordinates given alone are not named twice.
+    std::string closing = "Times computed from the sun's position at " + coordinatesText(place_);
+    if (placeName_ != coordinatesText(place_)) closing += " for " + placeName_;
+    if (clock_.zone.empty()) closing += ", in " + standardTimeText(place_);
     return almanac::legendLines(clock_, static_cast<float>(place_.latitude), civilMonth, keepsSummerTime_, marks,
                                 std::move(closing));
 }
@@ -141,6 +143,11 @@ SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeN
                                      ClockSettings clock) {
     return SolarCandleTimes(std::move(placeName), place, std::move(clock), eveOfRoshHashana(year),
                             year.year.yearLength + 1);
+}
+
+std::string standardTimeText(solar::Place place) {
+    const int hours = standardHours(place);
+    return hours == 0 ? "UTC" : "UTC" + std::string(hours > 0 ? "+" : "") + std::to_string(hours);
 }
 
 std::string coordinatesText(solar::Place place) {

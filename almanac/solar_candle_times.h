@@ -47,6 +47,10 @@ public:
     std::optional<int> candleLightingMinutes(int slot) const;
     std::optional<int> havdalaMinutes(int slot) const;
 
+    const std::string& placeName() const { return placeName_; }
+    solar::Place place() const { return place_; }
+    const ClockSettings& clock() const { return clock_; }
+
 private:
     std::string placeName_;
     solar::Place place_;
@@ -60,6 +64,10 @@ private:
 // The times of a place for the whole year of the almanac (slot 0 .. yearLength).
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
                                      ClockSettings clock);
+
+// The standard time of a place without a zone, that of its longitude's
+// whole hour: "UTC-5", "UTC".
+std::string standardTimeText(solar::Place place);
 
 // "40.71 N, 74.01 W"
 std::string coordinatesText(solar::Place place);

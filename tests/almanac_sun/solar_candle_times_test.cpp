@@ -128,6 +128,11 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     EXPECT_EQ(legend.back(), "Times computed from the sun's position at 41.29 S, 174.78 E for Wellington, in UTC+12");
     EXPECT_NE(std::find(legend.begin(), legend.end(), candleMinutesLine(40)), legend.end());
     EXPECT_NE(std::find(legend.begin(), legend.end(), havdalaRuleLine({8.5f, {}})), legend.end());
+
+    // Coordinates given alone are named once, and the line fits the page.
+    const SolarCandleTimes bare(coordinatesText({-41.2865, 174.7762}), {-41.2865, 174.7762}, {},
+                                sys_days{2026y / September / 11}, 30);
+    EXPECT_EQ(bare.legendLines(1).back(), "Times computed from the sun's position at 41.29 S, 174.78 E, in UTC+12");
 }
 
 TEST(SolarCandleTimes, UnknownZoneIsRefused) {
