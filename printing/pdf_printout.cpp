@@ -216,4 +216,11 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     }
 }
 
+std::filesystem::path writePdf(const std::filesystem::path& folder, std::string_view prefix, std::string_view title,
+                               std::string_view printerText) {
+    PdfPrintout pdf(std::string(prefix), folder);
+    pdf.write(title, printerText);
+    return pdf.lastWritten();
+}
+
 }  // namespace printing
