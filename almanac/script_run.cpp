@@ -87,7 +87,8 @@ const ScriptEdition englishScript{
     almanacPdfPrefix,
     "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or luach-YEAR-2.pdf\n"
     "            ... when that name is taken; text writes the printed pages (UTF-8,\n"
-    "            CR LF lines, a form feed after each page) to standard output\n",
+    "            CR LF lines, a form feed after each page) to standard output:\n"
+    "            --format text\n",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,

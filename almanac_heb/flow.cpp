@@ -55,7 +55,7 @@ const almanac::ScriptEdition israelScript{
     "            luach-heb-YEAR-2.pdf ... when that name is taken; text writes the\n"
     "            printed pages (UTF-8, CR LF lines, a form feed after each page) to\n"
     "            standard output, each line in the page's visual order: Hebrew reads\n"
-    "            from the right, as printed\n",
+    "            from the right, as printed: --format text\n",
     false,
     printStoredTimes,
     printSolarTimes,

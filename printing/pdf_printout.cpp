@@ -129,7 +129,10 @@ std::string pdfCopyHelp(std::string_view prefix) {
            "a page, on the paper size of the system (PAPERSIZE, /etc/papersize; A4 if unset):\n" +
            pdf + "-<year>.pdf, or " + pdf + "-<year>-2.pdf, -3, ... when that name is taken; no file\n"
            "is overwritten. Print it with: lp " + pdf + "-<year>.pdf\n"
-           "  --no-pdf  print to " + printer + " only\n";
+           "After an interactive print one line on standard error names what was written:\n"
+           "  Printed 14 pages to " + printer + " and " + pdf + "-2026.pdf\n"
+           "(with --no-pdf: Printed 14 pages to " + printer + ").\n"
+           "  --no-pdf  print to " + printer + " only, without the PDF: --no-pdf\n";
 }
 
 std::filesystem::path besideThisProgram(std::string_view name) {
