@@ -239,11 +239,11 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         } else if (city) {
             edition.printSolar(console, year,
                                solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
-                                                   cityClock(*city, options.clock)));
+                                                   cityClock(*city, options.clock), Slots::marked));
         } else if (options.geo) {
             edition.printSolar(console, year,
                                solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
-                                                   options.clock.over(ClockSettings{})));
+                                                   options.clock.over(ClockSettings{}), Slots::marked));
         } else {
             printCalendar(console, year, Output::printer);
         }

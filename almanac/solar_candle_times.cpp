@@ -1,5 +1,6 @@
 #include "almanac/solar_candle_times.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -12,6 +13,14 @@
 
 namespace almanac {
 namespace {
+
+// Whether the sun reaches `zenith` (degrees from the zenith, above 90) on
+// every evening of every year at this latitude: it does where it sinks that
+// far at midnight of midsummer, with a degree to spare over the greatest
+// declination of the sun in 1901..2099 (23.45 degrees).
+bool everyEveningReaches(double latitude, double zenith) {
+    return std::fabs(latitude) + 23.45 + 1.0 < 180.0 - zenith;
+}
 
 // The offset from UTC of a place's standard time without a zone.
 int standardHours(solar::Place place) { return static_cast<int>(std::lround(place.longitude / 15.0)); }
@@ -40,7 +49,7 @@ struct Evening {
 }  // namespace
 
 SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, ClockSettings clock, sys_days eve,
-                                   int slots)
+                                   int slots, const AskedSlots& asked)
     : placeName_(std::move(placeName)), place_(place), clock_(std::move(clock)) {
     std::optional<ClockZone> zone;
     if (!clock_.zone.empty()) {
@@ -58,12 +67,22 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
     // Each evening first as UTC minutes of the date's solar day, then the
     // solar day is moved where the place's clock puts the moment on another
     // date (near the date line), so that every time is of the slot's own date.
-    auto moments = [&](const Evening& evening, std::vector<std::optional<double>>& utc) {
-        for (int slot = 0; slot < slots; ++slot) utc.push_back(eveningUtc(eve + days(slot), place_, evening.zenith));
+    // Where every evening of the year has both moments, only the slots
+    // asked for are worked out; elsewhere all are, as the legend's line for
+    // a missing moment depends on every slot.
+    const bool everyEveningHasThem = everyEveningReaches(place_.latitude, std::max(sunset.zenith, havdala.zenith));
+    const auto wanted = [&](const std::vector<bool>& slotsAsked, int slot) {
+        return !everyEveningHasThem || slotsAsked.empty() || slotsAsked[static_cast<std::size_t>(slot)];
+    };
+    auto moments = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
+                       std::vector<std::optional<double>>& utc) {
+        for (int slot = 0; slot < slots; ++slot)
+            utc.push_back(wanted(slotsAsked, slot) ? eveningUtc(eve + days(slot), place_, evening.zenith)
+                                                   : std::nullopt);
     };
     std::vector<std::optional<double>> sunsetUtc, havdalaUtc;
-    moments(sunset, sunsetUtc);
-    moments(havdala, havdalaUtc);
+    moments(sunset, asked.candles, sunsetUtc);
+    moments(havdala, asked.havdalas, havdalaUtc);
 
     auto offsetsOf = [&](const std::vector<std::optional<double>>& utc) {
         std::vector<sys_seconds> instants;
@@ -74,11 +93,16 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         return zone ? zone->offsetMinutesAt(instants) : std::vector<int>(instants.size(), fixedOffset);
     };
     // Minutes after 12:00 of the slot's date on the place's clock.
-    auto clockTimes = [&](const Evening& evening, const std::vector<std::optional<double>>& utc, bool roundUp) {
+    auto clockTimes = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
+                          const std::vector<std::optional<double>>& utc, bool roundUp) {
         const std::vector<int> offsets = offsetsOf(utc);
         std::vector<std::optional<int>> times;
         for (int slot = 0; slot < slots; ++slot) {
             const auto at = static_cast<std::size_t>(slot);
+            if (!wanted(slotsAsked, slot)) {
+                times.emplace_back();
+                continue;
+            }
             std::optional<double> local;
             if (utc[at]) {
                 local = *utc[at] + offsets[at];
@@ -101,10 +125,10 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         }
         return times;
     };
-    candles_ = clockTimes(sunset, sunsetUtc, false);
+    candles_ = clockTimes(sunset, asked.candles, sunsetUtc, false);
     for (auto& time : candles_)
         if (time) *time -= clock_.candleMinutes;
-    havdalas_ = clockTimes(havdala, havdalaUtc, true);
+    havdalas_ = clockTimes(havdala, asked.havdalas, havdalaUtc, true);
     for (auto& time : havdalas_)
         if (time) *time += havdala.minutesAfter;
 }
@@ -140,9 +164,16 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
 }
 
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
-                                     ClockSettings clock) {
-    return SolarCandleTimes(std::move(placeName), place, std::move(clock), eveOfRoshHashana(year),
-                            year.year.yearLength + 1);
+                                     ClockSettings clock, Slots slots) {
+    const int count = year.year.yearLength + 1;
+    SolarCandleTimes::AskedSlots asked;
+    if (slots == Slots::marked) {
+        for (int slot = 0; slot < count; ++slot) {
+            asked.candles.push_back(year.plan[slot].timeMark == TimeMark::candleLighting);
+            asked.havdalas.push_back(year.plan[slot].timeMark == TimeMark::havdala);
+        }
+    }
+    return SolarCandleTimes(std::move(placeName), place, std::move(clock), eveOfRoshHashana(year), count, asked);
 }
 
 std::string standardTimeText(solar::Place place) {
