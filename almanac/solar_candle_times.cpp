@@ -84,18 +84,24 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
     moments(sunset, asked.candles, sunsetUtc);
     moments(havdala, asked.havdalas, havdalaUtc);
 
-    auto offsetsOf = [&](const std::vector<std::optional<double>>& utc) {
-        std::vector<sys_seconds> instants;
+    // The clock's offset at each moment worked out, both evenings in one
+    // reading of the zone.
+    std::vector<sys_seconds> instants;
+    auto addInstants = [&](const std::vector<bool>& slotsAsked, const std::vector<std::optional<double>>& utc) {
         for (int slot = 0; slot < slots; ++slot) {
+            if (!wanted(slotsAsked, slot)) continue;
             const double at = utc[static_cast<std::size_t>(slot)].value_or(minutesPerDay * 3 / 4);
             instants.push_back(sys_seconds{eve + days(slot)} + std::chrono::seconds(std::llround(at * 60)));
         }
-        return zone ? zone->offsetMinutesAt(instants) : std::vector<int>(instants.size(), fixedOffset);
     };
+    addInstants(asked.candles, sunsetUtc);
+    addInstants(asked.havdalas, havdalaUtc);
+    const std::vector<int> offsets =
+        zone ? zone->offsetMinutesAt(instants) : std::vector<int>(instants.size(), fixedOffset);
+    auto nextOffset = offsets.begin();
     // Minutes after 12:00 of the slot's date on the place's clock.
     auto clockTimes = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
                           const std::vector<std::optional<double>>& utc, bool roundUp) {
-        const std::vector<int> offsets = offsetsOf(utc);
         std::vector<std::optional<int>> times;
         for (int slot = 0; slot < slots; ++slot) {
             const auto at = static_cast<std::size_t>(slot);
@@ -103,16 +109,17 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
                 times.emplace_back();
                 continue;
             }
+            const int offset = *nextOffset++;
             std::optional<double> local;
             if (utc[at]) {
-                local = *utc[at] + offsets[at];
+                local = *utc[at] + offset;
                 // The clock's date differs from the solar day's: take the
                 // evening of the solar day that falls on the slot's date.
                 const double dayShift = std::floor((*local - minutesPerDay / 4) / minutesPerDay);
                 if (dayShift != 0) {
                     const auto other = eveningUtc(eve + days(slot) - days(static_cast<int>(dayShift)), place_,
                                                   evening.zenith);
-                    local = other ? std::optional(*other - dayShift * minutesPerDay + offsets[at]) : std::nullopt;
+                    local = other ? std::optional(*other - dayShift * minutesPerDay + offset) : std::nullopt;
                 }
             }
             if (!local) {
