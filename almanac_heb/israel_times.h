@@ -35,9 +35,10 @@ inline constexpr std::string_view legendEnteredBy = " ידיב ונזוה םינ
 inline constexpr std::string_view legendComputedFor = " רובע ובשוח םינמזה"_cp862;
 
 // The line for the sun's times: the coordinates in parentheses, the place
-// and `sunComputedFor` ("times computed by the sun for PLACE (COORDINATES)");
-// for coordinates alone, they and `sunComputedFor`; without a zone
-// `standardTimeIn` and the time of the longitude's hour first (", in UTC+2").
+// and `legendSunComputedFor` ("times computed by the sun for PLACE
+// (COORDINATES)");
+// for coordinates alone, they and `legendSunComputedFor`; without a zone
+// `legendStandardTimeIn` and the time of the longitude's hour first (", in UTC+2").
 inline constexpr std::string_view legendSunComputedFor = " רובע שמשה יפל ובשוח םינמזה"_cp862;
 inline constexpr std::string_view legendStandardTimeIn = " ןועשב ,"_cp862;
 // "--:-- = the sun does not set, or does not sink far enough, that day".
