@@ -32,10 +32,34 @@ static_assert(dedicationTop.size() == 57 && dedicationBottom.size() == 57);
 static_assert(dedicationLines[0].size() == 57 && dedicationLines[1].size() == 57 &&
               dedicationLines[2].size() == 57 && dedicationLines[3].size() == 57);
 
+void printStoredTimes(console::Console& console, const almanac::AlmanacYear& year, const almanac::CandleTimes& times) {
+    almanac::printCalendar(console, year, almanac::Output::printer, IsraelTimeTexts(times));
+}
+
+void printSolarTimes(console::Console& console, const almanac::AlmanacYear& year,
+                     const almanac::SolarCandleTimes& times) {
+    almanac::printCalendar(console, year, almanac::Output::printer, IsraelTimeTexts(times));
+}
+
 constexpr std::string_view titleLine = "לארשי ץראל ירבעה הנשה חול"_cp862;
 static_assert(titleLine.size() == 25);
 
 }  // namespace
+
+const almanac::ScriptEdition israelScript{
+    "almanac-heb",
+    israelEdition,
+    console::CodePage::pc862,
+    "luach-heb",
+    "            with YEAR: pdf (the default) writes luach-heb-YEAR.pdf, or\n"
+    "            luach-heb-YEAR-2.pdf ... when that name is taken; text writes the\n"
+    "            printed pages (UTF-8, CR LF lines, a form feed after each page) to\n"
+    "            standard output, each line in the page's visual order: Hebrew reads\n"
+    "            from the right, as printed: --format text\n",
+    false,
+    printStoredTimes,
+    printSolarTimes,
+};
 
 void showOpeningText(console::Console& console) {
     console::Channel& out = console.screen();
