@@ -53,7 +53,7 @@ int askForYear(console::Console& console) {
             out.endLine().number(typed).text(" is out of range").endLine();
             continue;
         }
-        const int year = console::toWhole(typed);
+        const int year = files::toWhole(typed);
         console.beep();
         out.endLine().endLine().tab(22).text("CONFIRM ").number(static_cast<float>(year)).text(" PLEASE  (Y/N)").endLine();
         const std::uint8_t key = console.readKey();

@@ -11,7 +11,7 @@
 
 #include "almanac/clock_settings.h"
 #include "console/console.h"
-#include "console/files.h"
+#include "files/files.h"
 
 namespace almanac {
 
@@ -47,7 +47,7 @@ inline constexpr std::string_view locationsFileName = "lupar";
 // Reads ten records of four items each (location, enterer, latitude,
 // differential). A short file is error 62; a differential outside 16 bits or
 // a latitude too large for single precision is error 6.
-LocationTable readLocations(console::TextReader& reader);
+LocationTable readLocations(files::TextReader& reader);
 LocationTable loadLocations(const console::Console& console);  // "lupar"; missing: error 53
 
 // The ten lines of the file, without their CR LF; each reads back as it was

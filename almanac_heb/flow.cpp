@@ -96,7 +96,7 @@ std::optional<int> askForYear(console::Console& console) {
             continue;
         }
         // A year typed with a fraction is taken as the nearest whole year.
-        const int civilYear = console::toWhole(year);
+        const int civilYear = files::toWhole(year);
         hebrew::hebrewSupportRelease(console);
         const std::string numeral = hebrew::hebrewYearNumeral(civilYear + hebrewYearOffset);
         console.beep();

@@ -38,7 +38,7 @@ Channel& Channel::text(std::string_view bytes) {
 }
 
 Channel& Channel::number(float value) {
-    const std::string item = numberText(value) + " ";
+    const std::string item = files::numberText(value) + " ";
     fitOrEndLine(item.size());
     put(item);
     return *this;
@@ -106,7 +106,7 @@ private:
 
 // ---- Console ----
 
-Console::Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces places)
+Console::Console(std::unique_ptr<Device> device, CodePage codePage, files::FilePlaces places)
     : device_(std::move(device)),
       codePage_(codePage),
       places_(std::move(places)),
@@ -138,7 +138,7 @@ void Console::clearScreen() {
 
 void Console::locate(int row, int column) {
     if (row < 1 || row > screenRows || column < 1 || column > screenColumns)
-        fail(error::illegalFunctionCall, "cursor position");
+        files::fail(files::error::illegalFunctionCall, "cursor position");
     device_->located(row, column);
     row_ = row;
     column_ = column;
@@ -303,7 +303,7 @@ float Console::inputNumber(std::string_view prompt) {
         std::vector<bool> quoted;
         const auto items = answerItems(answer, quoted);
         if (items && items->size() == 1 && !quoted[0]) {
-            if (const auto value = parseNumber((*items)[0])) {
+            if (const auto value = files::parseNumber((*items)[0])) {
                 if (std::isinf(*value)) {
                     screen().text("Overflow").endLine();
                     continue;
@@ -337,12 +337,12 @@ void Console::setHebrewSwitch(bool on) {
     device_->hebrewSwitchChanged(on);
 }
 
-TextReader Console::openForReading(std::string_view name) const {
-    return TextReader::open(places_.forReading(name), name);
+files::TextReader Console::openForReading(std::string_view name) const {
+    return files::TextReader::open(places_.forReading(name), name);
 }
 
-TextWriter Console::openForWriting(std::string_view name) const {
-    return TextWriter::create(places_.folderForWriting(name), name);
+files::TextWriter Console::openForWriting(std::string_view name) const {
+    return files::TextWriter::create(places_.folderForWriting(name), name);
 }
 
 // ---- The printer channel's line breaks ----

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "console/code_page.h"
-#include "console/failure.h"
-#include "console/file_places.h"
-#include "console/files.h"
-#include "console/number_form.h"
+#include "files/failure.h"
+#include "files/file_places.h"
+#include "files/files.h"
+#include "files/number_form.h"
 #include "console/printout_copy.h"
 #include "console/text.h"
 
@@ -99,7 +99,7 @@ private:
 
 class Console {
 public:
-    Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces places);
+    Console(std::unique_ptr<Device> device, CodePage codePage, files::FilePlaces places);
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -159,9 +159,9 @@ public:
 
     // Files: looked up in the current folder first (see FilePlaces)
     const std::filesystem::path& folder() const { return places_.current; }
-    const FilePlaces& places() const { return places_; }
-    TextReader openForReading(std::string_view name) const;
-    TextWriter openForWriting(std::string_view name) const;
+    const files::FilePlaces& places() const { return places_; }
+    files::TextReader openForReading(std::string_view name) const;
+    files::TextWriter openForWriting(std::string_view name) const;
 
 private:
     friend class ScreenChannel;
@@ -174,7 +174,7 @@ private:
 
     std::unique_ptr<Device> device_;
     CodePage codePage_;
-    FilePlaces places_;
+    files::FilePlaces places_;
     Cell cells_[screenRows][screenColumns];
     int row_ = 1;
     int column_ = 1;  // 81 after a text that ended in column 80

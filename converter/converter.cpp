@@ -51,7 +51,7 @@ void showInstructions(console::Console& console, const ConverterTexts& texts) {
     console::Channel& screen = console.screen();
     console.clearScreen();
     int linesOnPage = 0;
-    console::TextReader file = console.openForReading(texts.instructionsFile);
+    files::TextReader file = console.openForReading(texts.instructionsFile);
     auto pageEnd = [&] {
         screen.endLine();
         texts.pagePrompt(screen);

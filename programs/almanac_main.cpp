@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
             return almanac::takeScriptOption(script, name, value);
         },
         .withoutDialog = [&](const std::vector<std::string>& operands) {
-            const almanac::ScriptPlaces where{console::filePlacesOfThisProcess({std::string(almanac::locationsFileName)}),
+            const almanac::ScriptPlaces where{files::filePlacesOfThisProcess({std::string(almanac::locationsFileName)}),
                                               almanac::zoneFolder() / "zone1970.tab", 1,
                                               [](const std::filesystem::path& folder, std::string_view title,
                                                  std::string_view pages) {
