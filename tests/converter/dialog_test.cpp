@@ -301,7 +301,7 @@ static_assert(std::is_constructible_v<ConverterTexts::Writer, void (*)(console::
 // the program after the banner when it fails.
 TEST_F(Dialog, EditionHooks) {
     ConverterTexts edition = englishTexts();
-    edition.readAnswer = [](console::Console& c) -> std::uint8_t {
+    edition.readAnswer = [](console::Terminal& c) -> std::uint8_t {
         const std::uint8_t key = c.readKey();
         return key == 'j' ? 'y' : key;
     };
