@@ -159,7 +159,7 @@ SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesys
     return readClockSettings(*text, table, zoneFolder());
 }
 
-void saveClockSettings(const console::Console& console, int slot, const ClockSettings& settings,
+void saveClockSettings(const files::TextFiles& console, int slot, const ClockSettings& settings,
                        const LocationRecord& record) {
     const auto folder = console.places().folderForWriting(locationsFileName);
     std::string old;

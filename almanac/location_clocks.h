@@ -52,7 +52,7 @@ std::filesystem::path clockSettingsFile(const files::FilePlaces& places, const s
 SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesystem::path& lupar,
                              const LocationTable& table);
 // Rewrites the file beside the "lupar" just written, with slot's line changed.
-void saveClockSettings(const console::Console& console, int slot, const ClockSettings& settings,
+void saveClockSettings(const files::TextFiles& console, int slot, const ClockSettings& settings,
                        const LocationRecord& record);
 
 }  // namespace almanac

@@ -101,7 +101,7 @@ LocationTable loadLocations(const std::filesystem::path& file) {
 }
 }  // namespace
 
-LocationTable loadLocations(const console::Console& console) {
+LocationTable loadLocations(const files::TextFiles& console) {
     return loadLocations(console.places().forReading(locationsFileName));
 }
 
@@ -110,7 +110,7 @@ std::string locationLine(const LocationRecord& record) {
                                             static_cast<float>(record.differential)});
 }
 
-void saveLocations(const console::Console& console, const LocationTable& table) {
+void saveLocations(const files::TextFiles& console, const LocationTable& table) {
     auto writer = console.openForWriting(locationsFileName);
     for (const auto& record : table.slots) writer.writeLine(locationLine(record));
     writer.close();
@@ -134,7 +134,7 @@ void storeNewEntry(console::Console& console, const LocationTable& table, int sl
     }
 }
 
-void listLocations(console::Console& console, const LocationTable& table) {
+void listLocations(console::Terminal& console, const LocationTable& table) {
     auto& screen = console.screen();
     screen.text(listHeader).endLine();
     screen.endLine();
