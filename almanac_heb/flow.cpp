@@ -56,7 +56,7 @@ void showOpeningText(console::Console& console) {
     console.clearScreen();
 }
 
-void showTitleScreen(console::Console& console) {
+void showTitleScreen(console::Terminal& console) {
     console::Channel& out = console.screen();
     console.clearScreen();
     console.locate(4, 33);
@@ -109,7 +109,7 @@ std::optional<int> askForYear(console::Console& console) {
     }
 }
 
-almanac::Output askOutput(console::Console& console) {
+almanac::Output askOutput(console::Terminal& console) {
     console::Channel& out = console.screen();
     for (;;) {
         out.tab(26).text("(2) הספדהב    (1) ךסמה לע חול"_cp862);
