@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "console/number_form.h"
+#include "files/number_form.h"
 
 namespace almanac {
 
@@ -169,7 +169,7 @@ EntryOutcome enterLocation(console::Console& console, const SunTables& tables, L
 
         switch (calibrateDifferential(console, tables, active, summer)) {
         case CalibrationOutcome::Accepted:
-            record.differential = console::toWhole(active.differential);
+            record.differential = files::toWhole(active.differential);
             record.latitude = active.latitude;
             storeNewEntry(console, table, slot);
             return EntryOutcome::Accepted;

@@ -1,6 +1,6 @@
 #include "almanac/english_edition.h"
 
-#include "console/number_form.h"
+#include "files/number_form.h"
 
 namespace almanac::english {
 
@@ -13,9 +13,9 @@ std::string hebrewDayText(int day) {
 }
 
 std::string yearPairText(int earlier, int later) {
-    return console::numberText(static_cast<float>(earlier)) + " / " + console::numberText(static_cast<float>(later));
+    return files::numberText(static_cast<float>(earlier)) + " / " + files::numberText(static_cast<float>(later));
 }
 
-std::string singleYearText(int year) { return console::numberText(static_cast<float>(year)); }
+std::string singleYearText(int year) { return files::numberText(static_cast<float>(year)); }
 
 }  // namespace almanac::english

@@ -12,7 +12,7 @@ namespace almanac {
 
 namespace {
 // Asks one question until one of the two keys comes; true for the first.
-bool askOneOrTwo(console::Console& console, std::string_view question) {
+bool askOneOrTwo(console::Terminal& console, std::string_view question) {
     for (;;) {
         console.beep();
         console.screen().endLine().tab(10).text(question);
@@ -23,7 +23,7 @@ bool askOneOrTwo(console::Console& console, std::string_view question) {
 }
 }  // namespace
 
-void showTitleScreen(console::Console& console) {
+void showTitleScreen(console::Terminal& console) {
     console.clearScreen();
     console.locate(4, 30);
     console.screen().text("Experimental version       ");
@@ -43,7 +43,7 @@ void showTitleScreen(console::Console& console) {
     out.tab(7).text("FROM THE HIGH-HOLIDAYS THAT YEAR UNTIL THE FOLLOWING ROSH HASHANA.").endLine();
 }
 
-int askForYear(console::Console& console) {
+int askForYear(console::Terminal& console) {
     console::Channel& out = console.screen();
     for (;;) {
         out.endLine().endLine().tab(16);
@@ -53,7 +53,7 @@ int askForYear(console::Console& console) {
             out.endLine().number(typed).text(" is out of range").endLine();
             continue;
         }
-        const int year = console::toWhole(typed);
+        const int year = files::toWhole(typed);
         console.beep();
         out.endLine().endLine().tab(22).text("CONFIRM ").number(static_cast<float>(year)).text(" PLEASE  (Y/N)").endLine();
         const std::uint8_t key = console.readKey();
@@ -69,15 +69,15 @@ void offerExplanations(console::Console& console) {
     if (key != 'N' && key != 'n') showExplanations(console);
 }
 
-bool askWithCandles(console::Console& console) {
+bool askWithCandles(console::Terminal& console) {
     return askOneOrTwo(console, "Luach with candlelighting times(1)  without(2)");
 }
 
-Output askOutput(console::Console& console) {
+Output askOutput(console::Terminal& console) {
     return askOneOrTwo(console, "LUACH on screen only(1)  Print(2)") ? Output::screen : Output::printer;
 }
 
-void promptForPrinter(console::Console& console) {
+void promptForPrinter(console::Terminal& console) {
     console.beep();
     console.locate(5, 20);
     console.screen().text("Set printer to top of page.").endLine();

@@ -24,17 +24,17 @@ struct RunOptions {
 inline constexpr int firstYear = 1901;
 inline constexpr int lastYear = 2099;
 
-void showTitleScreen(console::Console& console);
+void showTitleScreen(console::Terminal& console);
 // Asks until a year in range is confirmed with Y. A year typed with a
 // fraction is rounded to the nearest whole year before it is confirmed.
-int askForYear(console::Console& console);
+int askForYear(console::Terminal& console);
 // "Want explanations? Y/N": any key but N or n shows them.
 void offerExplanations(console::Console& console);
 // The two 1/2 questions.
-bool askWithCandles(console::Console& console);
-Output askOutput(console::Console& console);
+bool askWithCandles(console::Terminal& console);
+Output askOutput(console::Terminal& console);
 // With the printer: "Set printer to top of page." and a key.
-void promptForPrinter(console::Console& console);
+void promptForPrinter(console::Terminal& console);
 
 // One whole run, from Num Lock to the last month, with the clock settings
 // of the command line. A new location entry without --zone takes the zone

@@ -14,7 +14,7 @@ constexpr std::string_view noZone = "-";
 
 // The lines of the text up to the end mark, without their line ends.
 std::vector<std::string> linesOf(std::string_view text) {
-    if (const auto mark = text.find(console::endOfFileMark); mark != std::string_view::npos) text = text.substr(0, mark);
+    if (const auto mark = text.find(files::endOfFileMark); mark != std::string_view::npos) text = text.substr(0, mark);
     std::vector<std::string> lines;
     while (!text.empty()) {
         auto end = text.find('\n');
@@ -134,19 +134,19 @@ std::string withSlotSettings(std::string_view text, int slot, const ClockSetting
     return out;
 }
 
-std::filesystem::path clockSettingsFile(const console::FilePlaces& places, const std::filesystem::path& lupar) {
+std::filesystem::path clockSettingsFile(const files::FilePlaces& places, const std::filesystem::path& lupar) {
     if (lupar.empty()) return {};
     const auto folder = lupar.parent_path();
-    if (folder == places.current) return console::findFile(folder, clockSettingsFileName);
+    if (folder == places.current) return files::findFile(folder, clockSettingsFileName);
     // The per-user or the installed folder: looked up there (the per-user one
     // gets the installed copy on first use), never in the current folder.
-    console::FilePlaces there = places;
+    files::FilePlaces there = places;
     there.current = folder;
     there.userFiles = {std::string(clockSettingsFileName)};
     return there.forReading(clockSettingsFileName);
 }
 
-SlotClocks loadClockSettings(const console::FilePlaces& places, const std::filesystem::path& lupar,
+SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesystem::path& lupar,
                              const LocationTable& table) {
     const auto file = clockSettingsFile(places, lupar);
     if (file.empty()) return {};
@@ -159,20 +159,20 @@ SlotClocks loadClockSettings(const console::FilePlaces& places, const std::files
     return readClockSettings(*text, table, zoneFolder());
 }
 
-void saveClockSettings(const console::Console& console, int slot, const ClockSettings& settings,
+void saveClockSettings(const files::TextFiles& console, int slot, const ClockSettings& settings,
                        const LocationRecord& record) {
     const auto folder = console.places().folderForWriting(locationsFileName);
     std::string old;
-    if (const auto file = console::findFile(folder, clockSettingsFileName); !file.empty()) {
+    if (const auto file = files::findFile(folder, clockSettingsFileName); !file.empty()) {
         // A file that cannot be read is left as it is, never rewritten from a
         // guess; the slot then has no settings, as its lupar line changed.
         const auto text = wholeFile(file);
-        if (!text) console::fail(console::error::deviceIoError, std::string(clockSettingsFileName));
+        if (!text) files::fail(files::error::deviceIoError, std::string(clockSettingsFileName));
         old = *text;
     }
     const std::string text = withSlotSettings(old, slot, settings, record);
     if (linesOf(text) == linesOf(old)) return;  // nothing to change: the file stays as it is
-    auto writer = console::TextWriter::create(folder, clockSettingsFileName);
+    auto writer = files::TextWriter::create(folder, clockSettingsFileName);
     for (const std::string& line : linesOf(text)) writer.writeLine(line);
     writer.close();
 }

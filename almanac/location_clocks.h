@@ -48,11 +48,11 @@ std::string withSlotSettings(std::string_view text, int slot, const ClockSetting
 // The file in the folder of the "lupar" in use (`lupar`, as the file places
 // found it): there, or copied there from the installed one on first use when
 // that folder is the per-user one. Empty when there is none.
-std::filesystem::path clockSettingsFile(const console::FilePlaces& places, const std::filesystem::path& lupar);
-SlotClocks loadClockSettings(const console::FilePlaces& places, const std::filesystem::path& lupar,
+std::filesystem::path clockSettingsFile(const files::FilePlaces& places, const std::filesystem::path& lupar);
+SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesystem::path& lupar,
                              const LocationTable& table);
 // Rewrites the file beside the "lupar" just written, with slot's line changed.
-void saveClockSettings(const console::Console& console, int slot, const ClockSettings& settings,
+void saveClockSettings(const files::TextFiles& console, int slot, const ClockSettings& settings,
                        const LocationRecord& record);
 
 }  // namespace almanac

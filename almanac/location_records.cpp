@@ -8,7 +8,7 @@
 #include "almanac/location_clocks.h"
 #include "almanac/pagers.h"
 #include "almanac/sun_times.h"
-#include "console/number_form.h"
+#include "files/number_form.h"
 
 namespace almanac {
 
@@ -32,19 +32,19 @@ bool readsBackUnquoted(std::string_view text) {
 }
 
 // A text as an item of the file; see locationLine.
-console::RecordItem textItem(std::string_view text) {
-    if (text.find('"') == std::string_view::npos) return console::FileText{std::string(text)};
-    if (readsBackUnquoted(text)) return console::BareText{std::string(text)};
-    return console::FileText{withoutDoubleQuotes(text)};
+files::RecordItem textItem(std::string_view text) {
+    if (text.find('"') == std::string_view::npos) return files::FileText{std::string(text)};
+    if (readsBackUnquoted(text)) return files::BareText{std::string(text)};
+    return files::FileText{withoutDoubleQuotes(text)};
 }
 
 // Latitude and differential from column 40, as the list and the slot show them.
 void printPosition(console::Channel& screen, const LocationRecord& record) {
     screen.tab(40)
-        .text(console::formatNumber("  ##.#", std::fabs(record.latitude)))
+        .text(files::formatNumber("  ##.#", std::fabs(record.latitude)))
         .text(record.latitude > 0.0f ? " N." : " S.")
         .tab(55)
-        .text(console::formatNumber(" ###", record.differential))
+        .text(files::formatNumber(" ###", record.differential))
         .endLine();
 }
 
@@ -61,7 +61,7 @@ void showSlot(console::Console& console, const LocationRecord& record) {
 int askSlot(console::Console& console) {
     for (;;) {
         const float answer = console.inputNumber("Choose # city & data to use or overwrite ");
-        if (answer >= 1.0f && answer <= 10.0f) return console::toWhole(answer);
+        if (answer >= 1.0f && answer <= 10.0f) return files::toWhole(answer);
         console.locate(22, 1);
         console.screen().text("Choose (1 to 10 only!)").endLine();
     }
@@ -78,7 +78,7 @@ bool usesStoredEntry(console::Console& console) {
 
 }  // namespace
 
-LocationTable readLocations(console::TextReader& reader) {
+LocationTable readLocations(files::TextReader& reader) {
     LocationTable table;
     for (auto& record : table.slots) {
         record.location = reader.readTextItem();
@@ -86,31 +86,31 @@ LocationTable readLocations(console::TextReader& reader) {
         record.latitude = reader.readNumberItem();
         // A number too large for single precision: the overflow a stored
         // differential beyond 16 bits also gives.
-        if (!std::isfinite(record.latitude)) console::fail(console::error::overflow, std::string(locationsFileName));
-        record.differential = console::toWhole(reader.readNumberItem());
+        if (!std::isfinite(record.latitude)) files::fail(files::error::overflow, std::string(locationsFileName));
+        record.differential = files::toWhole(reader.readNumberItem());
     }
     return table;
 }
 
 namespace {
 LocationTable loadLocations(const std::filesystem::path& file) {
-    auto reader = console::TextReader::open(file, locationsFileName);
+    auto reader = files::TextReader::open(file, locationsFileName);
     LocationTable table = readLocations(reader);
     reader.close();
     return table;
 }
 }  // namespace
 
-LocationTable loadLocations(const console::Console& console) {
+LocationTable loadLocations(const files::TextFiles& console) {
     return loadLocations(console.places().forReading(locationsFileName));
 }
 
 std::string locationLine(const LocationRecord& record) {
-    return console::TextWriter::recordText({textItem(record.location), textItem(record.enterer), record.latitude,
+    return files::TextWriter::recordText({textItem(record.location), textItem(record.enterer), record.latitude,
                                             static_cast<float>(record.differential)});
 }
 
-void saveLocations(const console::Console& console, const LocationTable& table) {
+void saveLocations(const files::TextFiles& console, const LocationTable& table) {
     auto writer = console.openForWriting(locationsFileName);
     for (const auto& record : table.slots) writer.writeLine(locationLine(record));
     writer.close();
@@ -119,7 +119,7 @@ void saveLocations(const console::Console& console, const LocationTable& table) 
 void storeNewEntry(console::Console& console, const LocationTable& table, int slot) {
     try {
         saveLocations(console, table);
-    } catch (const console::Failure& failure) {
+    } catch (const files::Failure& failure) {
         // Each line one text, so a long path runs on to the next row.
         auto& screen = console.screen();
         screen.endLine();
@@ -134,7 +134,7 @@ void storeNewEntry(console::Console& console, const LocationTable& table, int sl
     }
 }
 
-void listLocations(console::Console& console, const LocationTable& table) {
+void listLocations(console::Terminal& console, const LocationTable& table) {
     auto& screen = console.screen();
     screen.text(listHeader).endLine();
     screen.endLine();
@@ -159,7 +159,7 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
     const SunTables tables = loadSunTables(daysInCivilYear);
     // Read where the file places find it; the line that says why, when the
     // installed file is read as it is, stands above the list.
-    const console::FileChoice file = console.places().lookUp(locationsFileName);
+    const files::FileChoice file = console.places().lookUp(locationsFileName);
     if (!file.why.empty()) console.screen().text(file.why).endLine();
     LocationTable table = loadLocations(file.path);
     const SlotClocks stored = loadClockSettings(console.places(), file.path, table);
@@ -216,7 +216,7 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
         if (outcome == EntryOutcome::Accepted) {
             try {
                 saveClockSettings(console, slot, active.clock, table.slot(slot));
-            } catch (const console::Failure& failure) {
+            } catch (const files::Failure& failure) {
                 // The entry is used all the same, in this run with its settings.
                 console.noteAfterRun("the zone, candle minutes and havdala rule of the new entry could not be stored in " +
                                      std::string(clockSettingsFileName) + " (" + failure.detail() +

@@ -11,7 +11,8 @@
 
 #include "almanac/clock_settings.h"
 #include "console/console.h"
-#include "console/files.h"
+#include "files/files.h"
+#include "files/text_files.h"
 
 namespace almanac {
 
@@ -47,8 +48,8 @@ inline constexpr std::string_view locationsFileName = "lupar";
 // Reads ten records of four items each (location, enterer, latitude,
 // differential). A short file is error 62; a differential outside 16 bits or
 // a latitude too large for single precision is error 6.
-LocationTable readLocations(console::TextReader& reader);
-LocationTable loadLocations(const console::Console& console);  // "lupar"; missing: error 53
+LocationTable readLocations(files::TextReader& reader);
+LocationTable loadLocations(const files::TextFiles& console);  // "lupar"; missing: error 53
 
 // The ten lines of the file, without their CR LF; each reads back as it was
 // written. Texts stand in double quotes, except one holding a double quote
@@ -59,14 +60,14 @@ std::string locationLine(const LocationRecord& record);
 // Rewrites "lupar" as a whole: a new file is written beside the old one and
 // put in its place only when complete, so the old file survives any failure.
 // A failure names the file and the system's reason.
-void saveLocations(const console::Console& console, const LocationTable& table);
+void saveLocations(const files::TextFiles& console, const LocationTable& table);
 // Stores a new entry of that slot. When the file cannot be written the entry
 // is still used for the run: the message names the file and the reason,
 // offers the line to add by hand and waits for a key.
 void storeNewEntry(console::Console& console, const LocationTable& table, int slot);
 
 // The list header and the ten rows.
-void listLocations(console::Console& console, const LocationTable& table);
+void listLocations(console::Terminal& console, const LocationTable& table);
 
 // A typed location or enterer name as it is kept: its first 15 characters,
 // double quotes replaced by apostrophes (the file has no escape for them).

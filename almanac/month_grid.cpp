@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/number_form.h"
+#include "files/number_form.h"
 #include "console/text.h"
 
 namespace almanac {
@@ -302,7 +302,7 @@ void MonthGrid::printHeading(const GridPage& page) {
     std::vector<calendar::HebrewMonth> months = page.hebrewMonths;
     // The Israel edition writes the later month first, to be read from the right.
     if (edition_.nextHebrewMonthFirst) std::reverse(months.begin(), months.end());
-    std::string heading = " " + console::numberText(static_cast<float>(page.civilYear)) +
+    std::string heading = " " + files::numberText(static_cast<float>(page.civilYear)) +
                           std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
                           std::string(edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)]) + " / ";
     for (std::size_t i = 0; i < months.size(); ++i) {

@@ -2,7 +2,7 @@
 
 namespace almanac {
 
-void pauseForKey(console::Console& console) {
+void pauseForKey(console::Terminal& console) {
     console.screen().endLine().text(pauseText).endLine();
     console.waitForKey();
 }

@@ -19,6 +19,6 @@ void showOpeningText(console::Console& console);
 // cleared screen.
 void showExplanations(console::Console& console);
 // An empty line, the pause text, a key.
-void pauseForKey(console::Console& console);
+void pauseForKey(console::Terminal& console);
 
 }  // namespace almanac

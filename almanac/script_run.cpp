@@ -16,9 +16,9 @@
 #include "almanac/location_records.h"
 #include "almanac/solar_candle_times.h"
 #include "almanac/sun_candle_times.h"
-#include "console/failure.h"
-#include "console/file_in_progress.h"
-#include "console/posix_io.h"
+#include "files/failure.h"
+#include "files/file_in_progress.h"
+#include "files/posix_io.h"
 #include "console/printout_copy.h"
 #include "places/cities.h"
 
@@ -36,7 +36,7 @@ public:
     void cleared() override {}
     void located(int, int) override {}
     void beeped() override {}
-    std::uint8_t readKey() override { console::fail(console::error::inputPastEnd, "no keys without the dialog"); }
+    std::uint8_t readKey() override { files::fail(files::error::inputPastEnd, "no keys without the dialog"); }
     std::optional<std::uint8_t> pollKey() override { return std::nullopt; }
     void printerWrite(std::string_view) override {}
     void numLockChanged(bool) override {}
@@ -155,7 +155,7 @@ std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition) {
 }
 
 ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf) {
-    return {console::filePlacesOfThisProcess({std::string(locationsFileName)}), zoneFolder() / "zone1970.tab", 1,
+    return {files::filePlacesOfThisProcess({std::string(locationsFileName)}), zoneFolder() / "zone1970.tab", 1,
             std::move(writePdf)};
 }
 
@@ -169,7 +169,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         }
         std::ostringstream list;
         const std::size_t listed = places::listCities(*options.citiesText, list, where.zone1970);
-        if (!console::writeAllBytes(where.standardOutput, list.str())) {
+        if (!files::writeAllBytes(where.standardOutput, list.str())) {
             messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
             return 1;
         }
@@ -223,7 +223,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         PagesTaken pages;
         console.setPrintoutCopy(&pages);
         if (options.slot) {
-            const console::FileChoice file = where.files.lookUp(locationsFileName);
+            const files::FileChoice file = where.files.lookUp(locationsFileName);
             const LocationTable table = loadLocations(console);
             const LocationRecord& record = table.slot(*options.slot);
             if (record.latitude == 0.0f) {
@@ -251,15 +251,15 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         const bool toStandardOutput = options.output ? *options.output == "-" : format == PageFormat::text;
         if (format == PageFormat::text) {
             if (toStandardOutput) {
-                if (!console::writeAllBytes(where.standardOutput, pages.text)) {
+                if (!files::writeAllBytes(where.standardOutput, pages.text)) {
                     messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
                     return 1;
                 }
                 messages << name << ": wrote the pages of " << *requested << " to standard output\n";
                 return 0;
             }
-            console::FileInProgress file(*options.output);
-            if (!console::writeAllBytes(file.descriptor(), pages.text))
+            files::FileInProgress file(*options.output);
+            if (!files::writeAllBytes(file.descriptor(), pages.text))
                 throw std::system_error(errno, std::system_category(), *options.output);
             file.replaceIntended();
             messages << name << ": wrote " << *options.output << "\n";
@@ -289,9 +289,9 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
             if (toStandardOutput) {
                 const int descriptor = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
                 const std::optional<std::string> bytes =
-                    descriptor < 0 ? std::nullopt : console::readAllBytes(descriptor);
+                    descriptor < 0 ? std::nullopt : files::readAllBytes(descriptor);
                 if (descriptor >= 0) ::close(descriptor);
-                if (!bytes || !console::writeAllBytes(where.standardOutput, *bytes)) {
+                if (!bytes || !files::writeAllBytes(where.standardOutput, *bytes)) {
                     messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
                     return 1;
                 }
@@ -305,8 +305,8 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         const std::filesystem::path written = where.writePdf(folder, edition.pdfPrefix, pages.title, pages.text);
         messages << name << ": wrote " << written.filename().string() << "\n";
         return 0;
-    } catch (const console::Failure& failure) {
-        messages << name << ": " << console::failureReport(failure) << "\n";
+    } catch (const files::Failure& failure) {
+        messages << name << ": " << files::failureReport(failure) << "\n";
         return 1;
     } catch (const std::system_error& failure) {
         messages << name << ": " << failure.what() << "\n";

@@ -20,7 +20,7 @@
 #include "almanac/solar_candle_times.h"
 #include "almanac/sun_candle_times.h"
 #include "console/console.h"
-#include "console/file_places.h"
+#include "files/file_places.h"
 #include "console/options.h"
 #include "solar/noaa.h"
 
@@ -76,7 +76,7 @@ std::optional<int> yearFrom(std::string_view text);
 
 // Where a run without the dialog reads and writes.
 struct ScriptPlaces {
-    console::FilePlaces files;         // "lupar", and the folder of a PDF without -o
+    files::FilePlaces files;           // "lupar", and the folder of a PDF without -o
     std::filesystem::path zone1970;    // the tz database's zone cities
     int standardOutput = 1;
     // Makes the PDF of printed pages in a folder under a free name

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "almanac/sun_tables.h"
-#include "console/number_form.h"
+#include "files/number_form.h"
 #include "console/text.h"
 
 namespace almanac {
@@ -118,13 +118,13 @@ int sunsetMinutes(const SunTables& tables, float latitude, float differential, i
 }
 
 std::string formatClockTime(int minutes) {
-    const std::string digits = console::numberText(static_cast<float>(hoursAndMinutes(minutes))).substr(1);
+    const std::string digits = files::numberText(static_cast<float>(hoursAndMinutes(minutes))).substr(1);
     const int hourDigits = hoursAndMinutes(minutes) < 1000 ? 1 : 2;
     return console::substring(digits, 1, hourDigits) + ":" + console::substring(digits, hourDigits + 1, 2);
 }
 
 std::string timeText(std::string_view marker, int minutes) {
-    std::string text = std::string(marker) + console::numberText(static_cast<float>(hoursAndMinutes(minutes)));
+    std::string text = std::string(marker) + files::numberText(static_cast<float>(hoursAndMinutes(minutes)));
     text.insert(text.size() - 2, ":");
     return text;
 }

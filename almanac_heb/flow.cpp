@@ -80,7 +80,7 @@ void showOpeningText(console::Console& console) {
     console.clearScreen();
 }
 
-void showTitleScreen(console::Console& console) {
+void showTitleScreen(console::Terminal& console) {
     console::Channel& out = console.screen();
     console.clearScreen();
     console.locate(4, 33);
@@ -120,7 +120,7 @@ std::optional<int> askForYear(console::Console& console) {
             continue;
         }
         // A year typed with a fraction is taken as the nearest whole year.
-        const int civilYear = console::toWhole(year);
+        const int civilYear = files::toWhole(year);
         hebrew::hebrewSupportRelease(console);
         const std::string numeral = hebrew::hebrewYearNumeral(civilYear + hebrewYearOffset);
         console.beep();
@@ -133,7 +133,7 @@ std::optional<int> askForYear(console::Console& console) {
     }
 }
 
-almanac::Output askOutput(console::Console& console) {
+almanac::Output askOutput(console::Terminal& console) {
     console::Channel& out = console.screen();
     for (;;) {
         out.tab(26).text("(2) הספדהב    (1) ךסמה לע חול"_cp862);

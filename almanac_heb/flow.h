@@ -34,7 +34,7 @@ inline constexpr std::string_view pageContinuePrompt =
 // "HLU" page by page (18 lines on the first page, 19 on each later one),
 // then the prompt, a key and a cleared screen.
 void showOpeningText(console::Console& console);
-void showTitleScreen(console::Console& console);
+void showTitleScreen(console::Terminal& console);
 
 // Asks until a year in range is confirmed with the letter kaf. Returns the
 // civil year, or nothing when the display support went missing at the engage
@@ -42,7 +42,7 @@ void showTitleScreen(console::Console& console);
 std::optional<int> askForYear(console::Console& console);
 
 // "calendar on the screen (1), printed (2)".
-almanac::Output askOutput(console::Console& console);
+almanac::Output askOutput(console::Terminal& console);
 
 // One whole run (runAlmanacHeb: without times). With a place, the calendar carries its candle-lighting and
 // havdala times (israel_times.h) for the year chosen; without, none.

@@ -34,7 +34,7 @@ YearFacts yearFacts(const calendar::HebrewYear& year) {
     return facts;
 }
 
-void showYearFacts(console::Console& console, const YearFacts& facts) {
+void showYearFacts(console::Terminal& console, const YearFacts& facts) {
     const auto weekdayName = [](int weekday) { return hebrew::HebrewWeekdayNames.at(static_cast<std::size_t>(weekday)); };
     console.clearScreen();
     console.locate(5, 28);

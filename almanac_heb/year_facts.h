@@ -26,6 +26,6 @@ struct YearFacts {
 YearFacts yearFacts(const calendar::HebrewYear& year);
 
 // Clears the screen, shows the facts, beeps and leaves three empty lines.
-void showYearFacts(console::Console& console, const YearFacts& facts);
+void showYearFacts(console::Terminal& console, const YearFacts& facts);
 
 }  // namespace almanac_heb

@@ -38,7 +38,7 @@ Channel& Channel::text(std::string_view bytes) {
 }
 
 Channel& Channel::number(float value) {
-    const std::string item = numberText(value) + " ";
+    const std::string item = files::numberText(value) + " ";
     fitOrEndLine(item.size());
     put(item);
     return *this;
@@ -72,15 +72,15 @@ Channel& Channel::endLine() {
 
 class ScreenChannel final : public Channel {
 public:
-    explicit ScreenChannel(Console& console) : console_(console) {}
-    int column() const override { return console_.cursorColumn(); }
+    explicit ScreenChannel(Terminal& terminal) : terminal_(terminal) {}
+    int column() const override { return terminal_.cursorColumn(); }
 
 protected:
-    void put(std::string_view bytes) override { console_.putOnScreen(bytes); }
-    void lineEnd() override { console_.screenLineEnd(); }
+    void put(std::string_view bytes) override { terminal_.putOnScreen(bytes); }
+    void lineEnd() override { terminal_.screenLineEnd(); }
 
 private:
-    Console& console_;
+    Terminal& terminal_;
 };
 
 // The printer channel: each print goes to the device at once, in the code
@@ -88,47 +88,51 @@ private:
 // printer.
 class PrinterChannel final : public Channel {
 public:
-    explicit PrinterChannel(Console& console) : console_(console) {}
+    explicit PrinterChannel(Printer& printer) : printer_(printer) {}
     int column() const override { return column_; }
 
 protected:
     // Bytes that would stand beyond the last column start a new line.
     void put(std::string_view bytes) override;
     void lineEnd() override {
-        console_.printerWrite("\r\n");
+        printer_.printerWrite("\r\n");
         column_ = 1;
     }
 
 private:
-    Console& console_;
+    Printer& printer_;
     int column_ = 1;
 };
 
 // ---- Console ----
 
-Console::Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces places)
-    : device_(std::move(device)),
-      codePage_(codePage),
-      places_(std::move(places)),
-      screenChannel_(std::make_unique<ScreenChannel>(*this)),
-      printerChannel_(std::make_unique<PrinterChannel>(*this)) {
+Terminal::Terminal(std::unique_ptr<Device> device, CodePage codePage)
+    : device_(std::move(device)), codePage_(codePage), screenChannel_(std::make_unique<ScreenChannel>(*this)) {
     device_->attach(*this);
 }
 
-Console::~Console() = default;
+Terminal::~Terminal() = default;
 
-Channel& Console::screen() { return *screenChannel_; }
-Channel& Console::printer() { return *printerChannel_; }
+Printer::Printer(Device& device, CodePage codePage)
+    : device_(device), codePage_(codePage), printerChannel_(std::make_unique<PrinterChannel>(*this)) {}
 
-const Cell& Console::cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+Printer::~Printer() = default;
 
-std::string Console::rowText(int row) const {
+Console::Console(std::unique_ptr<Device> device, CodePage codePage, files::FilePlaces places)
+    : Terminal(std::move(device), codePage), Printer(Terminal::device(), codePage), files::TextFiles(std::move(places)) {}
+
+Channel& Terminal::screen() { return *screenChannel_; }
+Channel& Printer::printer() { return *printerChannel_; }
+
+const Cell& Terminal::cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+
+std::string Terminal::rowText(int row) const {
     std::string text;
     for (int c = 0; c < screenColumns; ++c) text += static_cast<char>(cells_[row - 1][c].byte);
     return text;
 }
 
-void Console::clearScreen() {
+void Terminal::clearScreen() {
     std::fill(std::begin(cells_[0]), std::end(cells_[0]), Cell{' ', foreground_, background_});
     for (int r = 1; r < screenRows; ++r) std::copy(std::begin(cells_[0]), std::end(cells_[0]), cells_[r]);
     device_->cleared();
@@ -136,29 +140,29 @@ void Console::clearScreen() {
     column_ = 1;
 }
 
-void Console::locate(int row, int column) {
+void Terminal::locate(int row, int column) {
     if (row < 1 || row > screenRows || column < 1 || column > screenColumns)
-        fail(error::illegalFunctionCall, "cursor position");
+        files::fail(files::error::illegalFunctionCall, "cursor position");
     device_->located(row, column);
     row_ = row;
     column_ = column;
 }
 
-void Console::setColours(int foreground, int background) {
+void Terminal::setColours(int foreground, int background) {
     foreground_ = static_cast<std::uint8_t>(foreground & 7);
     background_ = static_cast<std::uint8_t>(background & 7);
 }
 
-void Console::beep() { device_->beeped(); }
+void Terminal::beep() { device_->beeped(); }
 
-void Console::scrollUp() {
+void Terminal::scrollUp() {
     std::copy(&cells_[1][0], &cells_[lastScrollingRow][0], &cells_[0][0]);
     std::fill(std::begin(cells_[lastScrollingRow - 1]), std::end(cells_[lastScrollingRow - 1]),
               Cell{' ', foreground_, background_});
     device_->scrolled();
 }
 
-void Console::screenLineEnd() {
+void Terminal::screenLineEnd() {
     column_ = 1;
     if (row_ < lastScrollingRow) {
         ++row_;
@@ -170,7 +174,7 @@ void Console::screenLineEnd() {
     }
 }
 
-void Console::putOnScreen(std::string_view bytes) {
+void Terminal::putOnScreen(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto byte = static_cast<std::uint8_t>(bytes.front());
         if (isScreenControl(byte)) {
@@ -203,40 +207,40 @@ void Console::putOnScreen(std::string_view bytes) {
     }
 }
 
-void Console::formFeed() { printerWrite("\f"); }
+void Printer::formFeed() { printerWrite("\f"); }
 
-void Console::printerWrite(std::string_view bytes) {
-    device_->printerWrite(bytes);
+void Printer::printerWrite(std::string_view bytes) {
+    device_.printerWrite(bytes);
     if (printout_) printout_->append(bytes);
 }
 
-void Console::beginPrintout() {
+void Printer::beginPrintout() {
     if (printoutCopy_) printout_.emplace();
 }
 
-void Console::endPrintout(std::string_view title) {
+void Printer::endPrintout(std::string_view title) {
     if (!printout_) return;
     const std::string text = printerTextUtf8(codePage_, *printout_);
     printout_.reset();
     printoutCopy_->write(title, text);
 }
 
-std::uint8_t Console::readKey() {
+std::uint8_t Terminal::readKey() {
     device_->waitingForKey(row_, std::min(column_, screenColumns));
     return device_->readKey();
 }
 
-std::optional<std::uint8_t> Console::pollKey() {
+std::optional<std::uint8_t> Terminal::pollKey() {
     device_->waitingForKey(row_, std::min(column_, screenColumns));
     return device_->pollKey();
 }
 
-void Console::waitForKey() {
+void Terminal::waitForKey() {
     while (!pollKey()) {
     }
 }
 
-std::string Console::readEditedLine() {
+std::string Terminal::readEditedLine() {
     std::string line;
     for (;;) {
         const std::uint8_t key = readKey();
@@ -296,14 +300,14 @@ std::optional<std::vector<std::string>> answerItems(std::string_view answer, std
 }
 }  // namespace
 
-float Console::inputNumber(std::string_view prompt) {
+float Terminal::inputNumber(std::string_view prompt) {
     for (;;) {
         screen().text(prompt).text("? ");
         const std::string answer = readEditedLine();
         std::vector<bool> quoted;
         const auto items = answerItems(answer, quoted);
         if (items && items->size() == 1 && !quoted[0]) {
-            if (const auto value = parseNumber((*items)[0])) {
+            if (const auto value = files::parseNumber((*items)[0])) {
                 if (std::isinf(*value)) {
                     screen().text("Overflow").endLine();
                     continue;
@@ -315,7 +319,7 @@ float Console::inputNumber(std::string_view prompt) {
     }
 }
 
-std::string Console::inputText(std::string_view prompt) {
+std::string Terminal::inputText(std::string_view prompt) {
     for (;;) {
         screen().text(prompt).text("? ");
         const std::string answer = readEditedLine();
@@ -326,23 +330,15 @@ std::string Console::inputText(std::string_view prompt) {
     }
 }
 
-void Console::setNumLock() {
+void Terminal::setNumLock() {
     if (numLock_) return;
     numLock_ = true;
     device_->numLockChanged(true);
 }
 
-void Console::setHebrewSwitch(bool on) {
+void Terminal::setHebrewSwitch(bool on) {
     hebrewSwitch_ = on;
     device_->hebrewSwitchChanged(on);
-}
-
-TextReader Console::openForReading(std::string_view name) const {
-    return TextReader::open(places_.forReading(name), name);
-}
-
-TextWriter Console::openForWriting(std::string_view name) const {
-    return TextWriter::create(places_.folderForWriting(name), name);
 }
 
 // ---- The printer channel's line breaks ----
@@ -350,7 +346,7 @@ TextWriter Console::openForWriting(std::string_view name) const {
 void PrinterChannel::put(std::string_view bytes) {
     if (column_ + static_cast<int>(bytes.size()) <= lineWidth + 1) {
         column_ += static_cast<int>(bytes.size());
-        console_.printerWrite(bytes);
+        printer_.printerWrite(bytes);
         return;
     }
     std::string out;
@@ -364,7 +360,7 @@ void PrinterChannel::put(std::string_view bytes) {
         column_ += static_cast<int>(fits);
         bytes.remove_prefix(fits);
     }
-    console_.printerWrite(out);
+    printer_.printerWrite(out);
 }
 
 }  // namespace console

@@ -1,6 +1,8 @@
-// Console services shared by the four programs: an 80x25 text screen, the
-// keyboard, the printer channel, the programs' text files, the number
-// forms, and the Num Lock and Hebrew-display settings.
+// Console services shared by the four programs, in rooms: the Terminal (an
+// 80x25 text screen, the keyboard, number entry, the Num Lock and
+// Hebrew-display settings), the Printer (the printer channel and the copy of
+// whole printouts) and, from the files room, the programs' text files. The
+// Console a program's main builds offers all three.
 //
 // Text is held as bytes of the PC character set (one byte, one screen cell):
 // code page 437 for the English programs, 862 for the Hebrew ones. The
@@ -17,10 +19,9 @@
 #include <vector>
 
 #include "console/code_page.h"
-#include "console/failure.h"
-#include "console/file_places.h"
-#include "console/files.h"
-#include "console/number_form.h"
+#include "files/failure.h"
+#include "files/text_files.h"
+#include "files/number_form.h"
 #include "console/printout_copy.h"
 #include "console/text.h"
 
@@ -52,8 +53,8 @@ public:
     virtual void located(int row, int column) = 0;
     virtual void beeped() = 0;
 
-    // The console this device shows; called once, when the console is made.
-    virtual void attach(const class Console&) {}
+    // The terminal this device shows; called once, when the console is made.
+    virtual void attach(const class Terminal&) {}
     // Before each key wait: where the cursor stands.
     virtual void waitingForKey(int /*row*/, int /*column*/) {}
 
@@ -75,8 +76,6 @@ public:
     virtual bool hasHebrewDisplay() const = 0;
 };
 
-class Console;
-
 // An output channel with the item rules of a print: texts, numbers, print
 // zones of 14 columns, tabs and line ends, on a line of 80 columns.
 class Channel {
@@ -97,12 +96,14 @@ private:
     void fitOrEndLine(std::size_t length);
 };
 
-class Console {
+// The screen and the keyboard, with the keyboard's and the display's
+// settings: what the dialogs and pagers use.
+class Terminal {
 public:
-    Console(std::unique_ptr<Device> device, CodePage codePage, FilePlaces places);
-    ~Console();
-    Console(const Console&) = delete;
-    Console& operator=(const Console&) = delete;
+    Terminal(std::unique_ptr<Device> device, CodePage codePage);
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
 
     CodePage codePage() const { return codePage_; }
     Device& device() { return *device_; }
@@ -117,19 +118,6 @@ public:
     Channel& screen();
     const Cell& cell(int row, int column) const;
     std::string rowText(int row) const;  // the bytes of one row
-
-    // Printer
-    Channel& printer();
-    void formFeed();
-    // Where whole printouts also go (a PDF file); none unless the program sets one.
-    void setPrintoutCopy(PrintoutCopy* copy) { printoutCopy_ = copy; }
-    // Everything printed from beginPrintout to endPrintout also goes to the
-    // printout copy, complete, at endPrintout; without a copy both do nothing.
-    void beginPrintout();
-    void endPrintout(std::string_view title);
-
-    // Sends whatever the device still holds; see Device::flush.
-    void flush() { device_->flush(); }
 
     // Keyboard
     std::uint8_t readKey();
@@ -147,6 +135,63 @@ public:
     bool hebrewSwitch() const { return hebrewSwitch_; }
     void setHebrewSwitch(bool on);
 
+private:
+    friend class ScreenChannel;
+    void putOnScreen(std::string_view bytes);
+    void screenLineEnd();
+    void scrollUp();
+    std::string readEditedLine();
+
+    std::unique_ptr<Device> device_;
+    CodePage codePage_;
+    Cell cells_[screenRows][screenColumns];
+    int row_ = 1;
+    int column_ = 1;  // 81 after a text that ended in column 80
+    std::uint8_t foreground_ = 7;
+    std::uint8_t background_ = 0;
+    std::unique_ptr<Channel> screenChannel_;
+    bool numLock_ = false;
+    bool hebrewSwitch_ = false;
+};
+
+// The printer: its channel, page ends and the copy of whole printouts.
+class Printer {
+public:
+    Printer(Device& device, CodePage codePage);
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    Channel& printer();
+    void formFeed();
+    // Where whole printouts also go (a PDF file); none unless the program sets one.
+    void setPrintoutCopy(PrintoutCopy* copy) { printoutCopy_ = copy; }
+    // Everything printed from beginPrintout to endPrintout also goes to the
+    // printout copy, complete, at endPrintout; without a copy both do nothing.
+    void beginPrintout();
+    void endPrintout(std::string_view title);
+
+private:
+    friend class PrinterChannel;
+    void printerWrite(std::string_view bytes);
+
+    Device& device_;
+    CodePage codePage_;
+    std::unique_ptr<Channel> printerChannel_;
+    PrintoutCopy* printoutCopy_ = nullptr;
+    std::optional<std::string> printout_;  // the printout being gathered for the copy
+};
+
+// The rooms a program runs with, which its main builds: the terminal, the
+// printer and the text files (the files room's TextFiles), and the run's
+// exit status and closing notes. A flow takes only the rooms it uses.
+class Console : public Terminal, public Printer, public files::TextFiles {
+public:
+    Console(std::unique_ptr<Device> device, CodePage codePage, files::FilePlaces places);
+
+    // Sends whatever the device still holds; see Device::flush.
+    void flush() { device().flush(); }
+
     // The exit status of a run that ends normally: 0, or what the program set
     // (1 for a refusal to run, such as missing Hebrew display support).
     void setExitStatus(int status) { exitStatus_ = status; }
@@ -157,37 +202,9 @@ public:
     void noteAfterRun(std::string line) { notes_.push_back(std::move(line)); }
     const std::vector<std::string>& notesAfterRun() const { return notes_; }
 
-    // Files: looked up in the current folder first (see FilePlaces)
-    const std::filesystem::path& folder() const { return places_.current; }
-    const FilePlaces& places() const { return places_; }
-    TextReader openForReading(std::string_view name) const;
-    TextWriter openForWriting(std::string_view name) const;
-
 private:
-    friend class ScreenChannel;
-    friend class PrinterChannel;
-    void putOnScreen(std::string_view bytes);
-    void printerWrite(std::string_view bytes);
-    void screenLineEnd();
-    void scrollUp();
-    std::string readEditedLine();
-
-    std::unique_ptr<Device> device_;
-    CodePage codePage_;
-    FilePlaces places_;
-    Cell cells_[screenRows][screenColumns];
-    int row_ = 1;
-    int column_ = 1;  // 81 after a text that ended in column 80
-    std::uint8_t foreground_ = 7;
-    std::uint8_t background_ = 0;
-    std::unique_ptr<Channel> screenChannel_;
-    std::unique_ptr<Channel> printerChannel_;
-    bool numLock_ = false;
-    bool hebrewSwitch_ = false;
     int exitStatus_ = 0;
     std::vector<std::string> notes_;
-    PrintoutCopy* printoutCopy_ = nullptr;
-    std::optional<std::string> printout_;  // the printout being gathered for the copy
 };
 
 }  // namespace console

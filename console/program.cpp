@@ -42,7 +42,7 @@ std::string usage(const ProgramInfo& info) {
     return "Usage: " + std::string(info.name) + options + "\n       " + std::string(info.name) + " --help | --version";
 }
 
-void printHelp(const ProgramInfo& info, const FilePlaces& places) {
+void printHelp(const ProgramInfo& info, const files::FilePlaces& places) {
     std::string text = usage(info) + "\n\n" + std::string(info.purpose) +
                        "\n\nFiles, each looked up in the current folder first:\n" + std::string(info.files) +
                        "\nThe files that come with the program are otherwise read from\n  " +
@@ -68,10 +68,10 @@ void printHelp(const ProgramInfo& info, const FilePlaces& places) {
     put(stdout, text);
 }
 
-void reportFailure(Console& console, const Failure& failure) {
+void reportFailure(Console& console, const files::Failure& failure) {
     Channel& screen = console.screen();
     if (screen.column() != 1) screen.endLine();
-    screen.text(failureReport(failure)).endLine();
+    screen.text(files::failureReport(failure)).endLine();
 }
 
 // Runs the body and returns the exit status. Every exception that reaches
@@ -79,8 +79,8 @@ void reportFailure(Console& console, const Failure& failure) {
 // function call naming what went wrong; reported on the screen and to
 // `reported`, status 1.
 int runReported(Console& console, const std::function<void(Console&)>& body,
-                const std::function<void(const Failure&)>& reported) {
-    const auto report = [&](const Failure& failure) {
+                const std::function<void(const files::Failure&)>& reported) {
+    const auto report = [&](const files::Failure& failure) {
         reportFailure(console, failure);
         reported(failure);
         return 1;
@@ -89,12 +89,12 @@ int runReported(Console& console, const std::function<void(Console&)>& body,
         body(console);
         console.flush();
         return console.exitStatus();
-    } catch (const Failure& failure) {
+    } catch (const files::Failure& failure) {
         return report(failure);
     } catch (const std::exception& other) {
-        return report(Failure(error::illegalFunctionCall, other.what(), std::source_location::current()));
+        return report(files::Failure(files::error::illegalFunctionCall, other.what(), std::source_location::current()));
     } catch (...) {
-        return report(Failure(error::illegalFunctionCall, "unknown exception", std::source_location::current()));
+        return report(files::Failure(files::error::illegalFunctionCall, "unknown exception", std::source_location::current()));
     }
 }
 
@@ -151,7 +151,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), !info.pdfPrefix.empty(), info.options,
                         static_cast<bool>(info.withoutDialog));
     if (line.help) {
-        printHelp(info, filePlacesOfThisProcess(info.userFiles));
+        printHelp(info, files::filePlacesOfThisProcess(info.userFiles));
         return 0;
     }
     if (line.version) {
@@ -177,7 +177,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         if (const std::optional<int> status = info.withoutDialog(line.operands)) return *status;
     const bool withPdf = !info.pdfPrefix.empty() && !line.noPdf;
 
-    const FilePlaces places = filePlacesOfThisProcess(info.userFiles);
+    const files::FilePlaces places = files::filePlacesOfThisProcess(info.userFiles);
     const std::filesystem::path& folder = places.current;
     std::optional<printing::PdfPrintout> pdf;
     if (withPdf) pdf.emplace(std::string(info.pdfPrefix), folder);
@@ -191,7 +191,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         Console console(std::move(device), info.codePage, places);
         CountedPrintout counted(pdf ? &*pdf : nullptr);
         if (!info.pdfPrefix.empty()) console.setPrintoutCopy(&counted);
-        const int status = runReported(console, body, [](const Failure&) {});
+        const int status = runReported(console, body, [](const files::Failure&) {});
         terminal.finish(console.cursorRow());
         if (const std::string printed = counted.line(); !printed.empty()) put(stderr, printed + "\n");
         putNotes(info, console);
@@ -200,14 +200,14 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
 
     Console console(std::make_unique<StreamDevice>(info.codePage, folder), info.codePage, places);
     if (pdf) console.setPrintoutCopy(&*pdf);
-    const auto reportOnStandardError = [&](const Failure& failure) {
-        put(stderr, std::string(info.name) + ": " + failureReport(failure) + "\n");
+    const auto reportOnStandardError = [&](const files::Failure& failure) {
+        put(stderr, std::string(info.name) + ": " + files::failureReport(failure) + "\n");
     };
-    int status = runReported(console, body, [&](const Failure& failure) {
+    int status = runReported(console, body, [&](const files::Failure& failure) {
         // The transcript goes out before the message on standard error.
         try {
             console.flush();
-        } catch (const Failure&) {
+        } catch (const files::Failure&) {
         }
         reportOnStandardError(failure);
     });
@@ -215,7 +215,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     try {
         if (console.cursorColumn() != 1) console.screen().endLine();
         console.flush();
-    } catch (const Failure& failure) {
+    } catch (const files::Failure& failure) {
         if (status == 0) reportOnStandardError(failure);  // else the run's own failure is reported
         status = 1;
     }

@@ -6,7 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "console/system_error.h"
+#include "files/system_error.h"
 
 namespace console {
 
@@ -61,7 +61,7 @@ std::uint8_t StreamDevice::readKey() {
     Utf8Decoder decoder;
     for (;;) {
         const int byte = nextByte();
-        if (byte < 0) fail(error::inputPastEnd, "no more keystrokes on standard input");
+        if (byte < 0) files::fail(files::error::inputPastEnd, "no more keystrokes on standard input");
         const auto codePoint = decoder.feed(static_cast<std::uint8_t>(byte));
         if (!codePoint) continue;
         switch (*codePoint) {
@@ -88,7 +88,7 @@ void StreamDevice::flush() {
 
 void StreamDevice::sendTranscript() {
     if (const int problem = sendHeld(); problem != 0)
-        fail(fileErrorNumber(problem), systemReason(transcriptName, problem));
+        files::fail(files::fileErrorNumber(problem), files::systemReason(transcriptName, problem));
 }
 
 int StreamDevice::sendHeld() {

@@ -10,8 +10,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "console/posix_io.h"
-#include "console/ending_signals.h"
+#include "files/posix_io.h"
+#include "files/ending_signals.h"
 
 namespace console {
 
@@ -30,7 +30,7 @@ constexpr char bidiRestoreSequence[] = "\x1b[8h\x1b[0 k";
 
 // A failure is passed over: there is nowhere left to tell of it.
 void writeAll(const char* text, std::size_t length) {
-    writeAllBytes(STDOUT_FILENO, std::string_view(text, length));
+    files::writeAllBytes(STDOUT_FILENO, std::string_view(text, length));
 }
 
 // Safe to call from a signal handler, and more than once.
@@ -102,8 +102,8 @@ TerminalDevice::TerminalDevice(CodePage page, std::filesystem::path folder)
     rawTermios.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &rawTermios);
     terminalTaken = 1;
-    ending::setLastStep(restoreOnEnding);
-    ending::install();
+    files::ending::setLastStep(restoreOnEnding);
+    files::ending::install();
     install(SIGTSTP, onStop);
     install(SIGCONT, onContinue);
     install(SIGWINCH, onResize);
@@ -242,16 +242,16 @@ int TerminalDevice::readByte(int timeoutMilliseconds) {
         const int ready = ::poll(&in, 1, timeoutMilliseconds);
         if (ready < 0) {
             if (errno == EINTR) continue;
-            fail(error::deviceIoError, "keyboard");
+            files::fail(files::error::deviceIoError, "keyboard");
         }
         if (ready == 0) return -1;
         unsigned char buffer[64];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
-            fail(error::deviceIoError, "keyboard");
+            files::fail(files::error::deviceIoError, "keyboard");
         }
-        if (n == 0) fail(error::inputPastEnd, "the terminal closed");
+        if (n == 0) files::fail(files::error::inputPastEnd, "the terminal closed");
         pending_.append(reinterpret_cast<const char*>(buffer + 1), static_cast<std::size_t>(n - 1));
         return buffer[0];
     }

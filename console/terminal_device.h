@@ -25,7 +25,7 @@ public:
     // Empty when the terminal is large enough, else the refusal message.
     static std::string sizeProblem();
 
-    void attach(const Console& console) override { console_ = &console; }
+    void attach(const Terminal& terminal) override { console_ = &terminal; }
     void waitingForKey(int row, int column) override;
     void shownText(int row, int column, std::string_view bytes, std::uint8_t fg, std::uint8_t bg) override;
     void endedLine() override {}
@@ -60,7 +60,7 @@ private:
 
     CodePage page_;
     printing::PrinterFile printer_;
-    const Console* console_ = nullptr;
+    const Terminal* console_ = nullptr;
     std::string out_;
     int attributes_ = -1;  // fg * 8 + bg last sent, -1 unknown
     std::string pending_;  // bytes read ahead

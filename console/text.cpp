@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "console/failure.h"
+#include "files/failure.h"
 
 namespace console {
 
 std::string substring(std::string_view text, int start, int count) {
-    if (start < 1) fail(error::illegalFunctionCall, "text position");
+    if (start < 1) files::fail(files::error::illegalFunctionCall, "text position");
     if (count <= 0 || start > static_cast<int>(text.size())) return {};
     return std::string(text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
 void replaceInside(std::string& target, int start, std::string_view source) {
-    if (start < 1 || start > static_cast<int>(target.size())) fail(error::illegalFunctionCall, "text position");
+    if (start < 1 || start > static_cast<int>(target.size())) files::fail(files::error::illegalFunctionCall, "text position");
     const std::size_t from = static_cast<std::size_t>(start - 1);
     const std::size_t count = std::min(source.size(), target.size() - from);
     target.replace(from, count, source.substr(0, count));

@@ -33,7 +33,7 @@ std::string_view hebrewMonthName(const ConverterTexts& texts, int nameIndex) {
 }
 }  // namespace
 
-void showConverterBanner(console::Console& console, const ConverterTexts& texts) {
+void showConverterBanner(console::Terminal& console, const ConverterTexts& texts) {
     console::Channel& screen = console.screen();
     console.clearScreen();
     console.locate(titleRow, texts.titleColumn);
@@ -51,7 +51,7 @@ void showInstructions(console::Console& console, const ConverterTexts& texts) {
     console::Channel& screen = console.screen();
     console.clearScreen();
     int linesOnPage = 0;
-    console::TextReader file = console.openForReading(texts.instructionsFile);
+    files::TextReader file = console.openForReading(texts.instructionsFile);
     auto pageEnd = [&] {
         screen.endLine();
         texts.pagePrompt(screen);
@@ -68,7 +68,7 @@ void showInstructions(console::Console& console, const ConverterTexts& texts) {
     pageEnd();
 }
 
-void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
+void runCivilToHebrew(console::Terminal& console, const ConverterTexts& texts) {
     console::Channel& screen = console.screen();
     int year = 0;
     for (;;) {
@@ -130,7 +130,7 @@ void runCivilToHebrew(console::Console& console, const ConverterTexts& texts) {
     }
 }
 
-void runHebrewToCivil(console::Console& console, const ConverterTexts& texts) {
+void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts) {
     console::Channel& screen = console.screen();
     int hebrewYear = 0;
     for (;;) {

@@ -12,12 +12,12 @@ namespace converter {
 // The whole program; returns when the user ends it.
 void runConverter(console::Console& console, const ConverterTexts& texts);
 
-void showConverterBanner(console::Console& console, const ConverterTexts& texts);
+void showConverterBanner(console::Terminal& console, const ConverterTexts& texts);
 // Pages the instructions file 21 lines at a time; a missing file is error 53.
 void showInstructions(console::Console& console, const ConverterTexts& texts);
 // Each asks for its date and prints the result without ending its line.
-void runCivilToHebrew(console::Console& console, const ConverterTexts& texts);
-void runHebrewToCivil(console::Console& console, const ConverterTexts& texts);
+void runCivilToHebrew(console::Terminal& console, const ConverterTexts& texts);
+void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts);
 
 inline constexpr int linesPerPage = 21;
 

@@ -82,8 +82,8 @@ ConverterTexts makeEnglishTexts() {
         .moreKeys = "1",
         .exitKeys = "",
         .engageSupport = [](console::Console&) { return true; },
-        .releaseSupport = [](console::Console&) {},
-        .readAnswer = [](console::Console& console) { return console.readKey(); },
+        .releaseSupport = [](console::Terminal&) {},
+        .readAnswer = [](console::Terminal& console) { return console.readKey(); },
         .title = " CALVERTA ",
         .titleColumn = 35,
         .bannerLines = {{

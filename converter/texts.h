@@ -87,9 +87,9 @@ struct ConverterTexts {
     // and before every direction question (when it returns false the program
     // ends there), releaseSupport on the way out.
     Required<bool (*)(console::Console&)> engageSupport;
-    Required<void (*)(console::Console&)> releaseSupport;
+    Required<void (*)(console::Terminal&)> releaseSupport;
     // Reads the key of a single-key answer.
-    Required<std::uint8_t (*)(console::Console&)> readAnswer;
+    Required<std::uint8_t (*)(console::Terminal&)> readAnswer;
 
     // Banner: the title in reverse video on row 5 at titleColumn, then the lines.
     Required<std::string_view> title;

@@ -58,14 +58,14 @@ std::uint8_t hebrewKeyFor(std::uint8_t key) {
     return key;
 }
 
-std::uint8_t readAnswerKey(console::Console& console) {
+std::uint8_t readAnswerKey(console::Terminal& console) {
     const std::uint8_t key = console.readKey();
     return hebrewSwitchOn(console) ? hebrewKeyFor(key) : key;
 }
 
-bool hebrewSupportPresent(const console::Console& console) { return console.hebrewDisplay(); }
+bool hebrewSupportPresent(const console::Terminal& console) { return console.hebrewDisplay(); }
 
-bool hebrewSwitchOn(const console::Console& console) { return console.hebrewDisplay() && console.hebrewSwitch(); }
+bool hebrewSwitchOn(const console::Terminal& console) { return console.hebrewDisplay() && console.hebrewSwitch(); }
 
 bool hebrewSupportEngage(console::Console& console) {
     if (!hebrewSupportPresent(console)) {
@@ -79,7 +79,7 @@ bool hebrewSupportEngage(console::Console& console) {
     return true;
 }
 
-void hebrewSupportRelease(console::Console& console) {
+void hebrewSupportRelease(console::Terminal& console) {
     console.setHebrewSwitch(false);
 }
 

@@ -52,15 +52,15 @@ std::uint8_t hebrewKeyFor(std::uint8_t key);
 
 // One key for a single-key answer: while the display support's switch is on,
 // a Latin key is read as the Hebrew letter at its place (hebrewKeyFor).
-std::uint8_t readAnswerKey(console::Console& console);
+std::uint8_t readAnswerKey(console::Terminal& console);
 
 // ---- Display support ----
 
 inline constexpr std::string_view noHebrewSupportMessage =
     "Load hebrew support from DOS and run again. This program requires Hebrew";
 
-bool hebrewSupportPresent(const console::Console& console);
-bool hebrewSwitchOn(const console::Console& console);
+bool hebrewSupportPresent(const console::Terminal& console);
+bool hebrewSwitchOn(const console::Terminal& console);
 
 // Tests for the display support. When it is missing: beep, clear the screen,
 // an empty line, the English refusal message, the console's exit status 1
@@ -68,6 +68,6 @@ bool hebrewSwitchOn(const console::Console& console);
 // When present: the switch is set, and true.
 [[nodiscard]] bool hebrewSupportEngage(console::Console& console);
 // The switch is cleared; no test.
-void hebrewSupportRelease(console::Console& console);
+void hebrewSupportRelease(console::Terminal& console);
 
 }  // namespace hebrew

@@ -7,10 +7,10 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
-#include "console/file_in_progress.h"
-#include "console/posix_io.h"
-#include "console/system_error.h"
+#include "files/ending_signals.h"
+#include "files/file_in_progress.h"
+#include "files/posix_io.h"
+#include "files/system_error.h"
 #include "pdf/pdf.h"
 
 namespace pdf {
@@ -61,7 +61,7 @@ public:
         };
     }
     bool flush() {
-        if (writeError_ == 0 && !console::writeAllBytes(descriptor_, buffer_)) writeError_ = errno;
+        if (writeError_ == 0 && !files::writeAllBytes(descriptor_, buffer_)) writeError_ = errno;
         buffer_.clear();
         return writeError_ == 0;
     }
@@ -82,7 +82,7 @@ std::optional<std::string> writeTo(Output& output, const std::vector<Page>& page
         if (output.writeError() == 0) return e.what();
     }
     if (output.flush()) return std::nullopt;
-    return console::systemReason(shownOutput, output.writeError());
+    return files::systemReason(shownOutput, output.writeError());
 }
 
 // Names the pages left out, on standard error.
@@ -116,7 +116,7 @@ Target targetOf(const std::string& name) {
     struct stat status {};
     if (::stat(name.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || descriptorName))
         return {Target::stream, name};
-    return {Target::file, console::linkTarget(name).string()};
+    return {Target::file, files::linkTarget(name).string()};
 }
 }  // namespace
 
@@ -148,12 +148,12 @@ int runFilter(int argc, char** argv) {
     int input = STDIN_FILENO;
     if (fromFile) {
         input = ::open(inputName->c_str(), O_RDONLY | O_CLOEXEC);
-        if (input < 0) return refuse(console::systemReason(shownInput, errno));
+        if (input < 0) return refuse(files::systemReason(shownInput, errno));
     }
-    const std::optional<std::string> text = console::readAllBytes(input);
+    const std::optional<std::string> text = files::readAllBytes(input);
     const int readError = errno;
     if (fromFile) ::close(input);
-    if (!text) return refuse(console::systemReason(shownInput, readError));
+    if (!text) return refuse(files::systemReason(shownInput, readError));
     const PrintedPages printed = readPrintedPages(*text);
     const std::vector<Page>& pages = printed.pages;
     if (pages.empty() && !printed.leftOut.empty()) return refuse(shownInput + ": not UTF-8 text");
@@ -161,13 +161,13 @@ int runFilter(int argc, char** argv) {
     const std::optional<Paper> paper = systemPaper();
     if (!paper) return refuse("the paper size set in PAPERSIZE or /etc/papersize is unknown");
     const Target target = outputName ? targetOf(*outputName) : Target{};
-    console::ending::install();
+    files::ending::install();
     try {
         if (target.kind == Target::file) {
             const std::filesystem::path path = target.path;
             const std::string name = path.filename().string();
-            console::removeStaleTemporaries(path.parent_path(), [&](std::string_view n) { return n == name; });
-            console::FileInProgress file(path);
+            files::removeStaleTemporaries(path.parent_path(), [&](std::string_view n) { return n == name; });
+            files::FileInProgress file(path);
             Output output(file.descriptor());
             if (const auto problem = writeTo(output, pages, *paper, *outputName)) return refuse(*problem);
             file.replaceIntended();
@@ -178,7 +178,7 @@ int runFilter(int argc, char** argv) {
         const std::string shownOutput = target.kind == Target::stream ? target.path : "standard output";
         if (target.kind == Target::stream) {
             descriptor = ::open(target.path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-            if (descriptor < 0) return refuse(console::systemReason(shownOutput, errno));
+            if (descriptor < 0) return refuse(files::systemReason(shownOutput, errno));
         }
         if (::isatty(descriptor)) {
             if (descriptor != STDOUT_FILENO) ::close(descriptor);
@@ -190,7 +190,7 @@ int runFilter(int argc, char** argv) {
         Output output(descriptor);
         const auto problem = writeTo(output, pages, *paper, shownOutput);
         if (descriptor != STDOUT_FILENO && ::close(descriptor) != 0 && !problem)
-            return refuse(console::systemReason(shownOutput, errno));
+            return refuse(files::systemReason(shownOutput, errno));
         if (problem) return refuse(*problem);
         tellLeftOut(printed, shownInput);
     } catch (const std::exception& e) {

@@ -10,11 +10,11 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "console/posix_io.h"
-#include "console/ending_signals.h"
-#include "console/failure.h"
-#include "console/file_in_progress.h"
-#include "console/system_error.h"
+#include "files/posix_io.h"
+#include "files/ending_signals.h"
+#include "files/failure.h"
+#include "files/file_in_progress.h"
+#include "files/system_error.h"
 #include "printing/printer_file.h"
 
 extern char** environ;
@@ -97,7 +97,7 @@ int startConverter(const std::filesystem::path& converter, int input, int output
             ::dup2(messages, STDERR_FILENO) >= 0)
             ::execve(program.c_str(), arguments, environ);
         const int failed = errno;
-        console::writeAllBytes(started.writing.get(), std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
+        files::writeAllBytes(started.writing.get(), std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
         ::_exit(127);
     }
     started.writing.close();
@@ -156,28 +156,28 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     const std::string stem = prefix_ + "-" + std::string(title);
     const std::string converterName = converter_.filename().string();
     const std::filesystem::path intended = numberedPdfName(folder_, stem, 1);
-    console::removeStaleTemporaries(folder_, [&](std::string_view name) {
+    files::removeStaleTemporaries(folder_, [&](std::string_view name) {
         return name.starts_with(prefix_ + "-") && name.ends_with(".pdf");
     });
-    std::optional<console::FileInProgress> file;
+    std::optional<files::FileInProgress> file;
     try {
         file.emplace(intended);
     } catch (const std::system_error& e) {
-        console::failPrinting(intended.string(), e.code().value());
+        files::failPrinting(intended.string(), e.code().value());
     }
     Pipe input, output, messages;
-    if (!input.open() || !output.open() || !messages.open()) console::fail(console::error::deviceFault, "no pipe to " + converterName);
+    if (!input.open() || !output.open() || !messages.open()) files::fail(files::error::deviceFault, "no pipe to " + converterName);
 
     pid_t child = 0;
     {
-        const console::ending::Deferred signalsWait;
+        const files::ending::Deferred signalsWait;
         if (const int result = startConverter(converter_, input.reading.get(), output.writing.get(),
                                               messages.writing.get(), child);
             result != 0)
-            console::fail(console::error::deviceTimeout,
+            files::fail(files::error::deviceTimeout,
                  (converter_.empty() ? std::string(pdfConverterName) : converter_.string()) + ": " +
                      std::strerror(result));
-        console::ending::holdChild(child);
+        files::ending::holdChild(child);
     }
     input.reading.close();
     output.writing.close();
@@ -186,36 +186,36 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     int writeError = 0;
     {
         const BrokenPipeIgnored whileWriting;
-        delivered = console::writeAllBytes(input.writing.get(), printerText);
+        delivered = files::writeAllBytes(input.writing.get(), printerText);
         input.writing.close();
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(output.reading.get(), buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            if (!console::writeAllBytes(file->descriptor(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            if (!files::writeAllBytes(file->descriptor(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
                 writeError = errno;
                 break;  // closing the pipe ends the converter
             }
         }
         output.reading.close();
     }
-    const std::string said = console::readAllBytes(messages.reading.get()).value_or("");
+    const std::string said = files::readAllBytes(messages.reading.get()).value_or("");
     const int status = waitFor(child);
-    console::ending::releaseChild();
-    if (writeError != 0) console::failPrinting(intended.string(), writeError);
+    files::ending::releaseChild();
+    if (writeError != 0) files::failPrinting(intended.string(), writeError);
     if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         const std::string why = !said.empty()            ? firstLine(said)
                                 : status >= 0 && WIFSIGNALED(status) ? converterName + " ended by signal " +
                                                                           std::to_string(WTERMSIG(status))
                                                                     : converterName + " failed";
-        console::fail(console::error::deviceFault, why);
+        files::fail(files::error::deviceFault, why);
     }
-    if (!delivered) console::fail(console::error::deviceFault, "the pages did not reach " + converterName);
+    if (!delivered) files::fail(files::error::deviceFault, "the pages did not reach " + converterName);
     try {
         lastWritten_ = file->keepUnderFreeName([&](int n) { return numberedPdfName(folder_, stem, n); });
     } catch (const std::system_error& e) {
-        console::fail(console::printerErrorNumber(e.code().value()), e.what());  // names the file and the cause
+        files::fail(files::printerErrorNumber(e.code().value()), e.what());  // names the file and the cause
     }
 }
 

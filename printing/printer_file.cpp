@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/posix_io.h"
-#include "console/ending_signals.h"
-#include "console/system_error.h"
+#include "files/posix_io.h"
+#include "files/ending_signals.h"
+#include "files/system_error.h"
 
 namespace printing {
 
@@ -27,7 +27,7 @@ void PrinterFile::write(std::string_view bytes) {
     if (descriptor_ < 0) {
         const std::filesystem::path file = path();
         descriptor_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (const int fault = errno; descriptor_ < 0) console::failPrinting(file.string(), fault);
+        if (const int fault = errno; descriptor_ < 0) files::failPrinting(file.string(), fault);
     }
     appendGlyphsUtf8(held_, page_, bytes, console::ControlBytes::kept);
     if (bytes.find('\f') != std::string_view::npos) pageEnded_ = true;
@@ -35,7 +35,7 @@ void PrinterFile::write(std::string_view bytes) {
 }
 
 void PrinterFile::flush() {
-    if (const int fault = sendHeld()) console::failPrinting(path().string(), fault);
+    if (const int fault = sendHeld()) files::failPrinting(path().string(), fault);
 }
 
 int PrinterFile::sendHeld() {
@@ -44,15 +44,15 @@ int PrinterFile::sendHeld() {
     // falls short or a signal ends the program meanwhile.
     struct stat before {};
     const bool rollback = ::fstat(descriptor_, &before) == 0 && S_ISREG(before.st_mode);
-    if (rollback) console::ending::holdRollback(descriptor_, before.st_size);
+    if (rollback) files::ending::holdRollback(descriptor_, before.st_size);
     // A short write is followed by one for the rest, which fails when the
     // first fell short for want of room.
-    const int fault = console::writeAllBytes(descriptor_, held_) ? 0 : errno;
+    const int fault = files::writeAllBytes(descriptor_, held_) ? 0 : errno;
     if (fault != 0 && rollback) {
         while (::ftruncate(descriptor_, before.st_size) != 0 && errno == EINTR) {
         }
     }
-    if (rollback) console::ending::releaseRollback();
+    if (rollback) files::ending::releaseRollback();
     // After a failure too: what could not be written is not tried again.
     held_.clear();
     pageEnded_ = false;

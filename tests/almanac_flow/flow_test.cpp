@@ -123,9 +123,9 @@ TEST(OpeningText, MissingFileIsError53) {
     try {
         almanac::showOpeningText(mc.console());
         FAIL();
-    } catch (const console::Failure& f) {
-        EXPECT_EQ(f.number(), console::error::fileNotFound);
-        EXPECT_EQ(console::failureReport(f).rfind("File not found at address ", 0), 0u);
+    } catch (const files::Failure& f) {
+        EXPECT_EQ(f.number(), files::error::fileNotFound);
+        EXPECT_EQ(files::failureReport(f).rfind("File not found at address ", 0), 0u);
     }
 }
 

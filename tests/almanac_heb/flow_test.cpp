@@ -76,8 +76,8 @@ TEST(OpeningText, MissingFileIsError53) {
     try {
         almanac_heb::showOpeningText(memory.console());
         FAIL() << "no failure";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.number(), console::error::fileNotFound);
+    } catch (const files::Failure& failure) {
+        EXPECT_EQ(failure.number(), files::error::fileNotFound);
     }
 }
 

@@ -25,7 +25,7 @@ struct Run {
     std::string file;
     int beeps = 0;
     LocationRecord slot1() const {
-        console::TextReader reader(file);
+        files::TextReader reader(file);
         return readLocations(reader).slot(1);
     }
 };

@@ -74,7 +74,7 @@ const std::vector<std::string> luparLines{
 };
 
 LocationTable tableOf(const std::vector<std::string>& lines) {
-    console::TextReader reader(lupar(lines));
+    files::TextReader reader(lupar(lines));
     return readLocations(reader);
 }
 
@@ -278,7 +278,7 @@ TEST(SettingsFile, FoundBesideTheLuparInUse) {
     for (const auto& folder : {installed, user, here}) fs::create_directory(folder);
     std::ofstream(installed / "lupar") << "x";
     std::ofstream(installed / "luset") << "y";
-    console::FilePlaces places{here, installed, user, {"lupar"}};
+    files::FilePlaces places{here, installed, user, {"lupar"}};
     EXPECT_EQ(clockSettingsFile(places, places.forReading("lupar")), user / "luset");
     EXPECT_TRUE(fs::exists(user / "lupar"));
 

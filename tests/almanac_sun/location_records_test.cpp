@@ -43,7 +43,7 @@ std::string atColumns(std::initializer_list<std::pair<int, std::string>> parts) 
 }
 
 TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
-    console::TextReader reader(lupar({
+    files::TextReader reader(lupar({
         "\"Winnipeg, Man.\",\"\",49.9,-17",
         "  Toronto ,  Sam  ,  43.65 , 10 ",
         "\"A\",\"B\",\"north\",5",
@@ -63,28 +63,28 @@ TEST(LocationFile, ShortFileIsInputPastEndAndMissingFileNotFound) {
     try {
         loadLocations(mc.console());
         FAIL() << "no file";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.number(), console::error::fileNotFound);
+    } catch (const files::Failure& failure) {
+        EXPECT_EQ(failure.number(), files::error::fileNotFound);
     }
     mc.writeFile("lupar", lupar(std::vector<std::string>(9, freeLine)));
     try {
         loadLocations(mc.console());
         FAIL() << "nine records";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.number(), console::error::inputPastEnd);
-        EXPECT_EQ(console::errorMessage(failure.number()), "Input past end");
+    } catch (const files::Failure& failure) {
+        EXPECT_EQ(failure.number(), files::error::inputPastEnd);
+        EXPECT_EQ(files::errorMessage(failure.number()), "Input past end");
     }
 }
 
 TEST(LocationFile, NumbersTooLargeAreOverflow) {
     for (const std::string line : {"\"Big\",\"\",1E+39,0", "\"Big\",\"\",40,32768", "\"Big\",\"\",40,-32769"}) {
-        console::TextReader reader(lupar({line, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+        files::TextReader reader(lupar({line, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
                                           freeLine, freeLine}));
         try {
             readLocations(reader);
             FAIL() << line;
-        } catch (const console::Failure& failure) {
-            EXPECT_EQ(failure.number(), console::error::overflow) << line;
+        } catch (const files::Failure& failure) {
+            EXPECT_EQ(failure.number(), files::error::overflow) << line;
         }
     }
 }
@@ -124,7 +124,7 @@ TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
     bool failed = false;
     try {
         saveLocations(mc.console(), table);
-    } catch (const console::Failure&) {
+    } catch (const files::Failure&) {
         failed = true;
     }
     setrlimit(RLIMIT_FSIZE, &previous);
@@ -140,7 +140,7 @@ TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
 // without quotes (which runs to the comma). Rewritten, every text of the
 // file reads back as it was, and so does the rest of its line.
 TEST(LocationFile, DoubleQuoteInsideATextReadsBackAfterARewrite) {
-    console::TextReader reader(lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2",
+    files::TextReader reader(lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2",
                                       freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine}));
     const LocationTable table = readLocations(reader);
     EXPECT_EQ(table.slot(1), (LocationRecord{"Joe\"s Town", "x", 40.0f, 3}));
@@ -150,7 +150,7 @@ TEST(LocationFile, DoubleQuoteInsideATextReadsBackAfterARewrite) {
 
     MemoryConsole mc;
     saveLocations(mc.console(), table);
-    auto again = console::TextReader(mc.readFile("lupar"));
+    auto again = files::TextReader(mc.readFile("lupar"));
     const LocationTable reread = readLocations(again);
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_EQ(reread.slot(slot).location, table.slot(slot).location);
@@ -179,7 +179,7 @@ TEST(LocationFile, DoubleQuoteThatCannotStandBareBecomesAnApostrophe) {
         EXPECT_EQ(locationLine(record), std::string("\"Here\",") + c.written + ",40,3");
         std::vector<std::string> lines(10, freeLine);
         lines[0] = locationLine(record);
-        console::TextReader reader(lupar(lines));
+        files::TextReader reader(lupar(lines));
         const LocationRecord reread = readLocations(reader).slot(1);
         EXPECT_EQ(reread.latitude, 40.0f) << c.text;
         EXPECT_EQ(reread.differential, 3) << c.text;
@@ -245,7 +245,7 @@ TEST(LocationList, TenFreeSlots) {
     const auto lines = transcriptLines(mc);
     ASSERT_EQ(lines.size(), 12u);
     for (int slot = 1; slot <= 10; ++slot)
-        EXPECT_EQ(lines[static_cast<std::size_t>(slot + 1)], console::numberText(static_cast<float>(slot)) + "   No entry");
+        EXPECT_EQ(lines[static_cast<std::size_t>(slot + 1)], files::numberText(static_cast<float>(slot)) + "   No entry");
 }
 
 struct Chosen {
@@ -287,7 +287,7 @@ TEST(SlotPrompt, RefusalStandsOnRow22AndTheListStays) {
     MemoryConsole mc;
     mc.writeFile("lupar", lupar(withSlot(2, "\"Two\",\"\",40,1")));
     mc.type("12\r");
-    EXPECT_THROW(chooseLocation(mc.console(), 365), console::Failure);  // out of keys at the second prompt
+    EXPECT_THROW(chooseLocation(mc.console(), 365), files::Failure);  // out of keys at the second prompt
     EXPECT_EQ(mc.screenRow(22), "Choose (1 to 10 only!)");
     EXPECT_EQ(mc.screenRow(23), "Choose # city & data to use or overwrite ?");
     EXPECT_EQ(mc.screenRow(3), atColumns({{1, " 1   No entry"}}));
@@ -446,7 +446,7 @@ TEST(SlotChoice, NewEntryThatCannotBeStoredIsUsedForTheRun) {
     auto device = std::make_unique<console::MemoryDevice>(console::CodePage::pc437);
     console::MemoryDevice& memory = *device;
     console::Console console(std::move(device), console::CodePage::pc437,
-                             console::FilePlaces{root / "current", root / "share/luach", user, {"lupar"}});
+                             files::FilePlaces{root / "current", root / "share/luach", user, {"lupar"}});
     for (const char key : std::string_view("3\rTestville\ryTester\ry40\r600\r1 "))
         memory.keys.push_back(static_cast<std::uint8_t>(key));
 

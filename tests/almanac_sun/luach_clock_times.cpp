@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: luach_clock_times <lupar file> <luset file> <year>\n";
         return 2;
     }
-    console::TextReader reader(contents(argv[1]));
+    files::TextReader reader(contents(argv[1]));
     const auto table = almanac::readLocations(reader);
     const auto clocks = almanac::readClockSettings(contents(argv[2]), table, almanac::zoneFolder());
     for (const auto& problem : clocks.problems) std::cerr << problem << "\n";

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1], std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
-    console::TextReader reader(contents.str());
+    files::TextReader reader(contents.str());
     const auto table = almanac::readLocations(reader);
     for (const auto& place : almanac::shipped::locations) {
         const auto& record = table.slot(place.slot);

@@ -24,7 +24,7 @@ TEST(ShippedLocations, FileIsTheDialogsOwnResult) {
 }
 
 TEST(ShippedLocations, EightPlacesAndTwoFreeSlots) {
-    console::TextReader reader(shippedFile());
+    files::TextReader reader(shippedFile());
     const LocationTable table = readLocations(reader);
     for (const auto& place : shipped::locations) {
         const auto& record = table.slot(place.slot);
@@ -40,7 +40,7 @@ TEST(ShippedLocations, EightPlacesAndTwoFreeSlots) {
 // to the free slots.
 TEST(ShippedLocations, SettingsOfTheShippedPlaces) {
     if (zoneFile("America/New_York", zoneFolder()).empty()) GTEST_SKIP() << "tzdata not installed";
-    console::TextReader reader(shippedFile());
+    files::TextReader reader(shippedFile());
     const LocationTable table = readLocations(reader);
     const SlotClocks clocks = readClockSettings(shippedFile("luset"), table, zoneFolder());
     EXPECT_TRUE(clocks.problems.empty());

@@ -41,7 +41,7 @@ TEST(Keys, RunningOutIsInputPastEnd) {
     try {
         mc.console().readKey();
         FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), error::inputPastEnd);
+    } catch (const files::Failure& f) {
+        EXPECT_EQ(f.number(), files::error::inputPastEnd);
     }
 }

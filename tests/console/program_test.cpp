@@ -14,9 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "console/posix_io.h"
-#include "console/failure.h"
-#include "console/file_in_progress.h"
+#include "files/posix_io.h"
+#include "files/failure.h"
+#include "files/file_in_progress.h"
 #include "console/program.h"
 #include "test_text.h"
 
@@ -33,7 +33,7 @@ struct Ending {
 
 TEST(RunProgram, EveryExceptionIsReportedLikeAFailure) {
     const Ending endings[] = {
-        {"a failure", [](Console&) { fail(error::inputPastEnd); }, "Input past end at address "},
+        {"a failure", [](Console&) { files::fail(files::error::inputPastEnd); }, "Input past end at address "},
         {"an index out of range",
          [](Console&) { throw std::out_of_range("vector index 12 past its end"); },
          "Illegal function call at address "},
@@ -80,7 +80,7 @@ ChildRun runInChild(const std::function<void()>& prepare, const std::function<vo
     }
     ::close(errors[1]);
     ChildRun run;
-    run.errors = readAllBytes(errors[0]).value_or("");
+    run.errors = files::readAllBytes(errors[0]).value_or("");
     ::close(errors[0]);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -179,7 +179,7 @@ TEST_F(Dialog, PagerTwentyOneLinesWantsTwoKeys) {
     console::MemoryConsole oneKey;
     oneKey.writeFile("TARINST", numberedLines(21));
     oneKey.type("\r");
-    EXPECT_THROW(showInstructions(oneKey.console(), texts), console::Failure);
+    EXPECT_THROW(showInstructions(oneKey.console(), texts), files::Failure);
 }
 
 TEST_F(Dialog, PagerTwentyTwoLines) {
@@ -205,8 +205,8 @@ TEST_F(Dialog, PagerMissingFileIsError53) {
     try {
         showInstructions(console, texts);
         FAIL() << "no failure";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.number(), console::error::fileNotFound);
+    } catch (const files::Failure& failure) {
+        EXPECT_EQ(failure.number(), files::error::fileNotFound);
     }
 }
 
@@ -301,7 +301,7 @@ static_assert(std::is_constructible_v<ConverterTexts::Writer, void (*)(console::
 // the program after the banner when it fails.
 TEST_F(Dialog, EditionHooks) {
     ConverterTexts edition = englishTexts();
-    edition.readAnswer = [](console::Console& c) -> std::uint8_t {
+    edition.readAnswer = [](console::Terminal& c) -> std::uint8_t {
         const std::uint8_t key = c.readKey();
         return key == 'j' ? 'y' : key;
     };

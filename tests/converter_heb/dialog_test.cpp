@@ -77,7 +77,7 @@ struct BeepMarkingConsole {
         device = owned.get();
         for (char key : keys) device->inner.keys.push_back(static_cast<std::uint8_t>(key));
         console = std::make_unique<console::Console>(std::move(owned), CodePage::pc862,
-                                                     console::FilePlaces{std::filesystem::temp_directory_path(), {}, {}, {}});
+                                                     files::FilePlaces{std::filesystem::temp_directory_path(), {}, {}, {}});
     }
     const std::string& transcript() const { return device->inner.transcript; }
 };
@@ -401,8 +401,8 @@ TEST(Instructions, MissingFileStopsWithError53AndTheSupportLeftOn) {
     try {
         converter::runConverter(memory.console(), texts);
         FAIL() << "no failure";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.number(), console::error::fileNotFound);
+    } catch (const files::Failure& failure) {
+        EXPECT_EQ(failure.number(), files::error::fileNotFound);
     }
     EXPECT_EQ(memory.device().hebrewSwitch, std::vector<bool>{true});
 }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "almanac/location_records.h"
-#include "console/failure.h"
-#include "console/files.h"
+#include "files/failure.h"
+#include "files/files.h"
 
 namespace {
 
@@ -18,16 +18,16 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
-bool definedFailure(const console::Failure& failure) {
-    return failure.number() == console::error::inputPastEnd || failure.number() == console::error::overflow;
+bool definedFailure(const files::Failure& failure) {
+    return failure.number() == files::error::inputPastEnd || failure.number() == files::error::overflow;
 }
 
 void readAllLines(const std::string& data) {
-    console::TextReader reader(data);
+    files::TextReader reader(data);
     std::size_t reads = 0;
     while (!reader.atEnd()) {
         const std::string line = reader.readLine();
-        require(line.size() <= console::longestLineRead);
+        require(line.size() <= files::longestLineRead);
         require(line.find('\r') == std::string::npos);
         require(line.find('\0') == std::string::npos);
         require(++reads <= data.size() + 1);
@@ -36,7 +36,7 @@ void readAllLines(const std::string& data) {
 
 // Items in an order chosen by the bytes themselves.
 void readAllItems(const std::string& data) {
-    console::TextReader reader(data);
+    files::TextReader reader(data);
     std::size_t reads = 0;
     try {
         while (!reader.atEnd()) {
@@ -50,7 +50,7 @@ void readAllItems(const std::string& data) {
             }
             require(++reads <= data.size() + 1);
         }
-    } catch (const console::Failure& failure) {
+    } catch (const files::Failure& failure) {
         require(definedFailure(failure));
     }
 }
@@ -58,22 +58,22 @@ void readAllItems(const std::string& data) {
 std::string fileOf(const almanac::LocationTable& table) {
     std::string text;
     for (const auto& record : table.slots) text += almanac::locationLine(record) + "\r\n";
-    return text + console::endOfFileMark;
+    return text + files::endOfFileMark;
 }
 
 void loadAndRewrite(const std::string& data) {
     almanac::LocationTable table;
     try {
-        console::TextReader reader(data);
+        files::TextReader reader(data);
         table = almanac::readLocations(reader);
-    } catch (const console::Failure& failure) {
+    } catch (const files::Failure& failure) {
         require(definedFailure(failure));
         return;
     }
     // What is written reads back: same texts (double quotes aside), same
     // differentials, latitudes to the 7 digits written.
     const std::string written = fileOf(table);
-    console::TextReader reader(written);
+    files::TextReader reader(written);
     const almanac::LocationTable reread = almanac::readLocations(reader);
     for (int slot = 1; slot <= almanac::locationSlots; ++slot) {
         const auto& before = table.slot(slot);

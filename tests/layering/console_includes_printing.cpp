@@ -1,3 +1,2 @@
-// The printing room stands on the console's files and errors: the console's
-// own library is blind to the printer file and the PDF copy.
+// The console's own library is blind to the printer file and the PDF copy.
 #include "printing/printer_file.h"

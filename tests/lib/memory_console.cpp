@@ -21,7 +21,7 @@ void MemoryDevice::cleared() {
 void MemoryDevice::located(int, int column) { transcript_.located(transcript, column); }
 
 std::uint8_t MemoryDevice::readKey() {
-    if (keys.empty()) fail(error::inputPastEnd, "keyboard");
+    if (keys.empty()) files::fail(files::error::inputPastEnd, "keyboard");
     const std::uint8_t key = keys.front();
     keys.pop_front();
     return key;
@@ -34,7 +34,7 @@ MemoryConsole::MemoryConsole(CodePage page, bool hebrewDisplay) {
     auto device = std::make_unique<MemoryDevice>(page);
     device->hebrewDisplay = hebrewDisplay;
     device_ = device.get();
-    console_ = std::make_unique<Console>(std::move(device), page, FilePlaces{folder_, {}, {}, {}});
+    console_ = std::make_unique<Console>(std::move(device), page, files::FilePlaces{folder_, {}, {}, {}});
 }
 
 MemoryConsole::~MemoryConsole() {

@@ -308,15 +308,15 @@ TEST_F(PrintedPdf, FailedPdfStepLeavesNoFile) {
         const char* converter;
         int error;
     };
-    for (const Case c : {Case{"/nonexistent/luach-pdf", console::error::deviceTimeout},
-                         Case{"/bin/false", console::error::deviceFault}}) {
+    for (const Case c : {Case{"/nonexistent/luach-pdf", files::error::deviceTimeout},
+                         Case{"/bin/false", files::error::deviceFault}}) {
         SCOPED_TRACE(c.converter);
         PrintingConsole printing(CodePage::pc437, "luach", c.converter);
         MemoryConsole& memory = printing.memory;
         try {
             printEnglishYear(memory);
             ADD_FAILURE() << "no failure";
-        } catch (const console::Failure& failure) {
+        } catch (const files::Failure& failure) {
             EXPECT_EQ(failure.number(), c.error);
         }
         for (const auto& entry : std::filesystem::directory_iterator(memory.folder()))

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <thread>
 
-#include "console/failure.h"
+#include "files/failure.h"
 #include "memory_console.h"
 #include "process_gone.h"
 #include "small_disk.h"
@@ -91,8 +91,8 @@ TEST(PdfStep, FullDiskIsOutOfPaperNamingThePdf) {
     try {
         printout.write("2024", pages);
         ADD_FAILURE() << "no failure";
-    } catch (const console::Failure& failure) {
-        EXPECT_EQ(failure.number(), console::error::outOfPaper);
+    } catch (const files::Failure& failure) {
+        EXPECT_EQ(failure.number(), files::error::outOfPaper);
         EXPECT_EQ(failure.detail(), (disk.folder() / "luach-2024.pdf").string() + ": No space left on device");
     }
     EXPECT_TRUE(filesStartingWith(disk.folder(), ".luach").empty());

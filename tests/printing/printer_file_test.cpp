@@ -10,7 +10,7 @@
 #include <functional>
 #include <sstream>
 
-#include "console/failure.h"
+#include "files/failure.h"
 #include "small_disk.h"
 
 using namespace console;
@@ -41,7 +41,7 @@ protected:
 int failureOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const Failure& failure) {
+    } catch (const files::Failure& failure) {
         return failure.number();
     }
     return 0;
@@ -66,7 +66,7 @@ TEST_F(PrinterFolder, FailingWritesStopWithTheirError) {
     std::filesystem::create_directory(file());
     {
         PrinterFile printer(CodePage::pc437, folder_);
-        EXPECT_EQ(failureOf([&] { printer.write("x"); }), error::deviceFault);
+        EXPECT_EQ(failureOf([&] { printer.write("x"); }), files::error::deviceFault);
     }
     std::filesystem::remove(file());
 
@@ -80,13 +80,13 @@ TEST_F(PrinterFolder, FailingWritesStopWithTheirError) {
                   page.write("\f");
                   page.write("\r\n");
               }),
-              error::outOfPaper);
+              files::error::outOfPaper);
     PrinterFile unfinished(CodePage::pc437, folder_);
     EXPECT_EQ(failureOf([&] {
                   unfinished.write("line\r\n");
                   unfinished.flush();
               }),
-              error::outOfPaper);
+              files::error::outOfPaper);
 }
 
 namespace {
@@ -94,7 +94,7 @@ namespace {
 std::string detailOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const Failure& failure) {
+    } catch (const files::Failure& failure) {
         return failure.detail();
     }
     return {};
@@ -120,7 +120,7 @@ TEST(PrinterFileOnASmallDisk, KeepsWholePagesWhenTheDiskFills) {
         for (; pages < 100; ++pages) printer.write(page);
     });
     const std::filesystem::path file = disk.folder() / std::string(printerFileName);
-    EXPECT_EQ(failureOf([&] { printer.write(page); }), error::outOfPaper);
+    EXPECT_EQ(failureOf([&] { printer.write(page); }), files::error::outOfPaper);
     EXPECT_EQ(detail, file.string() + ": No space left on device");
     EXPECT_GT(pages, 0);
     EXPECT_EQ(sizeOf(file), static_cast<std::uintmax_t>(pages) * page.size());
@@ -134,6 +134,6 @@ TEST(PrinterFileOnASmallDisk, NamesTheFileAndTheCause) {
     ASSERT_EQ(::mount(nullptr, disk.folder().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
         << std::strerror(errno);
     PrinterFile printer(CodePage::pc437, disk.folder());
-    EXPECT_EQ(failureOf([&] { printer.write("x"); }), error::deviceFault);
+    EXPECT_EQ(failureOf([&] { printer.write("x"); }), files::error::deviceFault);
     EXPECT_EQ(detailOf([&] { printer.write("x"); }), file.string() + ": Read-only file system");
 }

@@ -1,10 +1,10 @@
-#include "console/failure.h"
+#include "files/failure.h"
 
 #include <array>
 #include <cstdio>
 #include <utility>
 
-namespace console {
+namespace files {
 
 namespace {
 struct ErrorEntry {
@@ -62,4 +62,4 @@ std::string failureReport(const Failure& failure) {
     return report;
 }
 
-}  // namespace console
+}  // namespace files

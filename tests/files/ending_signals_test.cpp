@@ -1,7 +1,7 @@
 // A signal that ends the process undoes what is held: the child is ended and
 // waited for, the page being appended is cut off, the temporaries are
 // removed; then the signal ends the process as it would have.
-#include "console/ending_signals.h"
+#include "files/ending_signals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/files.h"
+#include "files/files.h"
 #include "memory_console.h"
 #include "process_gone.h"
 
@@ -33,16 +33,16 @@ TEST(EndingSignals, UndoWhatIsHeldThenEndTheProcess) {
         if (process == 0) {
             const int file = ::open(printed.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             if (::write(file, "whole\f\r\n", 8) != 8) ::_exit(2);
-            console::ending::holdRollback(file, 8);
+            files::ending::holdRollback(file, 8);
             if (::write(file, "half a pa", 9) != 9) ::_exit(2);
             ::close(::open(temporary.c_str(), O_WRONLY | O_CREAT, 0644));
-            console::ending::holdTemporary(temporary.c_str());
+            files::ending::holdTemporary(temporary.c_str());
             const pid_t child = ::fork();
             if (child == 0) {
                 ::pause();
                 ::_exit(0);
             }
-            console::ending::holdChild(child);
+            files::ending::holdChild(child);
             if (::write(report[1], &child, sizeof child) != sizeof child) ::_exit(2);
             ::raise(signalNumber);
             ::_exit(3);  // not reached
@@ -69,7 +69,7 @@ TEST(EndingSignals, ReleasedIsLeftAlone) {
     ASSERT_GE(process, 0);
     if (process == 0) {
         ::close(::open(kept.c_str(), O_WRONLY | O_CREAT, 0644));
-        console::ending::releaseTemporary(console::ending::holdTemporary(kept.c_str()));
+        files::ending::releaseTemporary(files::ending::holdTemporary(kept.c_str()));
         ::raise(SIGTERM);
         ::_exit(3);
     }
@@ -87,7 +87,7 @@ TEST(EndingSignals, TextFileBeingWrittenLeavesNoTemporary) {
     const pid_t process = ::fork();
     ASSERT_GE(process, 0);
     if (process == 0) {
-        console::TextWriter writer = console::TextWriter::create(memory.folder(), "lupar");
+        files::TextWriter writer = files::TextWriter::create(memory.folder(), "lupar");
         writer.writeLine("new");
         ::raise(SIGHUP);
         ::_exit(3);

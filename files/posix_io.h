@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace files {
 
 // False on a failure, with errno set; what was written before it stays written.
 bool writeAllBytes(int descriptor, std::string_view bytes);
 // Everything up to the end of the file; nothing on a failure, with errno set.
 std::optional<std::string> readAllBytes(int descriptor);
 
-}  // namespace console
+}  // namespace files

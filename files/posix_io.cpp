@@ -1,9 +1,9 @@
-#include "console/posix_io.h"
+#include "files/posix_io.h"
 
 #include <cerrno>
 #include <unistd.h>
 
-namespace console {
+namespace files {
 
 bool writeAllBytes(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -31,4 +31,4 @@ std::optional<std::string> readAllBytes(int descriptor) {
     }
 }
 
-}  // namespace console
+}  // namespace files

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace console {
+namespace files {
 
 class FileInProgress;
 
@@ -84,4 +84,4 @@ private:
     std::size_t written_ = 0;
 };
 
-}  // namespace console
+}  // namespace files

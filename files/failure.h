@@ -1,5 +1,7 @@
-// Failures of the console services: a numbered error that stops the program
-// with a report, as the programs have no error recovery of their own.
+// Failures of the programs' services (files, printer, screen and keys): a
+// numbered error that stops the program with a report, as the programs have
+// no error recovery of their own. The lowest room holds it, so every room can
+// raise and report it.
 #pragma once
 
 #include <source_location>
@@ -7,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace files {
 
 namespace error {
 inline constexpr int outOfData = 4;
@@ -50,4 +52,4 @@ private:
 // The report line: message, " at address ", the address, then the detail.
 std::string failureReport(const Failure& failure);
 
-}  // namespace console
+}  // namespace files

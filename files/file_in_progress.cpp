@@ -1,4 +1,4 @@
-#include "console/file_in_progress.h"
+#include "files/file_in_progress.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <utility>
 
-#include "console/ending_signals.h"
+#include "files/ending_signals.h"
 
-namespace console {
+namespace files {
 
 namespace {
 [[noreturn]] void throwErrno(int number, const std::filesystem::path& path) {
@@ -141,4 +141,4 @@ std::filesystem::path FileInProgress::keepUnderFreeName(const std::function<std:
     throwErrno(EEXIST, intended_);
 }
 
-}  // namespace console
+}  // namespace files

@@ -9,22 +9,22 @@
 #include <sys/stat.h>
 #include <system_error>
 
-#include "console/posix_io.h"
-#include "console/file_in_progress.h"
+#include "files/posix_io.h"
+#include "files/file_in_progress.h"
 #include "memory_console.h"
 #include "printing/pdf_printout.h"
 
 namespace {
 
-using console::FileInProgress;
+using files::FileInProgress;
 using console::MemoryConsole;
 
 std::size_t filesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
-void writeText(const FileInProgress& file, std::string_view text) {
-    ASSERT_TRUE(console::writeAllBytes(file.descriptor(), text));
+void writeText(const files::FileInProgress& file, std::string_view text) {
+    ASSERT_TRUE(files::writeAllBytes(file.descriptor(), text));
 }
 
 TEST(FileInProgress, TakesTheFirstFreeNameAndReplacesNone) {
@@ -35,7 +35,7 @@ TEST(FileInProgress, TakesTheFirstFreeNameAndReplacesNone) {
     memory.writeFile("luach-2025.pdf", "first");
     memory.writeFile("luach-2025-2.pdf", "second");
     {
-        FileInProgress file(name(1));
+        files::FileInProgress file(name(1));
         writeText(file, "third");
         EXPECT_EQ(file.keepUnderFreeName(name), name(3));
     }
@@ -49,7 +49,7 @@ TEST(FileInProgress, AbandonedLeavesNothingAndTheOldFileWhole) {
     MemoryConsole memory;
     memory.writeFile("out.pdf", "old");
     {
-        FileInProgress file(memory.folder() / "out.pdf");
+        files::FileInProgress file(memory.folder() / "out.pdf");
         writeText(file, "half");
         EXPECT_EQ(file.temporary().parent_path(), memory.folder());
     }
@@ -64,7 +64,7 @@ TEST(FileInProgress, ReplacesTheIntendedFileKeepingItsMode) {
     ASSERT_EQ(::chmod((memory.folder() / "out.pdf").c_str(), 0600), 0);
     const mode_t mask = ::umask(027);
     for (const char* name : {"out.pdf", "new.pdf"}) {
-        FileInProgress file(memory.folder() / name);
+        files::FileInProgress file(memory.folder() / name);
         writeText(file, "new");
         file.replaceIntended();
     }
@@ -81,16 +81,16 @@ TEST(FileInProgress, ReplacesTheIntendedFileKeepingItsMode) {
 }
 
 TEST(FileInProgress, UnwritableFolderThrows) {
-    EXPECT_THROW(FileInProgress("/nonexistent/folder/out.pdf"), std::system_error);
+    EXPECT_THROW(files::FileInProgress("/nonexistent/folder/out.pdf"), std::system_error);
 }
 
 // While it lives, the file system fails every fsync with an I/O error.
 struct FailingSync {
-    console::SyncCall previous = console::replaceSyncCall([](int) {
+    files::SyncCall previous = files::replaceSyncCall([](int) {
         errno = EIO;
         return -1;
     });
-    ~FailingSync() { console::replaceSyncCall(previous); }
+    ~FailingSync() { files::replaceSyncCall(previous); }
 };
 
 // A file whose bytes cannot be made durable is not named: each way of
@@ -103,7 +103,7 @@ TEST(FileInProgress, FailedSyncIsAFailureThatKeepsTheOldFile) {
     } ways[] = {
         {"replacing the file",
          [](MemoryConsole& memory) {
-             FileInProgress file(memory.folder() / "out");
+             files::FileInProgress file(memory.folder() / "out");
              writeText(file, "new");
              try {
                  file.replaceIntended();
@@ -114,7 +114,7 @@ TEST(FileInProgress, FailedSyncIsAFailureThatKeepsTheOldFile) {
          }},
         {"taking a free name",
          [](MemoryConsole& memory) {
-             FileInProgress file(memory.folder() / "out");
+             files::FileInProgress file(memory.folder() / "out");
              writeText(file, "new");
              EXPECT_THROW(file.keepUnderFreeName([&](int n) { return memory.folder() / ("out-" + std::to_string(n)); }),
                           std::system_error);
@@ -126,8 +126,8 @@ TEST(FileInProgress, FailedSyncIsAFailureThatKeepsTheOldFile) {
              try {
                  writer.close();
                  ADD_FAILURE() << "no failure";
-             } catch (const console::Failure& failure) {
-                 EXPECT_EQ(failure.number(), console::error::deviceIoError);
+             } catch (const files::Failure& failure) {
+                 EXPECT_EQ(failure.number(), files::error::deviceIoError);
                  EXPECT_EQ(failure.detail(), (memory.folder() / "out").string() + ": Input/output error");
              }
          }},

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace files {
 
 // The number form without the trailing blank: a leading blank for zero or a
 // positive value, a minus sign for a negative one, then at most 7 significant
@@ -29,4 +29,4 @@ std::int16_t toWhole(float value);
 // too large for single precision.
 std::optional<float> parseNumber(std::string_view text);
 
-}  // namespace console
+}  // namespace files

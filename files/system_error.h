@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace files {
 
 // Printed pages: no room is Out of Paper, every other fault Device Fault.
 int printerErrorNumber(int errnoValue);
@@ -23,4 +23,4 @@ std::string systemReason(std::string_view what, int errnoValue);
 [[noreturn]] void failPrinting(std::string_view what, int errnoValue,
                                std::source_location where = std::source_location::current());
 
-}  // namespace console
+}  // namespace files

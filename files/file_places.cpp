@@ -1,4 +1,4 @@
-#include "console/file_places.h"
+#include "files/file_places.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/posix_io.h"
-#include "console/file_in_progress.h"
-#include "console/files.h"
-#include "console/system_error.h"
+#include "files/posix_io.h"
+#include "files/file_in_progress.h"
+#include "files/files.h"
+#include "files/system_error.h"
 
-namespace console {
+namespace files {
 
 namespace {
 std::optional<std::string> variable(const char* name) {
@@ -110,4 +110,4 @@ FilePlaces filePlacesOfThisProcess(std::vector<std::string> userFiles) {
     return FilePlaces{std::filesystem::current_path(ec), installed, std::move(user), std::move(userFiles)};
 }
 
-}  // namespace console
+}  // namespace files

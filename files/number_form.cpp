@@ -1,13 +1,13 @@
-#include "console/number_form.h"
+#include "files/number_form.h"
 
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "console/failure.h"
+#include "files/failure.h"
 
-namespace console {
+namespace files {
 
 namespace {
 // Digits and decimal exponent of |value| rounded to 7 significant digits,
@@ -118,4 +118,4 @@ std::optional<float> parseNumber(std::string_view text) {
     return static_cast<float>(value);
 }
 
-}  // namespace console
+}  // namespace files

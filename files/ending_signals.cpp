@@ -1,4 +1,4 @@
-#include "console/ending_signals.h"
+#include "files/ending_signals.h"
 
 #include <array>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace console::ending {
+namespace files::ending {
 
 namespace {
 constexpr std::array endingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGPIPE};
@@ -112,4 +112,4 @@ Deferred::Deferred() {
 
 Deferred::~Deferred() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
 
-}  // namespace console::ending
+}  // namespace files::ending

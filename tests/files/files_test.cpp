@@ -6,23 +6,23 @@ using namespace console;
 
 TEST(TextReader, LinesItemsAndMarks) {
     using namespace std::string_literals;
-    TextReader r("one\r\ntwo\nstill two\r\n\0three\r\x1A" "ignored"s);
+    files::TextReader r("one\r\ntwo\nstill two\r\n\0three\r\x1A" "ignored"s);
     EXPECT_EQ(r.readLine(), "one");
     EXPECT_EQ(r.readLine(), "two\nstill two");
     EXPECT_EQ(r.readLine(), "three");
     EXPECT_TRUE(r.atEnd());
-    EXPECT_THROW(r.readLine(), Failure);
+    EXPECT_THROW(r.readLine(), files::Failure);
 }
 
 TEST(TextReader, LongLinesComeInPiecesOf255) {
-    TextReader r(std::string(300, 'x') + "\r\n");
+    files::TextReader r(std::string(300, 'x') + "\r\n");
     EXPECT_EQ(r.readLine().size(), 255u);
     EXPECT_EQ(r.readLine().size(), 45u);
     EXPECT_TRUE(r.atEnd());
 }
 
 TEST(TextReader, ItemRules) {
-    TextReader r("\"Winnipeg, Man.\",\"\",49.9,-17\r\n  plain text , 12 ,\"x\"\r\n\"a\",\"b\",\"text\",5\r\n");
+    files::TextReader r("\"Winnipeg, Man.\",\"\",49.9,-17\r\n  plain text , 12 ,\"x\"\r\n\"a\",\"b\",\"text\",5\r\n");
     EXPECT_EQ(r.readTextItem(), "Winnipeg, Man.");
     EXPECT_EQ(r.readTextItem(), "");
     EXPECT_FLOAT_EQ(r.readNumberItem(), 49.9f);
@@ -38,8 +38,8 @@ TEST(TextReader, ItemRules) {
     try {
         r.readTextItem();
         FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), error::inputPastEnd);
+    } catch (const files::Failure& f) {
+        EXPECT_EQ(f.number(), files::error::inputPastEnd);
     }
 }
 
@@ -51,8 +51,8 @@ TEST(Files, NamesMatchWithoutRegardToCase) {
     try {
         mc.console().openForReading("lu1");
         FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), error::fileNotFound);
+    } catch (const files::Failure& f) {
+        EXPECT_EQ(f.number(), files::error::fileNotFound);
         EXPECT_EQ(f.detail(), "lu1");
     }
 }
@@ -61,12 +61,12 @@ TEST(Files, WrittenInBlocksWithTheEndMark) {
     MemoryConsole mc;
     mc.writeFile("LUPAR", "old");
     auto writer = mc.console().openForWriting("lupar");
-    writer.writeRecord({FileText{"Winnipeg, Man."}, FileText{""}, 49.9f, -17.0f});
-    writer.writeRecord({FileText{""}, FileText{""}, 0.0f, 0.0f});
+    writer.writeRecord({files::FileText{"Winnipeg, Man."}, files::FileText{""}, 49.9f, -17.0f});
+    writer.writeRecord({files::FileText{""}, files::FileText{""}, 0.0f, 0.0f});
     EXPECT_EQ(mc.readFile("LUPAR"), "old");  // replaced only when closed
     writer.close();
     const std::string bytes = mc.readFile("LUPAR");  // the existing spelling is kept
-    EXPECT_EQ(bytes.size() % blockSize, 0u);
+    EXPECT_EQ(bytes.size() % files::blockSize, 0u);
     const std::string lines = "\"Winnipeg, Man.\",\"\",49.9,-17\r\n\"\",\"\",0,0\r\n";
     EXPECT_EQ(bytes.substr(0, lines.size() + 1), lines + "\x1A");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mc.folder()), {}), 1);
@@ -109,10 +109,10 @@ TEST(Files, FailuresNameTheFileAndTheReason) {
     MemoryConsole mc;
     const std::filesystem::path missing = mc.folder() / "missing";
     try {
-        TextWriter::create(missing, "lupar");
+        files::TextWriter::create(missing, "lupar");
         FAIL() << "no failure";
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), error::deviceIoError);
+    } catch (const files::Failure& f) {
+        EXPECT_EQ(f.number(), files::error::deviceIoError);
         EXPECT_EQ(f.detail(), (missing / "lupar").string() + ": No such file or directory");
     }
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace files {
 
 class FileInProgress {
 public:
@@ -61,4 +61,4 @@ std::filesystem::path linkTarget(std::filesystem::path path);
 void removeStaleTemporaries(const std::filesystem::path& folder,
                             const std::function<bool(std::string_view name)>& ours);
 
-}  // namespace console
+}  // namespace files

@@ -1,4 +1,4 @@
-#include "console/files.h"
+#include "files/files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,14 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/posix_io.h"
-#include "console/ending_signals.h"
-#include "console/failure.h"
-#include "console/file_in_progress.h"
-#include "console/number_form.h"
-#include "console/system_error.h"
+#include "files/posix_io.h"
+#include "files/ending_signals.h"
+#include "files/failure.h"
+#include "files/file_in_progress.h"
+#include "files/number_form.h"
+#include "files/system_error.h"
 
-namespace console {
+namespace files {
 
 namespace {
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -248,4 +248,4 @@ bool TextReader::readWhole(const std::filesystem::path& path, std::string& conte
     return true;
 }
 
-}  // namespace console
+}  // namespace files

@@ -1,12 +1,12 @@
-#include "console/system_error.h"
+#include "files/system_error.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
 
-#include "console/failure.h"
+#include "files/failure.h"
 
-namespace console {
+namespace files {
 
 namespace {
 struct SystemError {
@@ -50,4 +50,4 @@ void failPrinting(std::string_view what, int errnoValue, std::source_location wh
     fail(printerErrorNumber(errnoValue), systemReason(what, errnoValue), where);
 }
 
-}  // namespace console
+}  // namespace files

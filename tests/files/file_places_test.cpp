@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "console/posix_io.h"
-#include "console/file_in_progress.h"
+#include "files/posix_io.h"
+#include "files/file_in_progress.h"
 #include "memory_console.h"
 
 using namespace console;
@@ -34,7 +34,7 @@ std::string contents(const fs::path& file) {
 // per-user folder that does not exist yet, in a scratch folder.
 struct Places : ::testing::Test {
     fs::path root;
-    FilePlaces places;
+    files::FilePlaces places;
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "places-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -42,7 +42,7 @@ struct Places : ::testing::Test {
         fs::create_directory(root / "current");
         write(root / "share/luach/lu1", "installed opening\r\n");
         write(root / "share/luach/lupar", "installed locations\r\n");
-        places = FilePlaces{root / "current", root / "share/luach", root / "home/.local/share/luach", {"lupar"}};
+        places = files::FilePlaces{root / "current", root / "share/luach", root / "home/.local/share/luach", {"lupar"}};
     }
     void TearDown() override { fs::remove_all(root); }
     Console console() { return Console(std::make_unique<MemoryDevice>(CodePage::pc437), CodePage::pc437, places); }
@@ -52,7 +52,7 @@ struct Places : ::testing::Test {
 
 TEST(UserDataFolder, FromTheEnvironment) {
     const struct {
-        UserEnvironment environment;
+        files::UserEnvironment environment;
         const char* folder;
     } cases[] = {
         {{"/data", "/home/u"}, "/data/luach"},
@@ -65,7 +65,7 @@ TEST(UserDataFolder, FromTheEnvironment) {
         {{{}, {}}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(userDataFolder(c.environment), fs::path(c.folder))
+        EXPECT_EQ(files::userDataFolder(c.environment), fs::path(c.folder))
             << c.environment.xdgDataHome.value_or("(unset)") << " " << c.environment.home.value_or("(unset)");
     }
 }
@@ -78,8 +78,8 @@ TEST_F(Places, TextsFromTheCurrentFolderFirstThenTheInstalledOne) {
     try {
         console().openForReading("LU2");
         FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), error::fileNotFound);
+    } catch (const files::Failure& f) {
+        EXPECT_EQ(f.number(), files::error::fileNotFound);
     }
 }
 
@@ -139,11 +139,11 @@ std::string asAnotherUser(const fs::path& root, const std::function<std::string(
         std::string problem = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0
                                   ? check()
                                   : std::string("cannot give up root: ") + std::strerror(errno);
-        if (!console::writeAllBytes(ends[1], problem)) std::_Exit(2);
+        if (!files::writeAllBytes(ends[1], problem)) std::_Exit(2);
         std::_Exit(0);
     }
     ::close(ends[1]);
-    const auto problem = console::readAllBytes(ends[0]);
+    const auto problem = files::readAllBytes(ends[0]);
     ::close(ends[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -190,8 +190,8 @@ TEST_F(Places, APerUserFolderThatCannotServeLeavesTheInstalledFileReadOnly) {
         places.user = root / c.below;
         const auto check = [&]() -> std::string {
             try {
-                const FileChoice choice = places.lookUp("lupar");
-                if (choice.path != root / "share/luach/lupar" || choice.place != FilePlace::installed)
+                const files::FileChoice choice = places.lookUp("lupar");
+                if (choice.path != root / "share/luach/lupar" || choice.place != files::FilePlace::installed)
                     return "not the installed file: " + choice.path.string();
                 const std::string why =
                     "The installed lupar is used read-only (" + places.user.string() + ": " + c.reason + ")";
@@ -209,10 +209,10 @@ TEST_F(Places, APerUserFolderThatCannotServeLeavesTheInstalledFileReadOnly) {
     }
     // A folder that serves says nothing.
     places.user = root / "home/.local/share/luach";
-    const FileChoice copied = places.lookUp("lupar");
-    EXPECT_EQ(copied.place, FilePlace::user);
+    const files::FileChoice copied = places.lookUp("lupar");
+    EXPECT_EQ(copied.place, files::FilePlace::user);
     EXPECT_EQ(copied.why, "");
     EXPECT_EQ(places.lookUp("lupar").path, places.user / "lupar");
-    EXPECT_EQ(places.lookUp("lu1").place, FilePlace::installed);
-    EXPECT_EQ(places.lookUp("LU2").place, FilePlace::none);
+    EXPECT_EQ(places.lookUp("lu1").place, files::FilePlace::installed);
+    EXPECT_EQ(places.lookUp("LU2").place, files::FilePlace::none);
 }

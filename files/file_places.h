@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace console {
+namespace files {
 
 // Which place a file to read was taken from.
 enum class FilePlace { none, current, user, installed };
@@ -64,4 +64,4 @@ std::filesystem::path installedDataFolder(const std::filesystem::path& executabl
 // The places of this process: its current folder, its executable, its environment.
 FilePlaces filePlacesOfThisProcess(std::vector<std::string> userFiles);
 
-}  // namespace console
+}  // namespace files

@@ -13,7 +13,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
-namespace console::ending {
+namespace files::ending {
 
 // Installs the handlers (again harmless).
 void install();
@@ -47,4 +47,4 @@ private:
     sigset_t saved_;
 };
 
-}  // namespace console::ending
+}  // namespace files::ending

@@ -1,0 +1,2 @@
+// The files room sees its own folder.
+#include "files/files.h"

@@ -1,0 +1,2 @@
+// The files room is the lowest: it cannot see the printing room.
+#include "printing/printer_file.h"

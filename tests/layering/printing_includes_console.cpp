@@ -1,2 +1,0 @@
-// The printing room uses the console's files and error report.
-#include "console/system_error.h"
