@@ -207,7 +207,7 @@ void Console::formFeed() { printerWrite("\f"); }
 
 void Console::printerWrite(std::string_view bytes) {
     device_->printerWrite(bytes);
-    if (printout_) printout_->append(bytes);
+    if (printout_) appendGlyphsUtf8(*printout_, codePage_, bytes, ControlBytes::kept);
 }
 
 void Console::beginPrintout() {
@@ -216,9 +216,9 @@ void Console::beginPrintout() {
 
 void Console::endPrintout(std::string_view title) {
     if (!printout_) return;
-    const std::string text = printerTextUtf8(codePage_, *printout_);
+    std::string text = std::move(*printout_);
     printout_.reset();
-    printoutCopy_->write(title, text);
+    printoutCopy_->take(title, std::move(text));
 }
 
 std::uint8_t Console::readKey() {

@@ -187,7 +187,7 @@ private:
     int exitStatus_ = 0;
     std::vector<std::string> notes_;
     PrintoutCopy* printoutCopy_ = nullptr;
-    std::optional<std::string> printout_;  // the printout being gathered for the copy
+    std::optional<std::string> printout_;  // the printout being gathered for the copy, in UTF-8
 };
 
 }  // namespace console
