@@ -211,7 +211,10 @@ void Console::printerWrite(std::string_view bytes) {
 }
 
 void Console::beginPrintout() {
-    if (printoutCopy_) printout_.emplace();
+    if (!printoutCopy_) return;
+    printout_.emplace();
+    // Room for a printed year (about 80 KB) from the start: no copies as it grows.
+    printout_->reserve(std::size_t{1} << 17);
 }
 
 void Console::endPrintout(std::string_view title) {
