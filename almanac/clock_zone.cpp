@@ -30,31 +30,13 @@ std::optional<std::string> variable(const char* name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-// TZ set to one zone file for the life of the object, the old value put back after.
-class ZoneInForce {
-public:
-    explicit ZoneInForce(const std::filesystem::path& file) : old_(variable("TZ")) {
-        ::setenv("TZ", (":" + file.string()).c_str(), 1);
-        ::tzset();
-    }
-    ~ZoneInForce() {
-        if (old_) ::setenv("TZ", old_->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-    ZoneInForce(const ZoneInForce&) = delete;
-    ZoneInForce& operator=(const ZoneInForce&) = delete;
-
-    static long offset(UtcSeconds instant) {
-        const auto time = static_cast<std::time_t>(instant);
-        std::tm local{};
-        if (::localtime_r(&time, &local) == nullptr) return 0;
-        return local.tm_gmtoff;
-    }
-
-private:
-    std::optional<std::string> old_;
-};
+// The offset from UTC, in seconds, of the zone in force at an instant.
+long offsetAt(UtcSeconds instant) {
+    const auto time = static_cast<std::time_t>(instant);
+    std::tm local{};
+    if (::localtime_r(&time, &local) == nullptr) return 0;
+    return local.tm_gmtoff;
+}
 
 bool isUtcName(std::string_view name) {
     if (name.starts_with("Etc/")) name.remove_prefix(4);
@@ -74,6 +56,21 @@ std::optional<std::string> nameInFolder(const std::filesystem::path& path, const
 }
 
 }  // namespace
+
+ClockZone::InForce::InForce(const std::filesystem::path& file) : old_(variable("TZ")) {
+    const std::string wanted = ":" + file.string();
+    if (old_ == wanted) return;
+    ::setenv("TZ", wanted.c_str(), 1);
+    ::tzset();
+    set_ = true;
+}
+
+ClockZone::InForce::~InForce() {
+    if (!set_) return;
+    if (old_) ::setenv("TZ", old_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+}
 
 std::filesystem::path zoneFolder() {
     const auto folder = variable("TZDIR");
@@ -112,19 +109,19 @@ constexpr UtcSeconds week = 7 * day;
 class OffsetTimeline {
 public:
     OffsetTimeline(UtcSeconds from, UtcSeconds to) {
-        starts_.push_back({from, ZoneInForce::offset(from)});
+        starts_.push_back({from, offsetAt(from)});
         for (UtcSeconds sample = from; sample < to;) {
             const UtcSeconds next = std::min(sample + week, to);
-            const long at = ZoneInForce::offset(next);
+            const long at = offsetAt(next);
             UtcSeconds before = sample;
             while (at != starts_.back().offset) {
                 // The first second in (before, next] whose offset differs.
                 UtcSeconds low = before, high = next;
                 while (high - low > 1) {
                     const UtcSeconds middle = low + (high - low) / 2;
-                    (ZoneInForce::offset(middle) == starts_.back().offset ? low : high) = middle;
+                    (offsetAt(middle) == starts_.back().offset ? low : high) = middle;
                 }
-                starts_.push_back({high, ZoneInForce::offset(high)});
+                starts_.push_back({high, offsetAt(high)});
                 before = high;
             }
             sample = next;
@@ -161,7 +158,7 @@ std::vector<int> ClockZone::summerMinutesAtStandardTimes(std::span<const Standar
     const auto [first, last] = std::minmax_element(moments.begin(), moments.end(),
                                                    [](const StandardMoment& a, const StandardMoment& b) { return a.date < b.date; });
     const auto midnightOf = [](std::chrono::sys_days date) { return date.time_since_epoch().count() * day; };
-    ZoneInForce zone(file_);
+    const InForce zone(file_);
     // Half a year and a little more either side: the standard offset looks
     // that far, and a moment may lie a day or two after its date's midnight.
     const OffsetTimeline offsets(midnightOf(first->date) - (monthsEitherSide + 1) * month,
@@ -183,20 +180,20 @@ int ClockZone::summerMinutesAtStandardTime(std::chrono::sys_days date, int minut
 }
 
 std::vector<int> ClockZone::offsetMinutesAt(std::span<const std::chrono::sys_seconds> instants) const {
-    ZoneInForce zone(file_);
+    const InForce zone(file_);
     std::vector<int> minutes;
     minutes.reserve(instants.size());
     for (const auto instant : instants)
-        minutes.push_back(static_cast<int>(ZoneInForce::offset(instant.time_since_epoch().count()) / 60));
+        minutes.push_back(static_cast<int>(offsetAt(instant.time_since_epoch().count()) / 60));
     return minutes;
 }
 
 bool ClockZone::changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const {
-    ZoneInForce zone(file_);
+    const InForce zone(file_);
     const UtcSeconds first = from.time_since_epoch().count() * day;
-    const long offset = ZoneInForce::offset(first);
+    const long offset = offsetAt(first);
     for (UtcSeconds instant = first; instant <= to.time_since_epoch().count() * day; instant += week)
-        if (ZoneInForce::offset(instant) != offset) return true;
+        if (offsetAt(instant) != offset) return true;
     return false;
 }
 

@@ -2,9 +2,9 @@
 // "America/New_York"), read through the C library: which names exist, the
 // summer time a zone keeps at a moment, and the machine's own zone.
 //
-// The queries set TZ for the length of one call and put it back: the
-// programs are single-threaded and use local time nowhere else. Zone files
-// are read only when a query is made.
+// The queries set TZ for the length of one call (or of a ClockZone::InForce
+// around several) and put it back: the programs are single-threaded and use
+// local time nowhere else. Zone files are read only when a query is made.
 #pragma once
 
 #include <chrono>
@@ -56,6 +56,21 @@ public:
     // Whether the zone's offset changes between the two dates (looked at
     // every week from the first).
     bool changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const;
+
+    // The zone set in TZ while the object lives, the old value put back
+    // after; queries made meanwhile find it in force and read its file once
+    // between them.
+    class InForce {
+    public:
+        explicit InForce(const std::filesystem::path& file);
+        ~InForce();
+        InForce(const InForce&) = delete;
+        InForce& operator=(const InForce&) = delete;
+
+    private:
+        std::optional<std::string> old_;
+        bool set_ = false;  // false when the zone was in force already
+    };
 
 private:
     std::filesystem::path file_;

@@ -51,6 +51,10 @@ struct PagesTaken final : console::PrintoutCopy {
         title = t;
         text = printerText;
     }
+    void take(std::string_view t, std::string&& printerText) override {
+        title = t;
+        text = std::move(printerText);
+    }
 };
 
 std::optional<double> numberFrom(std::string_view text) {

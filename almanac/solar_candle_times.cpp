@@ -52,9 +52,11 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
                                    int slots, const AskedSlots& asked)
     : placeName_(std::move(placeName)), place_(place), clock_(std::move(clock)) {
     std::optional<ClockZone> zone;
+    std::optional<ClockZone::InForce> zoneInForce;  // one reading of the zone for all its queries
     if (!clock_.zone.empty()) {
         auto file = zoneFile(clock_.zone, zoneFolder());
         if (file.empty()) throw std::invalid_argument("unknown time zone " + clock_.zone);
+        zoneInForce.emplace(file);
         zone.emplace(std::move(file));
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));
     }

@@ -211,18 +211,21 @@ void Printer::formFeed() { printerWrite("\f"); }
 
 void Printer::printerWrite(std::string_view bytes) {
     device_.printerWrite(bytes);
-    if (printout_) printout_->append(bytes);
+    if (printout_) appendGlyphsUtf8(*printout_, codePage_, bytes, ControlBytes::kept);
 }
 
 void Printer::beginPrintout() {
-    if (printoutCopy_) printout_.emplace();
+    if (!printoutCopy_) return;
+    printout_.emplace();
+    // Room for a printed year (about 80 KB) from the start: no copies as it grows.
+    printout_->reserve(std::size_t{1} << 17);
 }
 
 void Printer::endPrintout(std::string_view title) {
     if (!printout_) return;
-    const std::string text = printerTextUtf8(codePage_, *printout_);
+    std::string text = std::move(*printout_);
     printout_.reset();
-    printoutCopy_->write(title, text);
+    printoutCopy_->take(title, std::move(text));
 }
 
 std::uint8_t Terminal::readKey() {

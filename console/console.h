@@ -179,7 +179,7 @@ private:
     CodePage codePage_;
     std::unique_ptr<Channel> printerChannel_;
     PrintoutCopy* printoutCopy_ = nullptr;
-    std::optional<std::string> printout_;  // the printout being gathered for the copy
+    std::optional<std::string> printout_;  // the printout being gathered for the copy, in UTF-8
 };
 
 // The rooms a program runs with, which its main builds: the terminal, the

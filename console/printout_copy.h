@@ -3,6 +3,7 @@
 // file receives (CR LF lines, a form-feed line after each page).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace console {
@@ -13,6 +14,9 @@ public:
     // `title` tells this printout from others of the program, such as the
     // year of a calendar. A failure stops the program like a printer failure.
     virtual void write(std::string_view title, std::string_view printerText) = 0;
+    // The same, for a copy that keeps the text: it may take the string
+    // rather than copy it.
+    virtual void take(std::string_view title, std::string&& printerText) { write(title, printerText); }
 };
 
 }  // namespace console

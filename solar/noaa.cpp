@@ -25,56 +25,75 @@ double meanLongitude(double t) {
 }
 double meanAnomaly(double t) { return 357.52911 + t * (35999.05029 - 0.0001537 * t); }
 double eccentricity(double t) { return 0.016708634 - t * (0.000042037 + 0.0000001267 * t); }
-
-double equationOfCentre(double t) {
-    const double m = radians(meanAnomaly(t));
-    return std::sin(m) * (1.914602 - t * (0.004817 + 0.000014 * t)) + std::sin(2 * m) * (0.019993 - 0.000101 * t) +
-           std::sin(3 * m) * 0.000289;
-}
-
 double omega(double t) { return 125.04 - 1934.136 * t; }
 
-double apparentLongitude(double t) {
-    return meanLongitude(t) + equationOfCentre(t) - 0.00569 - 0.00478 * std::sin(radians(omega(t)));
+// The terms of the sun's place at one moment (Julian centuries from J2000)
+// that its declination and the equation of time share, each worked out once.
+struct Sun {
+    explicit Sun(double t)
+        : t(t), longitude(meanLongitude(t)), anomaly(radians(meanAnomaly(t))),
+          sinAnomaly(std::sin(anomaly)), sinTwoAnomalies(std::sin(2 * anomaly)), node(radians(omega(t))) {
+        const double seconds = 21.448 - t * (46.815 + t * (0.00059 - t * 0.001813));
+        const double mean = 23.0 + (26.0 + seconds / 60.0) / 60.0;
+        obliquity = mean + 0.00256 * std::cos(node);
+    }
+    double t;
+    double longitude;        // mean longitude, degrees
+    double anomaly;          // mean anomaly, radians
+    double sinAnomaly;
+    double sinTwoAnomalies;
+    double node;             // longitude of the Moon's ascending node, radians
+    double obliquity;        // degrees
+};
+
+double equationOfCentre(const Sun& sun) {
+    const double t = sun.t;
+    return sun.sinAnomaly * (1.914602 - t * (0.004817 + 0.000014 * t)) + sun.sinTwoAnomalies * (0.019993 - 0.000101 * t) +
+           std::sin(3 * sun.anomaly) * 0.000289;
 }
 
-double obliquity(double t) {
-    const double seconds = 21.448 - t * (46.815 + t * (0.00059 - t * 0.001813));
-    const double mean = 23.0 + (26.0 + seconds / 60.0) / 60.0;
-    return mean + 0.00256 * std::cos(radians(omega(t)));
+double apparentLongitude(const Sun& sun) {
+    return sun.longitude + equationOfCentre(sun) - 0.00569 - 0.00478 * std::sin(sun.node);
 }
 
-double declination(double t) {
-    return degrees(std::asin(std::sin(radians(obliquity(t))) * std::sin(radians(apparentLongitude(t)))));
+double declination(const Sun& sun) {
+    return degrees(std::asin(std::sin(radians(sun.obliquity)) * std::sin(radians(apparentLongitude(sun)))));
 }
 
 // Minutes of time by which apparent solar time runs ahead of mean solar time.
-double equationOfTime(double t) {
-    double y = std::tan(radians(obliquity(t)) / 2);
+double equationOfTime(const Sun& sun) {
+    double y = std::tan(radians(sun.obliquity) / 2);
     y *= y;
-    const double l0 = radians(meanLongitude(t));
-    const double e = eccentricity(t);
-    const double m = radians(meanAnomaly(t));
-    const double value = y * std::sin(2 * l0) - 2 * e * std::sin(m) + 4 * e * y * std::sin(m) * std::cos(2 * l0) -
-                         0.5 * y * y * std::sin(4 * l0) - 1.25 * e * e * std::sin(2 * m);
+    const double l0 = radians(sun.longitude);
+    const double e = eccentricity(sun.t);
+    const double value = y * std::sin(2 * l0) - 2 * e * sun.sinAnomaly + 4 * e * y * sun.sinAnomaly * std::cos(2 * l0) -
+                         0.5 * y * y * std::sin(4 * l0) - 1.25 * e * e * sun.sinTwoAnomalies;
     return degrees(value) * 4;
 }
 
 // Minutes after 0h UT of solar noon at a west-positive longitude.
 double solarNoonUtc(double t, double westLongitude) {
     const double firstGuess = centuries(julianDay2000 + t * daysPerCentury + westLongitude / 360.0);
-    const double approximate = 720 + westLongitude * 4 - equationOfTime(firstGuess);
+    const double approximate = 720 + westLongitude * 4 - equationOfTime(Sun(firstGuess));
     const double second = centuries(julianDay2000 + t * daysPerCentury - 0.5 + approximate / 1440.0);
-    return 720 + westLongitude * 4 - equationOfTime(second);
+    return 720 + westLongitude * 4 - equationOfTime(Sun(second));
 }
 
-// The cosine of the evening hour angle at which the sun stands at `zenith`:
-// outside -1..1 when it never reaches it that day.
-double hourAngleCosine(double latitude, double declinationDegrees, double zenith) {
-    const double lat = radians(latitude);
-    const double dec = radians(declinationDegrees);
-    return std::cos(radians(zenith)) / (std::cos(lat) * std::cos(dec)) - std::tan(lat) * std::tan(dec);
-}
+// The cosine of the evening hour angle at which the sun stands at a zenith
+// distance, at one latitude: outside -1..1 when it never reaches it that day.
+class HourAngle {
+public:
+    HourAngle(double latitude, double zenith)
+        : cosZenith_(std::cos(radians(zenith))), cosLatitude_(std::cos(radians(latitude))),
+          tanLatitude_(std::tan(radians(latitude))) {}
+    double cosine(double declinationDegrees) const {
+        const double dec = radians(declinationDegrees);
+        return cosZenith_ / (cosLatitude_ * std::cos(dec)) - tanLatitude_ * std::tan(dec);
+    }
+
+private:
+    double cosZenith_, cosLatitude_, tanLatitude_;
+};
 
 }  // namespace
 
@@ -87,14 +106,16 @@ std::variant<double, NoEvent> eveningMinutesUtc(std::chrono::sys_days date, Plac
     // at that time the answer.
     double at = centuries(day + noon / 1440.0);
     double minutes = 0;
+    const HourAngle hourAngles(place.latitude, zenith);
     for (int pass = 0; pass < 2; ++pass) {
-        const double cosine = hourAngleCosine(place.latitude, declination(at), zenith);
+        const Sun sun(at);
+        const double cosine = hourAngles.cosine(declination(sun));
         // At the poles the cosine is ±inf or NaN; NaN is neither above nor
         // below, so it is tested the way that answers rather than crashes.
         if (!(cosine <= 1.0)) return NoEvent::SunStaysDown;
         if (!(cosine >= -1.0)) return NoEvent::SunStaysUp;
         const double hourAngle = degrees(std::acos(cosine));
-        minutes = 720 + 4 * (west + hourAngle) - equationOfTime(at);
+        minutes = 720 + 4 * (west + hourAngle) - equationOfTime(sun);
         at = centuries(day + minutes / 1440.0);
     }
     return minutes;
