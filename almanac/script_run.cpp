@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <sstream>
 #include <system_error>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "almanac/calendar_print.h"
 #include "almanac/clock_zone.h"
 #include "almanac/english_edition.h"
+#include "almanac/event_formats.h"
 #include "almanac/flow.h"
 #include "almanac/location_clocks.h"
 #include "almanac/location_records.h"
@@ -93,7 +95,9 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
     if (name == "--format") {
         if (value == "pdf") options.format = PageFormat::pdf;
         else if (value == "text") options.format = PageFormat::text;
-        else return "--format " + quoted(value) + ": pdf or text";
+        else if (value == "list") options.format = PageFormat::list;
+        else if (value == "ics") options.format = PageFormat::ics;
+        else return "--format " + quoted(value) + ": pdf, text, list or ics";
     } else if (name == "-o") {
         if (value.empty()) return "-o needs a file name (- for standard output)";
         options.output = std::string(value);
@@ -124,7 +128,10 @@ const std::vector<console::ValueOption>& scriptOptions() {
         {"--format", "FORMAT",
          "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or luach-YEAR-2.pdf\n"
          "            ... when that name is taken; text writes the printed pages (UTF-8,\n"
-         "            CR LF lines, a form feed after each page) to standard output\n"},
+         "            CR LF lines, a form feed after each page) to standard output; list\n"
+         "            writes one line per event, \"YYYY-MM-DD<TAB>TEXT\", with candle and\n"
+         "            havdala times as 24-hour clock times; ics writes an iCalendar file\n"
+         "            (RFC 5545) of the same events for calendar programs, times in UTC\n"},
         {"-o", "FILE", "            with YEAR: write to FILE instead (- for standard output): -o year.txt\n"},
         {"--location", "N", "            with YEAR: the times of stored location N (1 to 10): --location 1\n"},
         {"--city", "NAME", places::kCityOptionHelp},
@@ -195,6 +202,7 @@ std::optional<int> runWithoutDialog(std::string_view program, const std::vector<
         console::Console console(std::make_unique<UnseenDevice>(), console::CodePage::pc437, where.files);
         PagesTaken pages;
         console.setPrintoutCopy(&pages);
+        std::unique_ptr<TimeTexts> times;
         if (options.slot) {
             const console::FileChoice file = where.files.lookUp(locationsFileName);
             const LocationTable table = loadLocations(console);
@@ -208,27 +216,29 @@ std::optional<int> runWithoutDialog(std::string_view program, const std::vector<
             const ActiveLocation location{record.location, record.enterer, record.latitude,
                                           static_cast<float>(record.differential),
                                           options.clock.over(stored.slot(*options.slot).value_or(ClockSettings{}))};
-            printCalendar(console, year, Output::printer, candleTimesFor(year, location));
+            times = std::make_unique<CandleTimes>(candleTimesFor(year, location));
         } else if (city) {
-            printCalendar(console, year, Output::printer,
-                          solarCandleTimesFor(year, city->name, {city->latitude, city->longitude},
-                                              cityClock(*city, options.clock)));
+            times = std::make_unique<SolarCandleTimes>(solarCandleTimesFor(
+                year, city->name, {city->latitude, city->longitude}, cityClock(*city, options.clock)));
         } else if (options.geo) {
-            printCalendar(console, year, Output::printer,
-                          solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
-                                              options.clock.over(ClockSettings{})));
-        } else {
-            printCalendar(console, year, Output::printer);
+            times = std::make_unique<SolarCandleTimes>(
+                solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo, options.clock.over(ClockSettings{})));
         }
+        if (format == PageFormat::text || format == PageFormat::pdf)
+            printCalendar(console, year, Output::printer, times ? *times : noTimeTexts);
+        else
+            pages.text = yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year,
+                                        times ? *times : noTimeTexts, englishWording, name);
 
-        const bool toStandardOutput = options.output ? *options.output == "-" : format == PageFormat::text;
-        if (format == PageFormat::text) {
+        const bool toStandardOutput = options.output ? *options.output == "-" : format != PageFormat::pdf;
+        if (format != PageFormat::pdf) {
             if (toStandardOutput) {
                 if (!console::writeAllBytes(where.standardOutput, pages.text)) {
                     messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
                     return 1;
                 }
-                messages << name << ": wrote the pages of " << *requested << " to standard output\n";
+                messages << name << ": wrote the " << (format == PageFormat::text ? "pages" : "events") << " of "
+                         << *requested << " to standard output\n";
                 return 0;
             }
             console::FileInProgress file(*options.output);

@@ -22,7 +22,7 @@
 
 namespace almanac {
 
-enum class PageFormat { pdf, text };
+enum class PageFormat { pdf, text, list, ics };
 
 // The PDF of a year is "luach-<year>.pdf".
 inline constexpr std::string_view almanacPdfPrefix = "luach";

@@ -46,7 +46,7 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         zone.emplace(std::move(file));
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));
     }
-    const int fixedOffset = static_cast<int>(std::lround(place_.longitude / 15.0)) * 60;
+    const int fixedOffset = *this->clock().utcOffsetMinutes;
 
     const Evening sunset{solar::sunsetZenith, 0};
     const Evening havdala = clock_.havdala.minutes
@@ -122,6 +122,10 @@ std::string SolarCandleTimes::candleLightingTime(int slot) const {
 std::string SolarCandleTimes::havdalaTime(int slot) const {
     const auto time = havdalaMinutes(slot);
     return time ? timeText(havdalaMarker, *time) : std::string(havdalaMarker) + " " + std::string(noSunTime);
+}
+
+TimeTexts::Clock SolarCandleTimes::clock() const {
+    return {clock_.zone, static_cast<int>(std::lround(place_.longitude / 15.0)) * 60};
 }
 
 std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {

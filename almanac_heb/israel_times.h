@@ -6,6 +6,7 @@
 // order under each printed month.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     // Hebrew; its lines about the clock (zone, candle minutes, havdala rule)
     // as they are.
     std::vector<std::string> legendLines(int civilMonth) const override;
+    std::optional<int> candleLightingMinutesAt(int slot) const override { return source_.candleLightingMinutesAt(slot); }
+    std::optional<int> havdalaMinutesAt(int slot) const override { return source_.havdalaMinutesAt(slot); }
+    Clock clock() const override { return source_.clock(); }
 
 private:
     const almanac::CandleTimes& source_;

@@ -41,7 +41,9 @@ TEST(ScriptOptions, RefusedValuesNameThemselves) {
     } cases[] = {
         {{{"--format", "text"}}, ""},
         {{{"--format", "pdf"}}, ""},
-        {{{"--format", "html"}}, "--format \"html\": pdf or text"},
+        {{{"--format", "list"}}, ""},
+        {{{"--format", "ics"}}, ""},
+        {{{"--format", "html"}}, "--format \"html\": pdf, text, list or ics"},
         {{{"-o", ""}}, "-o needs a file name (- for standard output)"},
         {{{"--location", "10"}}, ""},
         {{{"--location", "0"}}, "--location \"0\": a stored location's number, 1 to 10"},
