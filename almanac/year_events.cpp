@@ -7,6 +7,7 @@
 #include "almanac/clock_zone.h"
 #include "almanac/month_grid.h"
 #include "almanac/solar_candle_times.h"
+#include "calendar/molad.h"
 #include "console/code_page.h"
 
 namespace almanac {
@@ -41,7 +42,11 @@ EventKind kindOf(Event event) {
 class EventCollector {
 public:
     EventCollector(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording)
-        : year_(year), edition_(*year.edition), times_(times), wording_(wording) {}
+        : year_(year),
+          edition_(*year.edition),
+          times_(times),
+          wording_(wording),
+          mevarchim_(calendar::mevarchimSabbaths(year.year, year.months)) {}
 
     void day(sys_days date, const GridCell& cell) {
         const DayPlan& plan = *cell.plan;
@@ -50,6 +55,7 @@ public:
         } else if (cell.kind == GridCell::Kind::day) {
             if (plan.reading) reading(date, *plan.reading);
             events(date, plan);
+            announcement(date, cell.slot);
         }
         if (times_.active()) time(date, cell);
     }
@@ -103,6 +109,22 @@ private:
             const Event main = own.first == Event::eveOf || own.first == Event::fastOf ? own.second : own.first;
             add(date, own.first == Event::fastOf ? EventKind::fast : kindOf(main),
                 joined(nameOn(own.first, plan), nameOn(own.second, plan)));
+        }
+    }
+
+    // On the Sabbath that announces a month: its name and its molad.
+    void announcement(sys_days date, int slot) {
+        for (const calendar::MevarchimSabbath& sabbath : mevarchim_.all()) {
+            if (sabbath.slot != slot) continue;
+            const std::string month = wording_.text(edition_.hebrewMonthNames[calendar::nameIndexOf(sabbath.month)]);
+            add(date, EventKind::shabbatMevarchim, std::string(wording_.mevarchim) + " " + month);
+            const calendar::Molad& molad = sabbath.molad;
+            char time[32];
+            std::snprintf(time, sizeof time, "%d:%02d + %d", molad.hour, molad.minute, molad.chalakim);
+            add(date, EventKind::molad,
+                std::string(wording_.molad) + " " + month + " " +
+                    std::string(wording_.weekdays.at(static_cast<std::size_t>(molad.weekday.number()))) + " " + time +
+                    " " + std::string(wording_.chalakim));
         }
     }
 
@@ -171,6 +193,7 @@ private:
     const Edition& edition_;
     const TimeTexts& times_;
     const EventWording& wording_;
+    calendar::MevarchimSabbaths mevarchim_;
     std::vector<YearEvent> events_;
 };
 
@@ -178,7 +201,18 @@ std::string asUtf8(std::string_view bytes) { return console::toUtf8(console::Cod
 
 }  // namespace
 
-const EventWording englishWording{asUtf8, "CANDLE LIGHTING", "HAVDALA", "YOM-TOV CANDLES", "SHABBAT ", "EN"};
+const EventWording englishWording{
+    .text = asUtf8,
+    .candleLighting = "CANDLE LIGHTING",
+    .havdala = "HAVDALA",
+    .yomTovCandles = "YOM-TOV CANDLES",
+    .specialSabbath = "SHABBAT ",
+    .mevarchim = "SHABBAT MEVARCHIM",
+    .molad = "MOLAD",
+    .chalakim = "CHALAKIM",
+    .weekdays = {"", "SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SHABBAT"},
+    .language = "EN",
+};
 
 std::string_view kindName(EventKind kind) {
     static constexpr std::array<std::string_view, 10> names{

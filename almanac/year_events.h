@@ -15,8 +15,14 @@
 // take for markup of their own;
 // two names of a day are one event ("EVE OF" a festival, a festival with its
 // "(YIZKOR)"), except a Rosh Chodesh on another event's day.
+//
+// Beyond the grid, the Sabbath that announces a month (the last one before
+// its Rosh Chodesh; none announces Tishri) carries two lines: "SHABBAT
+// MEVARCHIM CHESHVAN" and the month's molad, "MOLAD CHESHVAN SUNDAY 17:31 +
+// 4 CHALAKIM" (a clock from midnight, and the parts of 1/1080 hour left over).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -63,6 +69,10 @@ struct EventWording {
     std::string_view havdala;         // "HAVDALA": the festival or Sabbath ends
     std::string_view yomTovCandles;   // "YOM-TOV CANDLES": a festival day follows
     std::string_view specialSabbath;  // before a special Sabbath's name: "SHABBAT "
+    std::string_view mevarchim;       // before the announced month: "SHABBAT MEVARCHIM"
+    std::string_view molad;           // "MOLAD"
+    std::string_view chalakim;        // "CHALAKIM"
+    std::array<std::string_view, 8> weekdays;  // 1 = Sunday .. 7 = the Sabbath; 0 unused
     std::string_view language;        // of the texts, for calendars: "EN"
 };
 

@@ -4,7 +4,17 @@
 
 namespace almanac_heb {
 
-const almanac::EventWording israelWording{hebrew::readingOrderUtf8, "הדלקת נרות", "הבדלה", "הדלקת נרות יום טוב",
-                                          "", "HE"};
+const almanac::EventWording israelWording{
+    .text = hebrew::readingOrderUtf8,
+    .candleLighting = "הדלקת נרות",
+    .havdala = "הבדלה",
+    .yomTovCandles = "הדלקת נרות יום טוב",
+    .specialSabbath = "",  // the edition's names say "ש'" themselves
+    .mevarchim = "שבת מברכים",
+    .molad = "מולד",
+    .chalakim = "חלקים",
+    .weekdays = {"", "יום ראשון", "יום שני", "יום שלישי", "יום רביעי", "יום חמישי", "יום שישי", "שבת"},
+    .language = "HE",
+};
 
 }  // namespace almanac_heb

@@ -84,6 +84,8 @@ std::vector<std::string> gridAgainstEvents(const AlmanacYear& year, const TimeTe
         std::vector<std::string> listedTimes;
         if (const auto found = byDate.find(date); found != byDate.end())
             for (const YearEvent* event : found->second) {
+                if (event->kind == EventKind::molad || event->kind == EventKind::shabbatMevarchim)
+                    continue;  // not on the grid
                 if (timed(*event))
                     listedTimes.push_back(event->text.substr(event->text.rfind(' ') + 1));
                 else if (event->kind == EventKind::specialSabbath)  // the grid has brackets for these words
@@ -155,6 +157,9 @@ TEST(YearEvents, TextsKindsAndOrderOfAYear) {
     EXPECT_EQ(on(2026y / 9 / 14), (V{{EventKind::fast, "FAST OF GEDALYA"}}));
     EXPECT_EQ(on(2026y / 9 / 19), (V{{EventKind::portion, "HAAZINU"}, {EventKind::specialSabbath, "SHABBAT SHUVAH"}}));
     EXPECT_EQ(on(2026y / 9 / 21), (V{{EventKind::festival, "YOM KIPPUR (YIZKOR)"}}));
+    EXPECT_EQ(on(2026y / 10 / 10), (V{{EventKind::portion, "BRESHIT"},
+                                      {EventKind::shabbatMevarchim, "SHABBAT MEVARCHIM CHESHVAN"},
+                                      {EventKind::molad, "MOLAD CHESHVAN SUNDAY 9:43 + 2 CHALAKIM"}}));
     EXPECT_EQ(on(2026y / 10 / 11), (V{{EventKind::roshChodesh, "R. CHODESH CHESHVAN"}}));
     // 30 Kislev 5787, in Chanukah: two events.
     EXPECT_EQ(on(2026y / 12 / 10), (V{{EventKind::festival, "CHANUKAH"}, {EventKind::roshChodesh, "R. CHODESH TEVET"}}));
@@ -173,6 +178,36 @@ TEST(YearEvents, TextsKindsAndOrderOfAYear) {
     EXPECT_EQ(textOn(2027y / 1 / 23, EventKind::festival), "ט\u05F4ו בשבט");
     EXPECT_EQ(textOn(2027y / 5 / 11, EventKind::nationalDay), "יום הזיכרון");
     EXPECT_EQ(textOn(2027y / 5 / 12, EventKind::nationalDay), "יום העצמאות");
+    EXPECT_EQ(textOn(2026y / 10 / 10, EventKind::shabbatMevarchim), "שבת מברכים חשון");
+    EXPECT_EQ(textOn(2026y / 10 / 10, EventKind::molad), "מולד חשון יום ראשון 9:43 + 2 חלקים");
+}
+
+// Every year: one Sabbath announces each month after Tishri, the last
+// Sabbath before the month's first day of Rosh Chodesh, with its molad.
+TEST(YearEvents, EachMonthAfterTishriIsAnnouncedOnTheSabbathBefore) {
+    using namespace std::chrono;
+    for (int y = firstYear; y <= lastYear; ++y) {
+        const AlmanacYear year = prepareAlmanacYear(y, englishEdition);
+        const std::vector<YearEvent> events = yearEvents(year, noTimeTexts, englishWording);
+        std::map<std::string, sys_days> firstRoshChodesh;  // by month name
+        for (const YearEvent& event : events)
+            if (event.kind == EventKind::roshChodesh) firstRoshChodesh.try_emplace(event.text.substr(11), event.date);
+        int announced = 0;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i].kind != EventKind::shabbatMevarchim) continue;
+            ++announced;
+            const YearEvent& sabbath = events[i];
+            const std::string month = sabbath.text.substr(std::string("SHABBAT MEVARCHIM ").size());
+            EXPECT_EQ(weekday{sabbath.date}, Saturday) << y << " " << sabbath.text;
+            ASSERT_TRUE(firstRoshChodesh.contains(month)) << y << " " << month;
+            const sys_days roshChodesh = firstRoshChodesh[month];
+            EXPECT_TRUE(sabbath.date < roshChodesh && roshChodesh - sabbath.date <= days{7}) << y << " " << sabbath.text;
+            ASSERT_LT(i + 1, events.size());
+            EXPECT_EQ(events[i + 1].date, sabbath.date);
+            EXPECT_TRUE(events[i + 1].text.starts_with("MOLAD " + month + " ")) << events[i + 1].text;
+        }
+        EXPECT_EQ(announced, year.months.monthCount - 1) << y;
+    }
 }
 
 // The 24-hour clock time of the printed minute, and its UTC instant by the
