@@ -103,6 +103,9 @@ TEST(LibicalReads, CalendarsOfBothEditions) {
         ActiveLocation noZone = jerusalem;
         noZone.clock.zone.clear();
         const CandleTimes standardTime = candleTimesFor(english, noZone);
+        ClockSettings oslo;
+        oslo.zone = "Europe/Oslo";
+        const SolarCandleTimes tromso = solarCandleTimesFor(english, "Tromso", {69.65, 18.96}, oslo);
         const AlmanacYear israel = prepareAlmanacYear(civil, almanac_heb::israelEdition);
         const CandleTimes israelCandles = candleTimesFor(israel, jerusalem);
         const almanac_heb::IsraelTimeTexts israelTimes(israelCandles);
@@ -117,6 +120,7 @@ TEST(LibicalReads, CalendarsOfBothEditions) {
             {"English, no times", &english, &noTimeTexts, &englishWording},
             {"Israel, Jerusalem", &israel, &israelTimes, &almanac_heb::israelWording},
             {"Israel, no times", &israel, &noTimeTexts, &almanac_heb::israelWording},
+            {"English, Tromso: no sunset in December", &english, &tromso, &englishWording},
         };
         for (const auto& c : cases) {
             const std::vector<YearEvent> events = yearEvents(*c.year, *c.times, *c.wording);
