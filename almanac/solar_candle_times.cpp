@@ -46,7 +46,7 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         zone.emplace(std::move(file));
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));
     }
-    const int fixedOffset = *this->clock().utcOffsetMinutes;
+    const int fixedOffset = *timesClock().utcOffsetMinutes;
 
     const Evening sunset{solar::sunsetZenith, 0};
     const Evening havdala = clock_.havdala.minutes
@@ -124,7 +124,7 @@ std::string SolarCandleTimes::havdalaTime(int slot) const {
     return time ? timeText(havdalaMarker, *time) : std::string(havdalaMarker) + " " + std::string(noSunTime);
 }
 
-TimeTexts::Clock SolarCandleTimes::clock() const {
+TimesClock SolarCandleTimes::timesClock() const {
     return {clock_.zone, static_cast<int>(std::lround(place_.longitude / 15.0)) * 60};
 }
 

@@ -49,7 +49,7 @@ public:
     std::optional<int> candleLightingMinutesAt(int slot) const override { return candleLightingMinutes(slot); }
     std::optional<int> havdalaMinutesAt(int slot) const override { return havdalaMinutes(slot); }
     // The zone, or without one the standard time of the longitude's whole hour.
-    Clock clock() const override;
+    TimesClock timesClock() const override;
 
 private:
     std::string placeName_;

@@ -56,7 +56,7 @@ public:
     std::optional<int> candleLightingMinutesAt(int slot) const override;
     std::optional<int> havdalaMinutesAt(int slot) const override;
     // The location's zone; without one, its standard time (no fixed offset known).
-    Clock clock() const override { return {location_.clock.zone, std::nullopt}; }
+    TimesClock timesClock() const override { return {location_.clock.zone, std::nullopt}; }
 
     // The lines under a printed month (1..12).
     std::vector<std::string> legendLines(int civilMonth) const override;

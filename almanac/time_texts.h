@@ -12,6 +12,13 @@
 
 namespace almanac {
 
+// The clock of a run's times: a zone of the tz database, a fixed offset from
+// UTC, or neither (the local standard time of a location without zone).
+struct TimesClock {
+    std::string zone;
+    std::optional<int> utcOffsetMinutes;
+};
+
 class TimeTexts {
 public:
     virtual ~TimeTexts() = default;
@@ -42,13 +49,8 @@ public:
     virtual std::optional<int> candleLightingMinutesAt(int /*slot*/) const { return std::nullopt; }
     virtual std::optional<int> havdalaMinutesAt(int /*slot*/) const { return std::nullopt; }
 
-    // The clock of the times: a zone of the tz database, a fixed offset from
-    // UTC, or neither (the local standard time of a location without zone).
-    struct Clock {
-        std::string zone;
-        std::optional<int> utcOffsetMinutes;
-    };
-    virtual Clock clock() const { return {}; }
+    // The clock of the times.
+    virtual TimesClock timesClock() const { return {}; }
 };
 
 // A run without times.

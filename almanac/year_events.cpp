@@ -160,7 +160,7 @@ private:
 
     // The UTC instants of the clock times, where the clock's offset is known.
     void placeInUtc() {
-        const TimeTexts::Clock clock = times_.clock();
+        const TimesClock clock = times_.timesClock();
         std::vector<YearEvent*> timed;
         std::vector<sys_seconds> local;
         for (YearEvent& event : events_) {

@@ -53,7 +53,7 @@ public:
     std::vector<std::string> legendLines(int civilMonth) const override;
     std::optional<int> candleLightingMinutesAt(int slot) const override { return source_.candleLightingMinutesAt(slot); }
     std::optional<int> havdalaMinutesAt(int slot) const override { return source_.havdalaMinutesAt(slot); }
-    Clock clock() const override { return source_.clock(); }
+    almanac::TimesClock timesClock() const override { return source_.timesClock(); }
 
 private:
     const almanac::CandleTimes& source_;

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -16,16 +14,10 @@
 #include "test_text.h"
 
 using console::MemoryConsole;
+using test_text::fileText;
 using test_text::HasSubstr;
 
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 almanac::ScriptPlaces placesOf(MemoryConsole& mc) { return {mc.console().places(), mc.folder() / "no-zone1970.tab"}; }
 

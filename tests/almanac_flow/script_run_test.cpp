@@ -14,16 +14,10 @@
 #include "test_text.h"
 
 using console::MemoryConsole;
+using test_text::fileText;
 using test_text::HasSubstr;
 
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct PagesKept final : console::PrintoutCopy {
     std::string text;

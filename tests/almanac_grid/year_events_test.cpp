@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "almanac/event_formats.h"
 #include "almanac/solar_candle_times.h"
@@ -19,6 +17,7 @@
 #include "almanac_heb/israel_wording.h"
 #include "almanac_reading.h"
 #include "month_list.h"
+#include "test_text.h"
 #include "hebrew/reading_order.h"
 
 using namespace almanac;
@@ -364,24 +363,13 @@ TEST(EventFormats, CalendarIsStableWithUniqueUids) {
               std::string::npos);
 }
 
-namespace {
-
-std::string goldenText(const std::string& name) {
-    std::ifstream in(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 // The reviewed lists of October 2026 (tests/golden/regenerate.sh writes them again).
 TEST(EventFormats, MonthListsMatchTheirGoldenFiles) {
     const AlmanacYear english = prepareAlmanacYear(2026, englishEdition);
     EXPECT_EQ(monthList(english, newYorkTimes(english), englishWording, 2026, 10),
-              goldenText("almanac-2026-10-new-york.list"));
+              test_text::fileText(std::string(GOLDEN_DIR) + "/almanac-2026-10-new-york.list"));
     const AlmanacYear israel = prepareAlmanacYear(2026, almanac_heb::israelEdition);
     const CandleTimes candles = candleTimesFor(israel, jerusalem);
     EXPECT_EQ(monthList(israel, almanac_heb::IsraelTimeTexts(candles), almanac_heb::israelWording, 2026, 10),
-              goldenText("almanac-heb-2026-10-jerusalem.list"));
+              test_text::fileText(std::string(GOLDEN_DIR) + "/almanac-heb-2026-10-jerusalem.list"));
 }
