@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace almanac {
 
@@ -88,10 +89,14 @@ std::filesystem::path zoneFile(std::string_view name, const std::filesystem::pat
     const auto file = folder / relative;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return {};
-    std::ifstream in(file, std::ios::binary);
+    // Only the first bytes are read: every stored location's zone is checked.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
     std::array<char, zoneFileMagic.size()> head{};
-    if (!in.read(head.data(), head.size())) return {};
-    if (std::string_view(head.data(), head.size()) != zoneFileMagic) return {};
+    const ssize_t got = ::pread(descriptor, head.data(), head.size(), 0);
+    ::close(descriptor);
+    if (got != static_cast<ssize_t>(head.size()) || std::string_view(head.data(), head.size()) != zoneFileMagic)
+        return {};
     return file;
 }
 

@@ -92,12 +92,14 @@ const std::vector<console::ValueOption>& almanacOptions() {
          "            print the candle times as the clock time of ZONE (an IANA name such as\n"
          "            America/New_York, summer time included); none: as printed before\n"
          "            zones (standard time with the daylight-saving line, 18 minutes,\n"
-         "            7.085 degrees; the other options still apply)\n"},
-        {"--candle-mins", "N", "            light candles N minutes before sunset (0 to 120; 18 unless stored)\n"},
+         "            7.085 degrees; the other options still apply): --zone Asia/Jerusalem\n"},
+        {"--candle-mins", "N",
+         "            light candles N minutes before sunset (0 to 120; 18 unless stored):\n"
+         "            --candle-mins 40\n"},
         {"--havdala-deg", "D",
          "            havdala when the sun is D degrees below the horizon, plus a minute\n"
-         "            (0 to 20; 7.085 unless stored)\n"},
-        {"--havdala-mins", "M", "            havdala M minutes after sunset (0 to 180)\n"},
+         "            (0 to 20; 7.085 unless stored): --havdala-deg 8.5\n"},
+        {"--havdala-mins", "M", "            havdala M minutes after sunset (0 to 180): --havdala-mins 72\n"},
     };
     return options;
 }

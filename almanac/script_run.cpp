@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <system_error>
-#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -72,7 +71,34 @@ ClockSettings cityClock(const places::City& city, const ClockOptions& options) {
     return options.over(settings);
 }
 
+void printStoredAsTheyAre(console::Console& console, const AlmanacYear& year, const CandleTimes& times) {
+    printCalendar(console, year, Output::printer, times);
+}
+
+void printSolarAsTheyAre(console::Console& console, const AlmanacYear& year, const SolarCandleTimes& times) {
+    printCalendar(console, year, Output::printer, times);
+}
+
 }  // namespace
+
+const ScriptEdition englishScript{
+    "almanac",
+    englishEdition,
+    console::CodePage::pc437,
+    almanacPdfPrefix,
+    "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or luach-YEAR-2.pdf\n"
+    "            ... when that name is taken; text writes the printed pages (UTF-8,\n"
+    "            CR LF lines, a form feed after each page) to standard output:\n"
+    "            --format text; list writes one line per event, YYYY-MM-DD, a tab\n"
+    "            and the text (candle and havdala times as 24-hour clock times,\n"
+    "            each month's Shabbat Mevarchim and molad): --format list; ics\n"
+    "            writes the same events as an iCalendar file (RFC 5545) for\n"
+    "            calendar programs, times in UTC: --format ics -o luach.ics\n",
+    true,
+    printStoredAsTheyAre,
+    printSolarAsTheyAre,
+    englishWording,
+};
 
 std::optional<solar::Place> placeFrom(std::string_view text) {
     const auto comma = text.find(',');
@@ -123,15 +149,9 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
     return {};
 }
 
-const std::vector<console::ValueOption>& scriptOptions() {
-    static const std::vector<console::ValueOption> options{
-        {"--format", "FORMAT",
-         "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or luach-YEAR-2.pdf\n"
-         "            ... when that name is taken; text writes the printed pages (UTF-8,\n"
-         "            CR LF lines, a form feed after each page) to standard output; list\n"
-         "            writes one line per event, \"YYYY-MM-DD<TAB>TEXT\", with candle and\n"
-         "            havdala times as 24-hour clock times; ics writes an iCalendar file\n"
-         "            (RFC 5545) of the same events for calendar programs, times in UTC\n"},
+std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition) {
+    return {
+        {"--format", "FORMAT", edition.formatHelp},
         {"-o", "FILE", "            with YEAR: write to FILE instead (- for standard output): -o year.txt\n"},
         {"--location", "N", "            with YEAR: the times of stored location N (1 to 10): --location 1\n"},
         {"--city", "NAME", places::kCityOptionHelp},
@@ -140,12 +160,16 @@ const std::vector<console::ValueOption>& scriptOptions() {
          "            with YEAR: the times at these coordinates (degrees, north and east\n"
          "            positive), with --zone for clock times: --geo 40.71,-74.01\n"},
     };
-    return options;
 }
 
-std::optional<int> runWithoutDialog(std::string_view program, const std::vector<std::string>& operands,
+ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf) {
+    return {console::filePlacesOfThisProcess({std::string(locationsFileName)}), zoneFolder() / "zone1970.tab", 1,
+            std::move(writePdf)};
+}
+
+std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vector<std::string>& operands,
                                     const ScriptOptions& options, const ScriptPlaces& where, std::ostream& messages) {
-    const std::string name(program);
+    const std::string name(edition.program);
     if (options.citiesText) {
         if (!operands.empty()) {
             messages << name << ": --cities lists cities and prints no YEAR\n";
@@ -160,8 +184,12 @@ std::optional<int> runWithoutDialog(std::string_view program, const std::vector<
         return listed > 0 ? 0 : 1;
     }
     if (operands.empty()) {
-        if (!options.anyOfItsOwn()) return std::nullopt;
-        messages << name << ": --format, -o, --location, --city and --geo need a YEAR\n";
+        const ClockOptions& clock = options.clock;
+        const bool clockWithoutUse = !edition.dialogTakesClock && (clock.zone || clock.candleMinutes || clock.havdala);
+        if (!options.anyOfItsOwn() && !clockWithoutUse) return std::nullopt;
+        messages << name
+                 << (options.anyOfItsOwn() ? ": --format, -o, --location, --city and --geo need a YEAR\n"
+                                           : ": --zone, --candle-mins, --havdala-deg and --havdala-mins need a YEAR\n");
         return 2;
     }
     if (operands.size() > 1) {
@@ -198,11 +226,13 @@ std::optional<int> runWithoutDialog(std::string_view program, const std::vector<
         return 2;
     }
     try {
-        const AlmanacYear year = prepareAlmanacYear(*requested, englishEdition);
-        console::Console console(std::make_unique<UnseenDevice>(), console::CodePage::pc437, where.files);
+        const AlmanacYear year = prepareAlmanacYear(*requested, edition.edition);
+        console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         PagesTaken pages;
         console.setPrintoutCopy(&pages);
-        std::unique_ptr<TimeTexts> times;
+        // The place's times as computed; the edition prints them its own way.
+        std::optional<CandleTimes> storedTimes;
+        std::optional<SolarCandleTimes> solarTimes;
         if (options.slot) {
             const console::FileChoice file = where.files.lookUp(locationsFileName);
             const LocationTable table = loadLocations(console);
@@ -216,19 +246,27 @@ std::optional<int> runWithoutDialog(std::string_view program, const std::vector<
             const ActiveLocation location{record.location, record.enterer, record.latitude,
                                           static_cast<float>(record.differential),
                                           options.clock.over(stored.slot(*options.slot).value_or(ClockSettings{}))};
-            times = std::make_unique<CandleTimes>(candleTimesFor(year, location));
+            storedTimes.emplace(candleTimesFor(year, location));
         } else if (city) {
-            times = std::make_unique<SolarCandleTimes>(solarCandleTimesFor(
-                year, city->name, {city->latitude, city->longitude}, cityClock(*city, options.clock)));
+            solarTimes.emplace(solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
+                                                   cityClock(*city, options.clock), Slots::marked));
         } else if (options.geo) {
-            times = std::make_unique<SolarCandleTimes>(
-                solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo, options.clock.over(ClockSettings{})));
+            solarTimes.emplace(solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
+                                                   options.clock.over(ClockSettings{}), Slots::marked));
         }
-        if (format == PageFormat::text || format == PageFormat::pdf)
-            printCalendar(console, year, Output::printer, times ? *times : noTimeTexts);
-        else
-            pages.text = yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year,
-                                        times ? *times : noTimeTexts, englishWording, name);
+        if (format == PageFormat::list || format == PageFormat::ics) {
+            const TimeTexts& times = storedTimes  ? static_cast<const TimeTexts&>(*storedTimes)
+                                     : solarTimes ? static_cast<const TimeTexts&>(*solarTimes)
+                                                  : noTimeTexts;
+            pages.text = yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year, times,
+                                        edition.wording, name);
+        } else if (storedTimes) {
+            edition.printStored(console, year, *storedTimes);
+        } else if (solarTimes) {
+            edition.printSolar(console, year, *solarTimes);
+        } else {
+            printCalendar(console, year, Output::printer);
+        }
 
         const bool toStandardOutput = options.output ? *options.output == "-" : format != PageFormat::pdf;
         if (format != PageFormat::pdf) {
@@ -268,7 +306,7 @@ std::optional<int> runWithoutDialog(std::string_view program, const std::vector<
                     std::filesystem::remove_all(folder, ignored);
                 }
             } removed{folder};
-            const std::filesystem::path written = where.writePdf(folder, pages.title, pages.text);
+            const std::filesystem::path written = where.writePdf(folder, edition.pdfPrefix, pages.title, pages.text);
             if (toStandardOutput) {
                 const int descriptor = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
                 const std::optional<std::string> bytes =
@@ -285,7 +323,7 @@ std::optional<int> runWithoutDialog(std::string_view program, const std::vector<
             messages << name << ": wrote " << *options.output << "\n";
             return 0;
         }
-        const std::filesystem::path written = where.writePdf(folder, pages.title, pages.text);
+        const std::filesystem::path written = where.writePdf(folder, edition.pdfPrefix, pages.title, pages.text);
         messages << name << ": wrote " << written.filename().string() << "\n";
         return 0;
     } catch (const console::Failure& failure) {

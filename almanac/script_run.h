@@ -15,7 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/almanac_year.h"
 #include "almanac/clock_settings.h"
+#include "almanac/solar_candle_times.h"
+#include "almanac/sun_candle_times.h"
+#include "almanac/year_events.h"
+#include "console/console.h"
 #include "console/file_places.h"
 #include "console/options.h"
 #include "solar/noaa.h"
@@ -26,6 +31,24 @@ enum class PageFormat { pdf, text, list, ics };
 
 // The PDF of a year is "luach-<year>.pdf".
 inline constexpr std::string_view almanacPdfPrefix = "luach";
+
+// What a run without the dialog prints: a program's edition, its code page,
+// the first part of its PDF names and how its pages carry the times of a
+// stored location or of the sun at a place (or none).
+struct ScriptEdition {
+    std::string_view program;  // "almanac", in messages
+    const Edition& edition;
+    console::CodePage codePage;
+    std::string_view pdfPrefix;
+    std::string_view formatHelp;  // --format's lines in --help, which name the PDF
+    bool dialogTakesClock;        // whether the dialog uses --zone and the other clock options
+    void (*printStored)(console::Console& console, const AlmanacYear& year, const CandleTimes& times);
+    void (*printSolar)(console::Console& console, const AlmanacYear& year, const SolarCandleTimes& times);
+    const EventWording& wording;  // of --format list and ics
+};
+
+// The English edition, its times as they are.
+extern const ScriptEdition englishScript;
 
 // The options of a run without the dialog, with the clock options.
 struct ScriptOptions {
@@ -45,7 +68,7 @@ struct ScriptOptions {
 std::string takeScriptOption(ScriptOptions& options, std::string_view name, std::string_view value);
 
 // --format, -o, --location, --city, --geo, --cities, for --help.
-const std::vector<console::ValueOption>& scriptOptions();
+std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition);
 
 // "LAT,LONG" in degrees, -90..90 and -180..180.
 std::optional<solar::Place> placeFrom(std::string_view text);
@@ -58,19 +81,24 @@ struct ScriptPlaces {
     console::FilePlaces files;         // "lupar", and the folder of a PDF without -o
     std::filesystem::path zone1970;    // the tz database's zone cities
     int standardOutput = 1;
-    // Makes the PDF of printed pages in a folder under a free name and
-    // returns that name; fails as a printer does. Without it a PDF is refused.
-    std::function<std::filesystem::path(const std::filesystem::path& folder, std::string_view title,
-                                        std::string_view pages)>
+    // Makes the PDF of printed pages in a folder under a free name
+    // "<prefix>-<title>.pdf" (or with "-2" ... when taken) and returns that
+    // name; fails as a printer does. Without it a PDF is refused.
+    std::function<std::filesystem::path(const std::filesystem::path& folder, std::string_view prefix,
+                                        std::string_view title, std::string_view pages)>
         writePdf = {};
 };
 
-// The whole run (with --cities, the list of the matching cities on standard
+// The places of this process: "lupar" where the dialog finds it, the zone
+// cities of the tz database, standard output; PDFs made by `writePdf`.
+ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf);
+
+// The whole run of an edition (with --cities, the list of the matching cities on standard
 // output; status 1 when none matches): the exit status, 0, 1 after a failed write, 2 for a wrong
 // operand or an option that needs a YEAR; nothing when there is no operand
 // and no option of its own (the dialog then runs). Messages go to `messages`
 // as "<program>: ...".
-std::optional<int> runWithoutDialog(std::string_view program, const std::vector<std::string>& operands,
+std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vector<std::string>& operands,
                                     const ScriptOptions& options, const ScriptPlaces& where, std::ostream& messages);
 
 }  // namespace almanac

@@ -1,5 +1,6 @@
 #include "almanac/solar_candle_times.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -12,6 +13,17 @@
 
 namespace almanac {
 namespace {
+
+// Whether the sun reaches `zenith` (degrees from the zenith, above 90) on
+// every evening of every year at this latitude: it does where it sinks that
+// far at midnight of midsummer, with a degree to spare over the greatest
+// declination of the sun in 1901..2099 (23.45 degrees).
+bool everyEveningReaches(double latitude, double zenith) {
+    return std::fabs(latitude) + 23.45 + 1.0 < 180.0 - zenith;
+}
+
+// The offset from UTC of a place's standard time without a zone.
+int standardHours(solar::Place place) { return static_cast<int>(std::lround(place.longitude / 15.0)); }
 
 using std::chrono::days;
 using std::chrono::minutes;
@@ -37,7 +49,7 @@ struct Evening {
 }  // namespace
 
 SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, ClockSettings clock, sys_days eve,
-                                   int slots)
+                                   int slots, const AskedSlots& asked)
     : placeName_(std::move(placeName)), place_(place), clock_(std::move(clock)) {
     std::optional<ClockZone> zone;
     if (!clock_.zone.empty()) {
@@ -46,7 +58,7 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         zone.emplace(std::move(file));
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));
     }
-    const int fixedOffset = *timesClock().utcOffsetMinutes;
+    const int fixedOffset = standardHours(place_) * 60;
 
     const Evening sunset{solar::sunsetZenith, 0};
     const Evening havdala = clock_.havdala.minutes
@@ -55,37 +67,59 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
     // Each evening first as UTC minutes of the date's solar day, then the
     // solar day is moved where the place's clock puts the moment on another
     // date (near the date line), so that every time is of the slot's own date.
-    auto moments = [&](const Evening& evening, std::vector<std::optional<double>>& utc) {
-        for (int slot = 0; slot < slots; ++slot) utc.push_back(eveningUtc(eve + days(slot), place_, evening.zenith));
+    // Where every evening of the year has both moments, only the slots
+    // asked for are worked out; elsewhere all are, as the legend's line for
+    // a missing moment depends on every slot.
+    const bool everyEveningHasThem = everyEveningReaches(place_.latitude, std::max(sunset.zenith, havdala.zenith));
+    const auto wanted = [&](const std::vector<bool>& slotsAsked, int slot) {
+        return !everyEveningHasThem || slotsAsked.empty() || slotsAsked[static_cast<std::size_t>(slot)];
+    };
+    auto moments = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
+                       std::vector<std::optional<double>>& utc) {
+        for (int slot = 0; slot < slots; ++slot)
+            utc.push_back(wanted(slotsAsked, slot) ? eveningUtc(eve + days(slot), place_, evening.zenith)
+                                                   : std::nullopt);
     };
     std::vector<std::optional<double>> sunsetUtc, havdalaUtc;
-    moments(sunset, sunsetUtc);
-    moments(havdala, havdalaUtc);
+    moments(sunset, asked.candles, sunsetUtc);
+    moments(havdala, asked.havdalas, havdalaUtc);
 
-    auto offsetsOf = [&](const std::vector<std::optional<double>>& utc) {
-        std::vector<sys_seconds> instants;
+    // The clock's offset at each moment worked out, both evenings in one
+    // reading of the zone.
+    std::vector<sys_seconds> instants;
+    auto addInstants = [&](const std::vector<bool>& slotsAsked, const std::vector<std::optional<double>>& utc) {
         for (int slot = 0; slot < slots; ++slot) {
+            if (!wanted(slotsAsked, slot)) continue;
             const double at = utc[static_cast<std::size_t>(slot)].value_or(minutesPerDay * 3 / 4);
             instants.push_back(sys_seconds{eve + days(slot)} + std::chrono::seconds(std::llround(at * 60)));
         }
-        return zone ? zone->offsetMinutesAt(instants) : std::vector<int>(instants.size(), fixedOffset);
     };
+    addInstants(asked.candles, sunsetUtc);
+    addInstants(asked.havdalas, havdalaUtc);
+    const std::vector<int> offsets =
+        zone ? zone->offsetMinutesAt(instants) : std::vector<int>(instants.size(), fixedOffset);
+    auto nextOffset = offsets.begin();
     // Minutes after 12:00 of the slot's date on the place's clock.
-    auto clockTimes = [&](const Evening& evening, const std::vector<std::optional<double>>& utc, bool roundUp) {
-        const std::vector<int> offsets = offsetsOf(utc);
+    auto clockTimes = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
+                          const std::vector<std::optional<double>>& utc, bool roundUp) {
         std::vector<std::optional<int>> times;
         for (int slot = 0; slot < slots; ++slot) {
             const auto at = static_cast<std::size_t>(slot);
+            if (!wanted(slotsAsked, slot)) {
+                times.emplace_back();
+                continue;
+            }
+            const int offset = *nextOffset++;
             std::optional<double> local;
             if (utc[at]) {
-                local = *utc[at] + offsets[at];
+                local = *utc[at] + offset;
                 // The clock's date differs from the solar day's: take the
                 // evening of the solar day that falls on the slot's date.
                 const double dayShift = std::floor((*local - minutesPerDay / 4) / minutesPerDay);
                 if (dayShift != 0) {
                     const auto other = eveningUtc(eve + days(slot) - days(static_cast<int>(dayShift)), place_,
                                                   evening.zenith);
-                    local = other ? std::optional(*other - dayShift * minutesPerDay + offsets[at]) : std::nullopt;
+                    local = other ? std::optional(*other - dayShift * minutesPerDay + offset) : std::nullopt;
                 }
             }
             if (!local) {
@@ -98,10 +132,10 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         }
         return times;
     };
-    candles_ = clockTimes(sunset, sunsetUtc, false);
+    candles_ = clockTimes(sunset, asked.candles, sunsetUtc, false);
     for (auto& time : candles_)
         if (time) *time -= clock_.candleMinutes;
-    havdalas_ = clockTimes(havdala, havdalaUtc, true);
+    havdalas_ = clockTimes(havdala, asked.havdalas, havdalaUtc, true);
     for (auto& time : havdalas_)
         if (time) *time += havdala.minutesAfter;
 }
@@ -125,26 +159,37 @@ std::string SolarCandleTimes::havdalaTime(int slot) const {
 }
 
 TimesClock SolarCandleTimes::timesClock() const {
-    return {clock_.zone, static_cast<int>(std::lround(place_.longitude / 15.0)) * 60};
+    return {clock_.zone, standardHours(place_) * 60};
 }
 
 std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
     std::vector<std::string> marks;
     if (anyMissing_)
         marks.push_back(std::string(noSunTime) + " = The sun does not set, or does not sink far enough, that day");
-    std::string closing = "Times computed from the sun's position at " + coordinatesText(place_) + " for " + placeName_;
-    if (clock_.zone.empty()) {
-        const long hours = std::lround(place_.longitude / 15.0);
-        closing += hours == 0 ? ", in UTC" : ", in UTC" + std::string(hours > 0 ? "+" : "") + std::to_string(hours);
-    }
+    // Coordinates given alone are not named twice.
+    std::string closing = "Times computed from the sun's position at " + coordinatesText(place_);
+    if (placeName_ != coordinatesText(place_)) closing += " for " + placeName_;
+    if (clock_.zone.empty()) closing += ", in " + standardTimeText(place_);
     return almanac::legendLines(clock_, static_cast<float>(place_.latitude), civilMonth, keepsSummerTime_, marks,
                                 std::move(closing));
 }
 
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
-                                     ClockSettings clock) {
-    return SolarCandleTimes(std::move(placeName), place, std::move(clock), eveOfRoshHashana(year),
-                            year.year.yearLength + 1);
+                                     ClockSettings clock, Slots slots) {
+    const int count = year.year.yearLength + 1;
+    SolarCandleTimes::AskedSlots asked;
+    if (slots == Slots::marked) {
+        for (int slot = 0; slot < count; ++slot) {
+            asked.candles.push_back(year.plan[slot].timeMark == TimeMark::candleLighting);
+            asked.havdalas.push_back(year.plan[slot].timeMark == TimeMark::havdala);
+        }
+    }
+    return SolarCandleTimes(std::move(placeName), place, std::move(clock), eveOfRoshHashana(year), count, asked);
+}
+
+std::string standardTimeText(solar::Place place) {
+    const int hours = standardHours(place);
+    return hours == 0 ? "UTC" : "UTC" + std::string(hours > 0 ? "+" : "") + std::to_string(hours);
 }
 
 std::string coordinatesText(solar::Place place) {

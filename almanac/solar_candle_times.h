@@ -34,8 +34,14 @@ public:
     // days later; `slots` dates in all. A zone the tz database does not know
     // is refused with std::invalid_argument. The latitude and longitude are
     // in -90..90 and -180..180 (checked by the caller).
+    // `asked`: the slots whose candle and havdala times will be asked
+    // (empty: every slot); the times of other slots may be missing.
+    struct AskedSlots {
+        std::vector<bool> candles;
+        std::vector<bool> havdalas;
+    };
     SolarCandleTimes(std::string placeName, solar::Place place, ClockSettings clock, std::chrono::sys_days eve,
-                     int slots);
+                     int slots, const AskedSlots& asked = {});
 
     bool active() const override { return true; }
     std::string candleLightingTime(int slot) const override;
@@ -51,6 +57,10 @@ public:
     // The zone, or without one the standard time of the longitude's whole hour.
     TimesClock timesClock() const override;
 
+    const std::string& placeName() const { return placeName_; }
+    solar::Place place() const { return place_; }
+    const ClockSettings& clock() const { return clock_; }
+
 private:
     std::string placeName_;
     solar::Place place_;
@@ -61,9 +71,16 @@ private:
     std::vector<std::optional<int>> havdalas_;
 };
 
-// The times of a place for the whole year of the almanac (slot 0 .. yearLength).
+// The times of a place for the whole year of the almanac (slot 0 ..
+// yearLength): of every slot, or of the slots the year's grid marks (a
+// printed year asks for no others).
+enum class Slots { every, marked };
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
-                                     ClockSettings clock);
+                                     ClockSettings clock, Slots slots = Slots::every);
+
+// The standard time of a place without a zone, that of its longitude's
+// whole hour: "UTC-5", "UTC".
+std::string standardTimeText(solar::Place place);
 
 // "40.71 N, 74.01 W"
 std::string coordinatesText(solar::Place place);

@@ -95,7 +95,7 @@ std::vector<std::string> legendLines(const ClockSettings& clock, float latitude,
                                      std::span<const std::string> markLines, std::string closingLine) {
     std::vector<std::string> lines;
     if (!clock.zone.empty()) lines.push_back(clockTimesLine(clock, keepsSummerTime));
-    else if (daylightSavingMonth(latitude, civilMonth)) lines.emplace_back("Add 1 hour for daylight savings time");
+    else if (daylightSavingMonth(latitude, civilMonth)) lines.emplace_back(daylightSavingLine);
     if (clock.candleMinutes != defaultCandleMinutes) lines.push_back(candleMinutesLine(clock.candleMinutes));
     if (!clock.havdala.isDefault()) lines.push_back(havdalaRuleLine(clock.havdala));
     lines.push_back(std::string(candleLightingMarker) + " = Light candles no later than this time");

@@ -44,11 +44,15 @@ int wholeMinutes(float minutes) {
     return static_cast<int>(whole);
 }
 
-// Hours and minutes as one number: 392 minutes give 632. The remainder keeps
-// the sign of the minutes.
+// Hours and minutes as one number on the page's twelve-hour dial: 392
+// minutes after noon give 632. A time before 1:00 in the afternoon (a candle
+// time near the polar circles, before noon or just after it) is read off the
+// dial as any clock would show it: 30 minutes give 1230, -66 give 1054.
 int hoursAndMinutes(int minutes) {
-    const float hours = std::floor(static_cast<float>(minutes) / 60.0f);
-    return static_cast<int>(hours) * 100 + minutes % 60;
+    constexpr int hour = 60;
+    constexpr int dial = 12 * hour;
+    if (minutes < hour) minutes = ((minutes - hour) % dial + dial) % dial + hour;
+    return minutes / hour * 100 + minutes % hour;
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ std::string timeText(std::string_view marker, int minutes);
 // Candle lighting is 18 minutes before sunset unless a location says otherwise.
 inline constexpr int candleLightingLead = defaultCandleMinutes;
 
-// Whether the "Add 1 hour for daylight savings time" line belongs under the
-// page of this civil month: May to October in the north, November to April
-// in the south.
+// Whether the daylight-saving line belongs under the page of this civil
+// month: May to October in the north, November to April in the south.
+inline constexpr std::string_view daylightSavingLine = "Add 1 hour for daylight savings time";
 bool daylightSavingMonth(float latitude, int civilMonth);
 
 }  // namespace almanac

@@ -6,6 +6,7 @@
 #include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
+#include "almanac_heb/israel_wording.h"
 #include "almanac_heb/year_facts.h"
 #include "hebrew/hebrew.h"
 
@@ -32,10 +33,40 @@ static_assert(dedicationTop.size() == 57 && dedicationBottom.size() == 57);
 static_assert(dedicationLines[0].size() == 57 && dedicationLines[1].size() == 57 &&
               dedicationLines[2].size() == 57 && dedicationLines[3].size() == 57);
 
+void printStoredTimes(console::Console& console, const almanac::AlmanacYear& year, const almanac::CandleTimes& times) {
+    almanac::printCalendar(console, year, almanac::Output::printer, IsraelTimeTexts(times));
+}
+
+void printSolarTimes(console::Console& console, const almanac::AlmanacYear& year,
+                     const almanac::SolarCandleTimes& times) {
+    almanac::printCalendar(console, year, almanac::Output::printer, IsraelTimeTexts(times));
+}
+
 constexpr std::string_view titleLine = "לארשי ץראל ירבעה הנשה חול"_cp862;
 static_assert(titleLine.size() == 25);
 
 }  // namespace
+
+const almanac::ScriptEdition israelScript{
+    "almanac-heb",
+    israelEdition,
+    console::CodePage::pc862,
+    "luach-heb",
+    "            with YEAR: pdf (the default) writes luach-heb-YEAR.pdf, or\n"
+    "            luach-heb-YEAR-2.pdf ... when that name is taken; text writes the\n"
+    "            printed pages (UTF-8, CR LF lines, a form feed after each page) to\n"
+    "            standard output, each line in the page's visual order: Hebrew reads\n"
+    "            from the right, as printed: --format text; list writes one line per\n"
+    "            event, YYYY-MM-DD, a tab and the Hebrew text in reading order\n"
+    "            (candle and havdala times as 24-hour clock times, each month's\n"
+    "            Shabbat Mevarchim and molad): --format list; ics writes the same\n"
+    "            events as an iCalendar file (RFC 5545) for calendar programs, times\n"
+    "            in UTC: --format ics -o luach.ics\n",
+    false,
+    printStoredTimes,
+    printSolarTimes,
+    israelWording,
+};
 
 void showOpeningText(console::Console& console) {
     console::Channel& out = console.screen();

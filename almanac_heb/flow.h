@@ -9,6 +9,7 @@
 
 #include "almanac/location_records.h"
 #include "almanac/month_grid.h"
+#include "almanac/script_run.h"
 #include "calendar/year.h"
 #include "console/console.h"
 #include "hebrew/cp862_literal.h"
@@ -47,5 +48,9 @@ almanac::Output askOutput(console::Console& console);
 // havdala times (israel_times.h) for the year chosen; without, none.
 void runAlmanacHebAt(console::Console& console, const std::optional<almanac::ActiveLocation>& place);
 inline void runAlmanacHeb(console::Console& console) { runAlmanacHebAt(console, std::nullopt); }
+
+// The run without the dialog: the Israel edition's pages, "luach-heb-YEAR.pdf",
+// the times with this edition's marks and legend.
+extern const almanac::ScriptEdition israelScript;
 
 }  // namespace almanac_heb

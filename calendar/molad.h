@@ -95,7 +95,12 @@ struct MevarchimSabbaths {
     int count = 0;
     std::array<MevarchimSabbath, 12> sabbath{};
 
-    std::span<const MevarchimSabbath> all() const { return {sabbath.data(), static_cast<std::size_t>(count)}; }
+    // A view into this value: not to be taken from a temporary (loop over the
+    // temporary itself instead, through begin and end).
+    std::span<const MevarchimSabbath> all() const& { return {sabbath.data(), static_cast<std::size_t>(count)}; }
+    std::span<const MevarchimSabbath> all() const&& = delete;
+    const MevarchimSabbath* begin() const { return sabbath.data(); }
+    const MevarchimSabbath* end() const { return sabbath.data() + count; }
 };
 
 // The day of the year (1 = 1 Tishri) on which the Rosh Chodesh of the month

@@ -202,6 +202,28 @@ std::string foldName(std::string_view name) {
     return folded;
 }
 
+std::string asciiName(std::string_view name) {
+    std::string ascii;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto [letter, length] = decode(name, i);
+        i += length;
+        if (letter < 0x80) {
+            ascii += static_cast<char>(letter);
+            continue;
+        }
+        const std::string_view folded = foldedLetter(letter);
+        if (folded.empty()) {
+            ascii += '?';
+            continue;
+        }
+        const bool startsWord = ascii.empty() || ascii.back() == ' ' || ascii.back() == '-';
+        const char first = folded.front();
+        ascii += startsWord && first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
+        ascii += folded.substr(1);
+    }
+    return ascii;
+}
+
 CityMatch findCity(std::string_view text) {
     const Query query = parseQuery(text);
     if (query.name.empty()) return {};

@@ -42,6 +42,12 @@ inline constexpr std::size_t kNearNames = 5;
 // as a blank, "'", "`" and "." left out, blanks collapsed and trimmed.
 std::string foldName(std::string_view name);
 
+// A name in ASCII for a printed page, whose code page lacks most accented
+// letters: accents dropped ("Tromsø" -> "Tromso"), a letter that begins a
+// word in capitals ("Ålesund" -> "Alesund"); a character with no such
+// letter becomes "?".
+std::string asciiName(std::string_view name);
+
 // The shipped city named by `text`.
 CityMatch findCity(std::string_view text);
 

@@ -129,7 +129,10 @@ std::string pdfCopyHelp(std::string_view prefix) {
            "a page, on the paper size of the system (PAPERSIZE, /etc/papersize; A4 if unset):\n" +
            pdf + "-<year>.pdf, or " + pdf + "-<year>-2.pdf, -3, ... when that name is taken; no file\n"
            "is overwritten. Print it with: lp " + pdf + "-<year>.pdf\n"
-           "  --no-pdf  print to " + printer + " only\n";
+           "After an interactive print one line on standard error names what was written:\n"
+           "  Printed 14 pages to " + printer + " and " + pdf + "-2026.pdf\n"
+           "(with --no-pdf: Printed 14 pages to " + printer + ").\n"
+           "  --no-pdf  print to " + printer + " only, without the PDF: --no-pdf\n";
 }
 
 std::filesystem::path besideThisProgram(std::string_view name) {
@@ -214,6 +217,13 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     } catch (const std::system_error& e) {
         console::fail(console::printerErrorNumber(e.code().value()), e.what());  // names the file and the cause
     }
+}
+
+std::filesystem::path writePdf(const std::filesystem::path& folder, std::string_view prefix, std::string_view title,
+                               std::string_view printerText) {
+    PdfPrintout pdf(std::string(prefix), folder);
+    pdf.write(title, printerText);
+    return pdf.lastWritten();
 }
 
 }  // namespace printing

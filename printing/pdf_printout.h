@@ -25,6 +25,11 @@ std::filesystem::path besideThisProgram(std::string_view name);
 // The n-th name tried for a PDF: "<stem>.pdf", then "<stem>-<n>.pdf".
 std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::string_view stem, int n);
 
+// One printout as a PDF in `folder` ("<prefix>-<title>.pdf", numbered when
+// taken); the name written. Fails as PdfPrintout::write does.
+std::filesystem::path writePdf(const std::filesystem::path& folder, std::string_view prefix, std::string_view title,
+                               std::string_view printerText);
+
 class PdfPrintout final : public console::PrintoutCopy {
 public:
     PdfPrintout(std::string prefix, std::filesystem::path folder,

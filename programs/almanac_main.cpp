@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     almanac::ScriptOptions script;
     const almanac::ClockOptions& clock = script.clock;
     std::vector<console::ValueOption> options = almanac::almanacOptions();
-    options.insert(options.end(), almanac::scriptOptions().begin(), almanac::scriptOptions().end());
+    const std::vector<console::ValueOption> ofItsOwn = almanac::scriptOptions(almanac::englishScript);
+    options.insert(options.end(), ofItsOwn.begin(), ofItsOwn.end());
     const console::ProgramInfo info{
         .name = "almanac",
         .purpose =
@@ -32,15 +33,8 @@ int main(int argc, char** argv) {
             return almanac::takeScriptOption(script, name, value);
         },
         .withoutDialog = [&](const std::vector<std::string>& operands) {
-            const almanac::ScriptPlaces where{console::filePlacesOfThisProcess({std::string(almanac::locationsFileName)}),
-                                              almanac::zoneFolder() / "zone1970.tab", 1,
-                                              [](const std::filesystem::path& folder, std::string_view title,
-                                                 std::string_view pages) {
-                                                  printing::PdfPrintout pdf(std::string(almanac::almanacPdfPrefix), folder);
-                                                  pdf.write(title, pages);
-                                                  return pdf.lastWritten();
-                                              }};
-            return almanac::runWithoutDialog("almanac", operands, script, where, std::cerr);
+            return almanac::runWithoutDialog(almanac::englishScript, operands, script,
+                                             almanac::scriptPlacesOfThisProcess(printing::writePdf), std::cerr);
         },
         .operandsUsage = " [YEAR]",
         .moreHelp =

@@ -1,8 +1,5 @@
 // A year's events as a list or an iCalendar file from a run without the
 // dialog: where they go, what is refused, and that a file is complete or absent.
-#include <fcntl.h>
-#include <unistd.h>
-
 
 #include <gtest/gtest.h>
 
@@ -11,6 +8,7 @@
 #include "almanac/script_run.h"
 #include "almanac/solar_candle_times.h"
 #include "memory_console.h"
+#include "script_capture.h"
 #include "test_text.h"
 
 using console::MemoryConsole;
@@ -19,24 +17,9 @@ using test_text::HasSubstr;
 
 namespace {
 
-almanac::ScriptPlaces placesOf(MemoryConsole& mc) { return {mc.console().places(), mc.folder() / "no-zone1970.tab"}; }
-
-// The run's standard output, its status and its messages.
-struct Ran {
-    std::optional<int> status;
-    std::string output;
-    std::string messages;
-};
-Ran run(MemoryConsole& mc, const almanac::ScriptOptions& options, std::vector<std::string> operands = {"2026"}) {
-    const std::filesystem::path out = mc.folder() / "standard-output";
-    almanac::ScriptPlaces where = placesOf(mc);
-    where.standardOutput = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::ostringstream messages;
-    Ran ran{almanac::runWithoutDialog("almanac", operands, options, where, messages), "", messages.str()};
-    ::close(where.standardOutput);
-    ran.output = fileText(out);
-    std::filesystem::remove(out);
-    return ran;
+test_text::ScriptRan run(MemoryConsole& mc, const almanac::ScriptOptions& options,
+                        std::vector<std::string> operands = {"2026"}) {
+    return test_text::runScript(almanac::englishScript, mc, options, operands);
 }
 
 almanac::ScriptOptions newYork(almanac::PageFormat format) {
@@ -55,13 +38,13 @@ TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
     const almanac::SolarCandleTimes times =
         almanac::solarCandleTimesFor(year, almanac::coordinatesText({40.71, -74.01}), {40.71, -74.01}, clock);
 
-    const Ran list = run(mc, newYork(almanac::PageFormat::list));
+    const test_text::ScriptRan list = run(mc, newYork(almanac::PageFormat::list));
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.messages, "almanac: wrote the events of 2026 to standard output\n");
     EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, "almanac"));
     EXPECT_THAT(list.output, HasSubstr("2026-10-09\tCANDLE LIGHTING 18:06\n"));
 
-    const Ran ics = run(mc, newYork(almanac::PageFormat::ics));
+    const test_text::ScriptRan ics = run(mc, newYork(almanac::PageFormat::ics));
     EXPECT_EQ(ics.status, 0);
     EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording, "almanac"));
     EXPECT_EQ(run(mc, newYork(almanac::PageFormat::ics)).output, ics.output) << "two runs, two files alike";
@@ -69,7 +52,7 @@ TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
     // Without a place: the day events only.
     almanac::ScriptOptions plain;
     plain.format = almanac::PageFormat::list;
-    const Ran noTimes = run(mc, plain);
+    const test_text::ScriptRan noTimes = run(mc, plain);
     EXPECT_THAT(noTimes.output, HasSubstr("2026-09-19\tHAAZINU\n"));
     EXPECT_THAT(noTimes.output, test_text::Not(HasSubstr("CANDLE")));
 }
@@ -78,7 +61,7 @@ TEST(EventRun, WrittenToAFileWholeOrNotAtAll) {
     MemoryConsole mc;
     almanac::ScriptOptions options = newYork(almanac::PageFormat::ics);
     options.output = (mc.folder() / "luach.ics").string();
-    const Ran written = run(mc, options);
+    const test_text::ScriptRan written = run(mc, options);
     EXPECT_EQ(written.status, 0);
     EXPECT_EQ(written.messages, "almanac: wrote " + *options.output + "\n");
     EXPECT_EQ(written.output, "");
@@ -88,7 +71,7 @@ TEST(EventRun, WrittenToAFileWholeOrNotAtAll) {
     options.output = (mc.folder() / "other.ics").string();
     EXPECT_EQ(run(mc, options, {"2100"}).status, 2);
     options.output = (mc.folder() / "missing" / "other.ics").string();
-    const Ran unwritable = run(mc, options);
+    const test_text::ScriptRan unwritable = run(mc, options);
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_THAT(unwritable.messages, HasSubstr("missing/other.ics"));
     std::vector<std::string> left;

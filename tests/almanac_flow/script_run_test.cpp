@@ -67,11 +67,11 @@ TEST(ScriptOptions, RefusedValuesNameThemselves) {
 TEST(ScriptRun, WithoutYearTheDialogRunsUnlessOptionsNeedOne) {
     MemoryConsole mc;
     std::ostringstream messages;
-    EXPECT_EQ(almanac::runWithoutDialog("almanac", {}, {}, placesOf(mc), messages), std::nullopt);
+    EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {}, {}, placesOf(mc), messages), std::nullopt);
     EXPECT_EQ(messages.str(), "");
     almanac::ScriptOptions text;
     text.format = almanac::PageFormat::text;
-    EXPECT_EQ(almanac::runWithoutDialog("almanac", {}, text, placesOf(mc), messages), 2);
+    EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {}, text, placesOf(mc), messages), 2);
     EXPECT_EQ(messages.str(), "almanac: --format, -o, --location, --city and --geo need a YEAR\n");
 }
 
@@ -98,7 +98,7 @@ TEST(ScriptRun, WrongOperandsAndPlacesAreUsageErrorsLeavingNoFile) {
         options.cityName = c.city;
         options.slot = c.slot;
         std::ostringstream messages;
-        EXPECT_EQ(almanac::runWithoutDialog("almanac", c.operands, options, placesOf(mc), messages), 2);
+        EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, c.operands, options, placesOf(mc), messages), 2);
         EXPECT_THAT(messages.str(), HasSubstr(c.message));
         EXPECT_FALSE(std::filesystem::exists(mc.folder() / "out.txt"));
     }
@@ -110,7 +110,7 @@ TEST(ScriptRun, UnwritableOutputFailsWithStatusOne) {
     options.format = almanac::PageFormat::text;
     options.output = (mc.folder() / "missing" / "out.txt").string();
     std::ostringstream messages;
-    EXPECT_EQ(almanac::runWithoutDialog("almanac", {"2026"}, options, placesOf(mc), messages), 1);
+    EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {"2026"}, options, placesOf(mc), messages), 1);
     EXPECT_THAT(messages.str(), HasSubstr("missing/out.txt"));
     EXPECT_FALSE(std::filesystem::exists(mc.folder() / "missing"));
 }
@@ -124,7 +124,7 @@ TEST(ScriptRun, CitiesAreListedWithoutAYear) {
         almanac::ScriptPlaces where = placesOf(mc);
         where.standardOutput = ::open(listed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         std::ostringstream messages;
-        const auto status = almanac::runWithoutDialog("almanac", operands, options, where, messages);
+        const auto status = almanac::runWithoutDialog(almanac::englishScript, operands, options, where, messages);
         ::close(where.standardOutput);
         return std::pair{status, fileText(listed) + messages.str()};
     };
@@ -152,7 +152,7 @@ TEST(ScriptRun, StoredLocationTextEqualsTheDialogsPrintedPages) {
     options.slot = 2;
     options.output = (mc.folder() / "pages.txt").string();
     std::ostringstream messages;
-    EXPECT_EQ(almanac::runWithoutDialog("almanac", {"2026"}, options, placesOf(mc), messages), 0);
+    EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {"2026"}, options, placesOf(mc), messages), 0);
     EXPECT_EQ(messages.str(), "almanac: wrote " + *options.output + "\n");
     EXPECT_EQ(fileText(mc.folder() / "pages.txt"), dialog.text);
 }
@@ -163,7 +163,7 @@ TEST(ScriptRun, CityAndCoordinatesGiveTimesNoPlaceNone) {
         options.format = almanac::PageFormat::text;
         options.output = (mc.folder() / "pages.txt").string();
         std::ostringstream messages;
-        EXPECT_EQ(almanac::runWithoutDialog("almanac", {"2026"}, options, placesOf(mc), messages), 0) << messages.str();
+        EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {"2026"}, options, placesOf(mc), messages), 0) << messages.str();
         return fileText(mc.folder() / "pages.txt");
     };
     almanac::ScriptOptions city;

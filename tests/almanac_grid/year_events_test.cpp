@@ -51,19 +51,17 @@ bool timed(const YearEvent& event) {
     return event.kind == EventKind::candleLighting || event.kind == EventKind::havdala;
 }
 
-// "\xA1\xA1 5:39" or "5:39 'ה": the printed time after noon as a 24-hour clock time, "17:39";
-// "--:--" where the sun gives none. Nothing for the grid's forms of a time
-// less than an hour after noon or before it (" :41", "-1:37"), which only
-// the far north meets.
-std::optional<std::string> printedClock(std::string_view timeText) {
+// A time as the grid prints it ("\xA1\xA1 5:39", "5:39 'ה", "12:41") or as
+// the list writes it ("17:39"), read off a twelve-hour dial: "5:39"; "--:--"
+// where the sun gives none.
+std::string onTheDial(std::string_view timeText) {
     if (timeText.find(noSunTime) != std::string_view::npos) return std::string(noSunTime);
     const auto colon = timeText.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
+    if (colon == std::string_view::npos) return "?";
     std::size_t start = colon;
     while (start > 0 && timeText[start - 1] >= '0' && timeText[start - 1] <= '9') --start;
-    if (start == colon || (start > 0 && timeText[start - 1] == '-')) return std::nullopt;
-    const int hours = std::stoi(std::string(timeText.substr(start, colon - start))) + 12;
-    return (hours % 24 < 10 ? "0" : "") + std::to_string(hours % 24) + std::string(timeText.substr(colon, 3));
+    const int hours = start == colon ? 0 : std::stoi(std::string(timeText.substr(start, colon - start)));
+    return std::to_string(hours % 12) + std::string(timeText.substr(colon, 3));
 }
 
 // What is wrong between the printed grid of a year and its events, the first
@@ -91,7 +89,7 @@ std::vector<std::string> gridAgainstEvents(const AlmanacYear& year, const TimeTe
                 if (event->kind == EventKind::molad || event->kind == EventKind::shabbatMevarchim)
                     continue;  // not on the grid
                 if (timed(*event))
-                    listedTimes.push_back(event->text.substr(event->text.rfind(' ') + 1));
+                    listedTimes.push_back(onTheDial(event->text.substr(event->text.rfind(' ') + 1)));
                 else if (event->kind == EventKind::specialSabbath)  // the grid has brackets for these words
                     listed += event->text.substr(wording.specialSabbath.size());
                 else
@@ -103,7 +101,7 @@ std::vector<std::string> gridAgainstEvents(const AlmanacYear& year, const TimeTe
         const bool monthLeftOut = cell.texts.size() == 4 && listed.starts_with(shown) && listed != shown;
         if (shown != listed && !monthLeftOut) fault(date, "grid \"" + shown + "\", list \"" + listed + "\"");
         std::vector<std::string> printedTimes;
-        if (!cell.time.empty()) printedTimes.push_back(printedClock(cell.time).value_or(listedTimes.empty() ? "" : listedTimes.front()));
+        if (!cell.time.empty()) printedTimes.push_back(onTheDial(cell.time));
         if (printedTimes != listedTimes)
             fault(date, "grid time \"" + cell.time + "\", list " + std::to_string(listedTimes.size()) + " times" +
                             (listedTimes.empty() ? "" : " (" + listedTimes.front() + ")"));

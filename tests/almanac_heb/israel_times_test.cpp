@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "almanac/calendar_print.h"
+#include "almanac/solar_candle_times.h"
 #include "almanac/sun_times.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
@@ -110,12 +111,51 @@ TEST(IsraelTimes, HebrewLegendReadsFromTheRight) {
     std::vector<std::string> text;
     for (const std::string& line : lines) text.push_back(utf8(line));
     ASSERT_GE(text.size(), 4u);
-    // The clock line and the candle minutes stay as the English legend has them.
-    EXPECT_EQ(lines.front(), candles.legendLines(4).front());
+    EXPECT_EQ(text[0], "ץיק ןועש ללוכ ,Asia/Jerusalem ןועש יפל םינמזה");
+    EXPECT_EQ(text[1], "העיקשה ינפל תוקד 40 תורנ תקלדה");
     EXPECT_NE(std::find(text.begin(), text.end(), "וז העשמ רחואי אל תורנ תקלדה = 'ה"), text.end());
     EXPECT_NE(std::find(text.begin(), text.end(), "וז העש ינפל אל בוט םוי תורנ תקלדה וא הלדבה = 'ב"), text.end());
     EXPECT_EQ(text.back(), "NOAA table ידיב ונזוה םינותנה      !דבלב Jerusalem רובע ובשוח םינמזה");
     for (const std::string& line : text) EXPECT_EQ(line.find("Light candles"), std::string::npos) << line;
+}
+
+// Every line about the clock in Hebrew, for stored locations and for the
+// sun's times: the zone with and without summer time, the daylight-saving
+// line of a location without a zone, the candle minutes and both havdala
+// rules, the mark of an evening without such a moment, and the closing line.
+TEST(IsraelTimes, ClockLinesInHebrew) {
+    const AlmanacYear year = prepareAlmanacYear(2025, almanac_heb::israelEdition);
+    const auto legend = [](const TimeTexts& times, int month) {
+        std::vector<std::string> text;
+        for (const std::string& line : times.legendLines(month)) text.push_back(utf8(line));
+        return text;
+    };
+    const ActiveLocation unzoned{"Haifa", "me", 32.8f, -20.0f, {"", 30, {7.085f, 50}}};
+    const CandleTimes stored = candleTimesFor(year, unzoned);
+    EXPECT_EQ(legend(IsraelTimeTexts(stored), 7),
+              (std::vector<std::string>{"ץיק ןועשב תחא העש ףסוה", "העיקשה ינפל תוקד 30 תורנ תקלדה",
+                                        "העיקשה ירחא תוקד 50 הלדבה", "וז העשמ רחואי אל תורנ תקלדה = 'ה",
+                                        "וז העש ינפל אל בוט םוי תורנ תקלדה וא הלדבה = 'ב", "",
+                                        "me ידיב ונזוה םינותנה      !דבלב Haifa רובע ובשוח םינמזה"}));
+
+    // Tromso keeps summer time; in the polar summer the sun does not set.
+    const SolarCandleTimes north =
+        solarCandleTimesFor(year, "Tromso", {69.65, 18.96}, {"Europe/Oslo", 18, {8.5f, std::nullopt}});
+    EXPECT_EQ(legend(IsraelTimeTexts(north), 6),
+              (std::vector<std::string>{"ץיק ןועש ללוכ ,Europe/Oslo ןועש יפל םינמזה",
+                                        "הקד דועו ,קפואל תחתמ תולעמ 8.5 שמשהשכ הלדבה",
+                                        "וז העשמ רחואי אל תורנ תקלדה = 'ה",
+                                        "וז העש ינפל אל בוט םוי תורנ תקלדה וא הלדבה = 'ב",
+                                        "הז םויב ,יד תדרוי הניא וא ,תעקוש הניא שמשה = --:--", "",
+                                        "(69.65 N, 18.96 E) Tromso רובע שמשה יפל ובשוח םינמזה"}));
+    EXPECT_EQ(IsraelTimeTexts(north).havdalaTime(slotOf(year, calendar::HebrewMonth::sivan, 14)), "--:-- " +
+              std::string(almanac_heb::havdalaMark));
+
+    // A zone without summer time; coordinates alone, in the time of their hour.
+    const SolarCandleTimes east = solarCandleTimesFor(year, "Tokyo", {35.69, 139.69}, {"Asia/Tokyo", 18, {}});
+    EXPECT_EQ(legend(IsraelTimeTexts(east), 1).front(), "ץיק ןועש וב ןיאש ,Asia/Tokyo ןועש יפל םינמזה");
+    const SolarCandleTimes bare = solarCandleTimesFor(year, coordinatesText({31.78, 35.22}), {31.78, 35.22}, {});
+    EXPECT_EQ(legend(IsraelTimeTexts(bare), 1).back(), "UTC+2 ןועשב ,31.78 N, 35.22 E רובע שמשה יפל ובשוח םינמזה");
 }
 
 // April 2026: the first day of Pesach on Thursday, candles on Friday, the

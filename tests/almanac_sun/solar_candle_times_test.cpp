@@ -128,6 +128,43 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     EXPECT_EQ(legend.back(), "Times computed from the sun's position at 41.29 S, 174.78 E for Wellington, in UTC+12");
     EXPECT_NE(std::find(legend.begin(), legend.end(), candleMinutesLine(40)), legend.end());
     EXPECT_NE(std::find(legend.begin(), legend.end(), havdalaRuleLine({8.5f, {}})), legend.end());
+
+    // Coordinates given alone are named once, and the line fits the page.
+    const SolarCandleTimes bare(coordinatesText({-41.2865, 174.7762}), {-41.2865, 174.7762}, {},
+                                sys_days{2026y / September / 11}, 30);
+    EXPECT_EQ(bare.legendLines(1).back(), "Times computed from the sun's position at 41.29 S, 174.78 E, in UTC+12");
+}
+
+// A printed year works out only the days its grid marks; those days, and
+// every legend line, are as when every day is worked out: at a middle
+// latitude, and where the sun does not set or sink far enough on some days.
+TEST(SolarCandleTimes, MarkedDaysAreThoseOfEveryDay) {
+    if (!hasZones()) GTEST_SKIP() << "tzdata not installed";
+    const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
+    const struct {
+        solar::Place place;
+        ClockSettings clock;
+    } cases[] = {
+        {{40.7128, -74.006}, {"America/New_York", 18, {}}},
+        {{64.1466, -21.9426}, {"Atlantic/Reykjavik", 18, {}}},
+        {{59.9, 10.75}, {"Europe/Oslo", 18, {}}},  // no havdala by degrees at midsummer
+        {{69.65, 18.96}, {"", 18, {7.085f, 72}}},
+        {{-33.87, 151.21}, {"Australia/Sydney", 20, {8.5f, {}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place.latitude);
+        const SolarCandleTimes every = solarCandleTimesFor(year, "Here", c.place, c.clock);
+        const SolarCandleTimes marked = solarCandleTimesFor(year, "Here", c.place, c.clock, Slots::marked);
+        for (int slot = 0; slot <= year.year.yearLength; ++slot) {
+            const TimeMark mark = year.plan[slot].timeMark;
+            if (mark == TimeMark::candleLighting) {
+                EXPECT_EQ(marked.candleLightingTime(slot), every.candleLightingTime(slot));
+            } else if (mark == TimeMark::havdala) {
+                EXPECT_EQ(marked.havdalaTime(slot), every.havdalaTime(slot));
+            }
+        }
+        for (int month = 1; month <= 12; ++month) EXPECT_EQ(marked.legendLines(month), every.legendLines(month));
+    }
 }
 
 TEST(SolarCandleTimes, UnknownZoneIsRefused) {

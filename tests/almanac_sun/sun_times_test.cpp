@@ -173,7 +173,12 @@ TEST(ClockTexts, HoursAndMinutes) {
                           Case{392, "6:32", "\xA1\xA1 6:32", "\x9D 6:32"},
                           Case{605, "10:05", "\xA1\xA1 10:05", "\x9D 10:05"},
                           Case{785, "13:05", "\xA1\xA1 13:05", "\x9D 13:05"},
-                          Case{60, "1:00", "\xA1\xA1 1:00", "\x9D 1:00"}}) {
+                          Case{60, "1:00", "\xA1\xA1 1:00", "\x9D 1:00"},
+                          // Before 1:00 in the afternoon, as the twelve-hour dial shows it.
+                          Case{30, "12:30", "\xA1\xA1 12:30", "\x9D 12:30"},
+                          Case{0, "12:00", "\xA1\xA1 12:00", "\x9D 12:00"},
+                          Case{-66, "10:54", "\xA1\xA1 10:54", "\x9D 10:54"},
+                          Case{-720, "12:00", "\xA1\xA1 12:00", "\x9D 12:00"}}) {
         EXPECT_EQ(formatClockTime(c.minutes), c.clock) << c.minutes;
         EXPECT_EQ(timeText(candleLightingMarker, c.minutes), c.candle) << c.minutes;
         EXPECT_EQ(timeText(havdalaMarker, c.minutes), c.havdala) << c.minutes;

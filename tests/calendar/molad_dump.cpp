@@ -34,7 +34,7 @@ void writeYear(std::ostream& out, int civilYear) {
     const std::chrono::sys_days roshHashana{std::chrono::year{civilYear} /
                                             static_cast<unsigned>(year.roshHashanaMonth) /
                                             static_cast<unsigned>(year.roshHashanaDay)};
-    for (const MevarchimSabbath& s : mevarchimSabbaths(year, months).all())
+    for (const MevarchimSabbath& s : mevarchimSabbaths(year, months))
         out << "B " << isoDate(roshHashana + std::chrono::days{s.slot - 1}) << ' ' << year.hebrewYear << ' '
             << s.place << ' ' << nameNumberOf(s.month) << '\n';
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "month_names.h"
@@ -13,6 +14,10 @@ using namespace calendar;
 static_assert(moladOfPlace(1, 1) == Molad{sunday, 23, 11, 6});
 static_assert(monthsBeforeYear(5785) - monthsBeforeYear(5784) == 13);
 static_assert(isHebrewLeapYear(5784) && !isHebrewLeapYear(5785) && isHebrewLeapYear(5790));
+// A year's Sabbaths are looped over directly; a view of a temporary would dangle.
+template <class Sabbaths>
+concept TakesAView = requires(Sabbaths&& found) { std::forward<Sabbaths>(found).all(); };
+static_assert(TakesAView<const MevarchimSabbaths&> && !TakesAView<MevarchimSabbaths>);
 
 namespace {
 struct PublishedMolad {
@@ -112,6 +117,7 @@ TEST(Molad, RoshHashanaAgreesWithTheYear) {
         EXPECT_EQ(static_cast<unsigned>(date.day()), static_cast<unsigned>(year.roshHashanaDay));
         EXPECT_EQ(roshHashanaByMolad(year.hebrewYear + 1) - day, year.yearLength);
         EXPECT_EQ(isHebrewLeapYear(year.hebrewYear), year.leap);
+        EXPECT_EQ(monthsInHebrewYear(year.hebrewYear), year.monthCount);
     }
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The almanac's iCalendar file read by ical.js (npm, installed from the lock
+# The almanacs' iCalendar files read by ical.js (npm, installed from the lock
 # file of tests/crosscheck) and compared with the event list of the same
 # year and place. Skipped (77) without node and npm.
-#   icaljs_end_to_end.sh ALMANAC DATA_FOLDER
+#   icaljs_end_to_end.sh ALMANAC DATA_FOLDER ALMANAC_HEB
 set -euo pipefail
 almanac=$1
+almanac_heb=$3
 crosscheck="$(cd "$(dirname "$0")/../crosscheck" && pwd)"
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   echo "node or npm not found: skipped"
@@ -16,10 +17,12 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-for place in "--geo 40.71,-74.01 --zone America/New_York" "--city jerusalem" ""; do
-  # shellcheck disable=SC2086
-  HOME=$work "$almanac" $place --format ics -o luach.ics 2026 2>/dev/null
-  # shellcheck disable=SC2086
-  HOME=$work "$almanac" $place --format list -o luach.list 2026 2>/dev/null
-  node "$crosscheck/read_ics.mjs" luach.ics luach.list
+for program in "$almanac" "$almanac_heb"; do
+  for place in "--geo 40.71,-74.01 --zone America/New_York" "--city jerusalem" ""; do
+    # shellcheck disable=SC2086
+    HOME=$work "$program" $place --format ics -o luach.ics 2026 2>/dev/null
+    # shellcheck disable=SC2086
+    HOME=$work "$program" $place --format list -o luach.list 2026 2>/dev/null
+    node "$crosscheck/read_ics.mjs" luach.ics luach.list
+  done
 done

@@ -28,6 +28,16 @@ TEST(FoldName, DropsAccentsCaseAndMarks) {
     }
 }
 
+// Printed pages take names in ASCII: their code pages lack most accents.
+TEST(AsciiName, DropsAccentsKeepsCapitals) {
+    struct Case { const char* name; const char* ascii; };
+    for (const Case c : {Case{"Tromsø", "Tromso"}, Case{"Ålesund", "Alesund"}, Case{"São Paulo", "Sao Paulo"},
+                         Case{"Łódź", "Lodz"}, Case{"Île-Épinay", "Ile-Epinay"}, Case{"St. John’s", "St. John's"},
+                         Case{"New York", "New York"}, Case{"Σ\xff", "??"}}) {
+        EXPECT_EQ(places::asciiName(c.name), c.ascii) << c.name;
+    }
+}
+
 TEST(FindCity, FindsOneCityByNameCaseAccentsAndPrefix) {
     struct Case { const char* typed; const char* name; const char* country; const char* zone; };
     for (const Case c : {
