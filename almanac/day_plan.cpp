@@ -11,9 +11,9 @@ bool contains(std::span<const T> list, T value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The mark a festival day asks for by its names, before the weekday has its
-// say.
-TimeMark markOfEvents(const TimeMarkRules& rules, const DayEvents& own, const DayEvents& nextDay) {
+}  // namespace
+
+TimeMark festivalTimeMark(const TimeMarkRules& rules, const DayEvents& own, const DayEvents& nextDay) {
     if (own.second == Event::none) {
         // Hol Hamoed before the last festival day on a weekday is its eve.
         const bool eveOfLastDays = rules.intermediateDay != Event::none && own.first == rules.intermediateDay &&
@@ -27,6 +27,8 @@ TimeMark markOfEvents(const TimeMarkRules& rules, const DayEvents& own, const Da
     if (contains(rules.havdalaFirstNames, own.first)) return TimeMark::havdala;
     return TimeMark::none;
 }
+
+namespace {
 
 // Candles are never lit on the Sabbath itself (festival candles lit when it
 // ends are its havdala time), and a Friday has no havdala.
@@ -80,7 +82,7 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
         if (rules.sabbathTimes && day.weekday == calendar::friday) mark = TimeMark::candleLighting;
         if (rules.sabbathTimes && day.events.sabbath) mark = onWeekday(TimeMark::havdala, day.weekday);
         const DayEvents nextDay = slot < last ? decode(days[slot + 1].eventCode) : DayEvents{};
-        const TimeMark festival = onWeekday(markOfEvents(rules, own, nextDay), day.weekday);
+        const TimeMark festival = onWeekday(festivalTimeMark(rules, own, nextDay), day.weekday);
         if (festival != TimeMark::none) mark = festival;
         day.timeMark = mark;
     }

@@ -42,6 +42,11 @@ struct DayPlans {
     DayPlan& operator[](int slot) { return slots[static_cast<std::size_t>(slot)]; }
 };
 
+// The mark a day asks for by its names (`own`, without the Sabbath flag),
+// before its weekday has its say: Hol Hamoed is an eve when `nextDay` is the
+// last festival day.
+TimeMark festivalTimeMark(const TimeMarkRules& rules, const DayEvents& own, const DayEvents& nextDay);
+
 DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& months, const DayTable& days,
                   PortionList portions, const Edition& edition);
 

@@ -132,23 +132,9 @@ void MonthGrid::showEvents(const DayPlan& day) {
 }
 
 void MonthGrid::showReading(const PortionReading& reading) {
-    const auto name = [&](int index) { return edition_.portionNames[static_cast<std::size_t>(index)]; };
-    const int portion = reading.portion;
-    if (!reading.joinedWithNext)
-        putCellText(name(portion), portionTextWidth);
-    else if (edition_.joinedPortions == JoinedPortions::ampersandTwoLines) {
-        putCellText(std::string(name(portion)) + " &", portionTextWidth);
-        putCellText(name(portion + 1), portionTextWidth);
-    } else {
-        putCellText(std::string(name(portion + 1)) + "-" + std::string(name(portion)), portionTextWidth);
-    }
-    if (reading.specialSabbath != 0) {
-        const std::string special =
-            std::string(edition_.specialSabbathOpen) +
-            std::string(edition_.specialSabbathNames[static_cast<std::size_t>(reading.specialSabbath)]) +
-            std::string(edition_.specialSabbathClose);
-        putCellText(special, portionTextWidth);
-    }
+    const ReadingTexts texts = readingTexts(reading, edition_);
+    for (const std::string& line : texts.portion) putCellText(line, portionTextWidth);
+    if (!texts.special.empty()) putCellText(texts.special, portionTextWidth);
 }
 
 void MonthGrid::showTimeMark(const GridCell& cell) {

@@ -8,6 +8,23 @@ PortionList loadPortionRow(int yearType, const Edition& edition) {
     return PortionList{edition.portionRows[static_cast<std::size_t>(yearType)], 1};
 }
 
+ReadingTexts readingTexts(const PortionReading& reading, const Edition& edition) {
+    const auto name = [&](int index) { return std::string(edition.portionNames[static_cast<std::size_t>(index)]); };
+    ReadingTexts texts;
+    const int portion = reading.portion;
+    if (!reading.joinedWithNext)
+        texts.portion = {name(portion)};
+    else if (edition.joinedPortions == JoinedPortions::ampersandTwoLines)
+        texts.portion = {name(portion) + " &", name(portion + 1)};
+    else
+        texts.portion = {name(portion + 1) + "-" + name(portion)};
+    if (reading.specialSabbath != 0)
+        texts.special = std::string(edition.specialSabbathOpen) +
+                        std::string(edition.specialSabbathNames[static_cast<std::size_t>(reading.specialSabbath)]) +
+                        std::string(edition.specialSabbathClose);
+    return texts;
+}
+
 bool showsWeeklyPortion(const DayEvents& sabbath, const Edition& edition) {
     if (sabbath.first == Event::none) return true;
     const auto& festivals = edition.festivalFirstNames;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "almanac/edition.h"
 #include "almanac/events.h"
@@ -45,6 +47,16 @@ constexpr PortionReading readingOf(int entry) { return {entry % 100, entry >= 10
 constexpr std::int16_t entryOf(const PortionReading& reading) {
     return static_cast<std::int16_t>((reading.joinedWithNext ? 1000 : 0) + 100 * reading.specialSabbath + reading.portion);
 }
+
+// The texts of a reading, in the edition's words and code page: the line or
+// lines of the portion ("TAZRIA &" and "METZORA", or one line with a dash)
+// and the special Sabbath between the edition's marks ("{SHUVAH}"), empty
+// when there is none.
+struct ReadingTexts {
+    std::vector<std::string> portion;
+    std::string special;
+};
+ReadingTexts readingTexts(const PortionReading& reading, const Edition& edition);
 
 // Whether a Sabbath with these events shows its weekly portion. Every
 // Sabbath takes one entry of the row; a festival Sabbath takes it unseen.

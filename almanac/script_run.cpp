@@ -11,6 +11,7 @@
 #include "almanac/calendar_print.h"
 #include "almanac/clock_zone.h"
 #include "almanac/english_edition.h"
+#include "almanac/event_formats.h"
 #include "almanac/flow.h"
 #include "almanac/location_clocks.h"
 #include "almanac/location_records.h"
@@ -92,10 +93,15 @@ const ScriptEdition englishScript{
     "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or luach-YEAR-2.pdf\n"
     "            ... when that name is taken; text writes the printed pages (UTF-8,\n"
     "            CR LF lines, a form feed after each page) to standard output:\n"
-    "            --format text\n",
+    "            --format text; list writes one line per event, YYYY-MM-DD, a tab\n"
+    "            and the text (candle and havdala times as 24-hour clock times,\n"
+    "            each month's Shabbat Mevarchim and molad): --format list; ics\n"
+    "            writes the same events as an iCalendar file (RFC 5545) for\n"
+    "            calendar programs, times in UTC: --format ics -o luach.ics\n",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
+    englishWording,
 };
 
 std::optional<solar::Place> placeFrom(std::string_view text) {
@@ -119,7 +125,9 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
     if (name == "--format") {
         if (value == "pdf") options.format = PageFormat::pdf;
         else if (value == "text") options.format = PageFormat::text;
-        else return "--format " + quoted(value) + ": pdf or text";
+        else if (value == "list") options.format = PageFormat::list;
+        else if (value == "ics") options.format = PageFormat::ics;
+        else return "--format " + quoted(value) + ": pdf, text, list or ics";
     } else if (name == "-o") {
         if (value.empty()) return "-o needs a file name (- for standard output)";
         options.output = std::string(value);
@@ -226,6 +234,9 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         PagesTaken pages;
         console.setPrintoutCopy(&pages);
+        // The place's times as computed; the edition prints them its own way.
+        std::optional<CandleTimes> storedTimes;
+        std::optional<SolarCandleTimes> solarTimes;
         if (options.slot) {
             const files::FileChoice file = where.files.lookUp(locationsFileName);
             const LocationTable table = loadLocations(console);
@@ -239,27 +250,37 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
             const ActiveLocation location{record.location, record.enterer, record.latitude,
                                           static_cast<float>(record.differential),
                                           options.clock.over(stored.slot(*options.slot).value_or(ClockSettings{}))};
-            edition.printStored(console, year, candleTimesFor(year, location));
+            storedTimes.emplace(candleTimesFor(year, location));
         } else if (city) {
-            edition.printSolar(console, year,
-                               solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
+            solarTimes.emplace(solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
                                                    cityClock(*city, options.clock), Slots::marked));
         } else if (options.geo) {
-            edition.printSolar(console, year,
-                               solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
+            solarTimes.emplace(solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
                                                    options.clock.over(ClockSettings{}), Slots::marked));
+        }
+        if (format == PageFormat::list || format == PageFormat::ics) {
+            const TimeTexts& times = storedTimes  ? static_cast<const TimeTexts&>(*storedTimes)
+                                     : solarTimes ? static_cast<const TimeTexts&>(*solarTimes)
+                                                  : noTimeTexts;
+            pages.text = yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year, times,
+                                        edition.wording, name);
+        } else if (storedTimes) {
+            edition.printStored(console, year, *storedTimes);
+        } else if (solarTimes) {
+            edition.printSolar(console, year, *solarTimes);
         } else {
             printCalendar(console, year, Output::printer);
         }
 
-        const bool toStandardOutput = options.output ? *options.output == "-" : format == PageFormat::text;
-        if (format == PageFormat::text) {
+        const bool toStandardOutput = options.output ? *options.output == "-" : format != PageFormat::pdf;
+        if (format != PageFormat::pdf) {
             if (toStandardOutput) {
                 if (!files::writeAllBytes(where.standardOutput, pages.text)) {
                     messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
                     return 1;
                 }
-                messages << name << ": wrote the pages of " << *requested << " to standard output\n";
+                messages << name << ": wrote the " << (format == PageFormat::text ? "pages" : "events") << " of "
+                         << *requested << " to standard output\n";
                 return 0;
             }
             files::FileInProgress file(*options.output);

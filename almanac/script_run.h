@@ -19,6 +19,7 @@
 #include "almanac/clock_settings.h"
 #include "almanac/solar_candle_times.h"
 #include "almanac/sun_candle_times.h"
+#include "almanac/year_events.h"
 #include "console/console.h"
 #include "files/file_places.h"
 #include "console/options.h"
@@ -26,7 +27,7 @@
 
 namespace almanac {
 
-enum class PageFormat { pdf, text };
+enum class PageFormat { pdf, text, list, ics };
 
 // The PDF of a year is "luach-<year>.pdf".
 inline constexpr std::string_view almanacPdfPrefix = "luach";
@@ -43,6 +44,7 @@ struct ScriptEdition {
     bool dialogTakesClock;        // whether the dialog uses --zone and the other clock options
     void (*printStored)(console::Console& console, const AlmanacYear& year, const CandleTimes& times);
     void (*printSolar)(console::Console& console, const AlmanacYear& year, const SolarCandleTimes& times);
+    const EventWording& wording;  // of --format list and ics
 };
 
 // The English edition, its times as they are.

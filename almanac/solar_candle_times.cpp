@@ -160,6 +160,10 @@ std::string SolarCandleTimes::havdalaTime(int slot) const {
     return time ? timeText(havdalaMarker, *time) : std::string(havdalaMarker) + " " + std::string(noSunTime);
 }
 
+TimesClock SolarCandleTimes::timesClock() const {
+    return {clock_.zone, standardHours(place_) * 60};
+}
+
 std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
     std::vector<std::string> marks;
     if (anyMissing_)

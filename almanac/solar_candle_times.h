@@ -52,6 +52,10 @@ public:
     // where the sun does not set or does not sink far enough.
     std::optional<int> candleLightingMinutes(int slot) const;
     std::optional<int> havdalaMinutes(int slot) const;
+    std::optional<int> candleLightingMinutesAt(int slot) const override { return candleLightingMinutes(slot); }
+    std::optional<int> havdalaMinutesAt(int slot) const override { return havdalaMinutes(slot); }
+    // The zone, or without one the standard time of the longitude's whole hour.
+    TimesClock timesClock() const override;
 
     const std::string& placeName() const { return placeName_; }
     solar::Place place() const { return place_; }

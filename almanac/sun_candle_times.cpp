@@ -60,6 +60,16 @@ int CandleTimes::havdalaMinutes(int slot) const {
     return clockHavdalaMinutes_.at(static_cast<std::size_t>(slot));
 }
 
+std::optional<int> CandleTimes::candleLightingMinutesAt(int slot) const {
+    if (!withTimes_) return std::nullopt;
+    return candleLightingMinutes(slot);
+}
+
+std::optional<int> CandleTimes::havdalaMinutesAt(int slot) const {
+    if (!withTimes_) return std::nullopt;
+    return havdalaMinutes(slot);
+}
+
 std::string CandleTimes::candleLightingTime(int slot) const {
     if (!withTimes_) return {};
     return timeText(candleLightingMarker, candleLightingMinutes(slot));

@@ -53,6 +53,10 @@ public:
     // The same as minutes after 12:00 of that day's clock.
     int candleLightingMinutes(int slot) const;
     int havdalaMinutes(int slot) const;
+    std::optional<int> candleLightingMinutesAt(int slot) const override;
+    std::optional<int> havdalaMinutesAt(int slot) const override;
+    // The location's zone; without one, its standard time (no fixed offset known).
+    TimesClock timesClock() const override { return {location_.clock.zone, std::nullopt}; }
 
     // The lines under a printed month (1..12).
     std::vector<std::string> legendLines(int civilMonth) const override;

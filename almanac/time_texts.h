@@ -6,10 +6,18 @@
 // printed, empty; on the screen it is left out).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace almanac {
+
+// The clock of a run's times: a zone of the tz database, a fixed offset from
+// UTC, or neither (the local standard time of a location without zone).
+struct TimesClock {
+    std::string zone;
+    std::optional<int> utcOffsetMinutes;
+};
 
 class TimeTexts {
 public:
@@ -35,6 +43,14 @@ public:
     // and its two empty lines and before the form feed. `civilMonth` is the
     // page's month, 1..12 (the daylight-saving line depends on it).
     virtual std::vector<std::string> legendLines(int /*civilMonth*/) const { return {}; }
+
+    // The minute the two texts above print, as minutes after 12:00 of the
+    // slot's date on the times' clock; nothing where they print no time.
+    virtual std::optional<int> candleLightingMinutesAt(int /*slot*/) const { return std::nullopt; }
+    virtual std::optional<int> havdalaMinutesAt(int /*slot*/) const { return std::nullopt; }
+
+    // The clock of the times.
+    virtual TimesClock timesClock() const { return {}; }
 };
 
 // A run without times.

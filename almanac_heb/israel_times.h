@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,9 @@ public:
     // The source's lines in Hebrew: the lines about the clock, the mark
     // lines and the closing line naming the place.
     std::vector<std::string> legendLines(int civilMonth) const override;
+    std::optional<int> candleLightingMinutesAt(int slot) const override { return source_.candleLightingMinutesAt(slot); }
+    std::optional<int> havdalaMinutesAt(int slot) const override { return source_.havdalaMinutesAt(slot); }
+    almanac::TimesClock timesClock() const override { return source_.timesClock(); }
 
 private:
     const almanac::TimeTexts& source_;

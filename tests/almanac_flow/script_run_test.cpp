@@ -14,16 +14,10 @@
 #include "test_text.h"
 
 using console::MemoryConsole;
+using test_text::fileText;
 using test_text::HasSubstr;
 
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct PagesKept final : console::PrintoutCopy {
     std::string text;
@@ -41,7 +35,9 @@ TEST(ScriptOptions, RefusedValuesNameThemselves) {
     } cases[] = {
         {{{"--format", "text"}}, ""},
         {{{"--format", "pdf"}}, ""},
-        {{{"--format", "html"}}, "--format \"html\": pdf or text"},
+        {{{"--format", "list"}}, ""},
+        {{{"--format", "ics"}}, ""},
+        {{{"--format", "html"}}, "--format \"html\": pdf, text, list or ics"},
         {{{"-o", ""}}, "-o needs a file name (- for standard output)"},
         {{{"--location", "10"}}, ""},
         {{{"--location", "0"}}, "--location \"0\": a stored location's number, 1 to 10"},

@@ -3,11 +3,14 @@
 //   almanac_grid_dump days FIRST LAST   festival days and Sabbath portions (days_listing.h)
 //   almanac_grid_dump print YEAR        the printed calendar, as the printer receives it
 //   almanac_grid_dump screen YEAR       the screen lines
+//   almanac_grid_dump list YEAR MONTH   the event list of one civil month of the calendar of
+//                                       YEAR, with New York's times (month_list.h)
 #include <iostream>
 #include <string>
 
 #include "almanac/calendar_print.h"
 #include "days_listing.h"
+#include "month_list.h"
 
 using namespace almanac;
 
@@ -24,6 +27,13 @@ int main(int argc, char** argv) {
                        [](std::string_view line) { std::cout << line << "\r\n"; });
         return 0;
     }
-    std::cerr << "usage: almanac_grid_dump days FIRST LAST | print YEAR | screen YEAR\n";
+    if (mode == "list" && argc == 4) {
+        const AlmanacYear a = prepareAlmanacYear(std::stoi(argv[2]), englishEdition);
+        const int month = std::stoi(argv[3]);
+        const int civilYear = month >= a.year.roshHashanaMonth ? a.requestedYear : a.requestedYear + 1;
+        std::cout << test_almanac::monthList(a, test_almanac::newYorkTimes(a), englishWording, civilYear, month);
+        return 0;
+    }
+    std::cerr << "usage: almanac_grid_dump days FIRST LAST | print YEAR | screen YEAR | list YEAR MONTH\n";
     return 2;
 }

@@ -9,6 +9,7 @@
 //   almanac_heb_dump screen YEAR       the screen lines, in UTF-8
 //   almanac_heb_dump jerusalem YEAR MONTH  the printed page of one civil month with
 //                                      Jerusalem's candle and havdala times
+//   almanac_heb_dump list YEAR MONTH   the event list of that month, with the same times
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 #include "memory_console.h"
 #include "days_listing.h"
 #include "jerusalem_page.h"
+#include "month_list.h"
+#include "almanac_heb/israel_wording.h"
 
 namespace {
 
@@ -71,6 +74,15 @@ int main(int argc, char** argv) {
         std::cout << test_israel_times::printedPage(std::stoi(argv[2]), std::stoi(argv[3]), test_israel_times::jerusalem);
         return 0;
     }
-    std::cerr << "usage: almanac_heb_dump days FIRST LAST | facts FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR | jerusalem YEAR MONTH\n";
+    if (mode == "list" && argc == 4) {
+        const AlmanacYear a = prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition);
+        const CandleTimes candles = candleTimesFor(a, test_israel_times::jerusalem);
+        const int month = std::stoi(argv[3]);
+        const int civilYear = month >= a.year.roshHashanaMonth ? a.requestedYear : a.requestedYear + 1;
+        std::cout << test_almanac::monthList(a, almanac_heb::IsraelTimeTexts(candles), almanac_heb::israelWording,
+                                             civilYear, month);
+        return 0;
+    }
+    std::cerr << "usage: almanac_heb_dump days FIRST LAST | facts FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR | jerusalem YEAR MONTH | list YEAR MONTH\n";
     return 2;
 }

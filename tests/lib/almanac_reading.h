@@ -103,6 +103,7 @@ inline std::string trimmed(std::string_view text) {
 struct Cell {
     std::string hebrewDay;           // the three characters, blank before the calendar starts or after it ends
     std::vector<std::string> texts;  // text lines 1..4, trimmed, without empty lines at the end
+    std::string time;                // the time line's text, trimmed
     int weekday = 0;
 };
 
@@ -147,6 +148,7 @@ inline std::map<CivilDate, Cell> readPrintedCells(
             for (int t = 0; t < 4; ++t)
                 cell.texts.push_back(shown(trimmed(cellPart(lines[i + 2 + static_cast<std::size_t>(t)], d))));
             while (!cell.texts.empty() && cell.texts.back().empty()) cell.texts.pop_back();
+            cell.time = shown(trimmed(cellPart(lines[i + 6], d)));
             cells[{year, month, std::stoi(dayText)}] = cell;
         }
     }

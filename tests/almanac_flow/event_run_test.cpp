@@ -1,0 +1,82 @@
+// A year's events as a list or an iCalendar file from a run without the
+// dialog: where they go, what is refused, and that a file is complete or absent.
+
+#include <gtest/gtest.h>
+
+#include "almanac/calendar_print.h"
+#include "almanac/event_formats.h"
+#include "almanac/script_run.h"
+#include "almanac/solar_candle_times.h"
+#include "memory_console.h"
+#include "script_capture.h"
+#include "test_text.h"
+
+using console::MemoryConsole;
+using test_text::fileText;
+using test_text::HasSubstr;
+
+namespace {
+
+test_text::ScriptRan run(MemoryConsole& mc, const almanac::ScriptOptions& options,
+                        std::vector<std::string> operands = {"2026"}) {
+    return test_text::runScript(almanac::englishScript, mc, options, operands);
+}
+
+almanac::ScriptOptions newYork(almanac::PageFormat format) {
+    almanac::ScriptOptions options;
+    options.format = format;
+    options.geo = solar::Place{40.71, -74.01};
+    options.clock.zone = "America/New_York";
+    return options;
+}
+
+TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
+    MemoryConsole mc;
+    const almanac::AlmanacYear year = almanac::prepareAlmanacYear(2026, almanac::englishEdition);
+    almanac::ClockSettings clock;
+    clock.zone = "America/New_York";
+    const almanac::SolarCandleTimes times =
+        almanac::solarCandleTimesFor(year, almanac::coordinatesText({40.71, -74.01}), {40.71, -74.01}, clock);
+
+    const test_text::ScriptRan list = run(mc, newYork(almanac::PageFormat::list));
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.messages, "almanac: wrote the events of 2026 to standard output\n");
+    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, "almanac"));
+    EXPECT_THAT(list.output, HasSubstr("2026-10-09\tCANDLE LIGHTING 18:06\n"));
+
+    const test_text::ScriptRan ics = run(mc, newYork(almanac::PageFormat::ics));
+    EXPECT_EQ(ics.status, 0);
+    EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording, "almanac"));
+    EXPECT_EQ(run(mc, newYork(almanac::PageFormat::ics)).output, ics.output) << "two runs, two files alike";
+
+    // Without a place: the day events only.
+    almanac::ScriptOptions plain;
+    plain.format = almanac::PageFormat::list;
+    const test_text::ScriptRan noTimes = run(mc, plain);
+    EXPECT_THAT(noTimes.output, HasSubstr("2026-09-19\tHAAZINU\n"));
+    EXPECT_THAT(noTimes.output, test_text::Not(HasSubstr("CANDLE")));
+}
+
+TEST(EventRun, WrittenToAFileWholeOrNotAtAll) {
+    MemoryConsole mc;
+    almanac::ScriptOptions options = newYork(almanac::PageFormat::ics);
+    options.output = (mc.folder() / "luach.ics").string();
+    const test_text::ScriptRan written = run(mc, options);
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(written.messages, "almanac: wrote " + *options.output + "\n");
+    EXPECT_EQ(written.output, "");
+    EXPECT_TRUE(fileText(*options.output).ends_with("END:VCALENDAR\r\n"));
+
+    // A wrong year or a folder that is not there: nothing is left behind.
+    options.output = (mc.folder() / "other.ics").string();
+    EXPECT_EQ(run(mc, options, {"2100"}).status, 2);
+    options.output = (mc.folder() / "missing" / "other.ics").string();
+    const test_text::ScriptRan unwritable = run(mc, options);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_THAT(unwritable.messages, HasSubstr("missing/other.ics"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(mc.folder())) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"luach.ics"});
+}
+
+}  // namespace
