@@ -5,8 +5,11 @@
 failed=0
 work=$(mktemp -d)
 session=
+# A tmux server of the test's own: nothing else on the machine (another test,
+# a user's sessions) can end it midway.
+tmux() { command tmux -L "luach-e2e-$$" "$@"; }
 cleanup() {
-  [ -n "$session" ] && tmux kill-session -t "$session" 2>/dev/null
+  [ -n "$session" ] && tmux kill-server 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,7 +26,7 @@ check() { grep -qF -- "$2" <<<"$1" || fault "missing: $2"; }
 # ends, "ended with status N" shows its exit status. Skips the test (exit 77)
 # without tmux.
 start_terminal() {
-  command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+  type -P tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
   [ -n "$session" ] && tmux kill-session -t "$session" 2>/dev/null
   session=e2e-$$-$RANDOM
   tmux new-session -d -x 80 -y 25 -s "$session" "cd '$work' && $* '$program'; echo ended with status \$?; sleep 5"
@@ -53,6 +56,14 @@ confirm_year() {
 }
 # row N [capture options]: one row of the screen as shown.
 row() { local n=$1; shift; screen "$@" | sed -n "${n}p"; }
+
+# help_fits PROGRAM: its --help in lines of at most 80 columns (a line with no
+# blank after its indentation, such as a long folder name, may run on).
+help_fits() {
+  local wide
+  wide=$("$1" --help | awk '{ s = $0; sub(/^ +/, "", s) } length($0) > 80 && index(s, " ")')
+  [ -z "$wide" ] || fault "$(basename "$1") --help is wider than 80 columns: $wide"
+}
 
 finish() {
   [ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"

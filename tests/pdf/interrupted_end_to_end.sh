@@ -9,10 +9,10 @@ program=$1 data=$2
 seed lu1 LU2 lupar
 # A session kept open for the whole loop, so that tmux's server does not shut
 # down (and refuse the next session) each time a tried session is closed.
-command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+type -P tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 keeper=e2e-keep-$$-$RANDOM
 tmux new-session -d -s "$keeper" "sleep 600"
-trap 'tmux kill-session -t "$keeper" 2>/dev/null; cleanup' EXIT
+trap 'tmux kill-server 2>/dev/null; cleanup' EXIT
 # The whole printout takes a few tens of milliseconds; a Ctrl-C after it
 # ends only the shell's pause, and the screen stays to be read.
 for delay in 0 0.005 0.01 0.02 0.03 0.05; do
