@@ -89,10 +89,11 @@ void promptForPrinter(console::Terminal& console) {
 const std::vector<console::ValueOption>& almanacOptions() {
     static const std::vector<console::ValueOption> options{
         {"--zone", "ZONE",
-         "            print the candle times as the clock time of ZONE (an IANA name such as\n"
-         "            America/New_York, summer time included); none: as printed before\n"
-         "            zones (standard time with the daylight-saving line, 18 minutes,\n"
-         "            7.085 degrees; the other options still apply): --zone Asia/Jerusalem\n"},
+         "            print the candle times as the clock time of ZONE (an IANA name\n"
+         "            such as America/New_York, summer time included); none: as\n"
+         "            printed before zones (standard time with the daylight-saving\n"
+         "            line, 18 minutes, 7.085 degrees; the other options still apply):\n"
+         "            --zone Asia/Jerusalem\n"},
         {"--candle-mins", "N",
          "            light candles N minutes before sunset (0 to 120; 18 unless stored):\n"
          "            --candle-mins 40\n"},

@@ -90,9 +90,10 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or luach-YEAR-2.pdf\n"
-    "            ... when that name is taken; text writes the printed pages (UTF-8,\n"
-    "            CR LF lines, a form feed after each page) to standard output:\n"
+    "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or\n"
+    "            luach-YEAR-2.pdf ... when that name is taken; text writes the\n"
+    "            printed pages (UTF-8, CR LF lines, a form feed after each page) to\n"
+    "            standard output:\n"
     "            --format text; list writes one line per event, YYYY-MM-DD, a tab\n"
     "            and the text (candle and havdala times as 24-hour clock times,\n"
     "            each month's Shabbat Mevarchim and molad): --format list; ics\n"
@@ -156,7 +157,8 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
 std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition) {
     return {
         {"--format", "FORMAT", edition.formatHelp},
-        {"-o", "FILE", "            with YEAR: write to FILE instead (- for standard output): -o year.txt\n"},
+        {"-o", "FILE", "            with YEAR: write to FILE instead (- for standard output):\n"
+                     "            -o year.txt\n"},
         {"--location", "N", "            with YEAR: the times of stored location N (1 to 10): --location 1\n"},
         {"--city", "NAME", places::kCityOptionHelp},
         {"--cities", "[TEXT]", places::kCitiesOptionHelp, true},

@@ -51,8 +51,9 @@ void printHelp(const ProgramInfo& info, const files::FilePlaces& places) {
     for (const auto& name : places.userFiles)
         text += std::string(name) + ", when the current folder holds none, is kept and rewritten in\n  " +
                 (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)" : places.user.string()) +
-                "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the installed one;\n"
-                "  when that folder cannot be used, the installed one is read as it is.\n";
+                "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the\n"
+                "  installed one; when that folder cannot be used, the installed one is read\n"
+                "  as it is.\n";
     text += "\n" + printing::printerFileHelp() + "\n";
     if (!info.pdfPrefix.empty()) text += printing::pdfCopyHelp(info.pdfPrefix) + "\n";
     if (!info.options.empty()) {
@@ -62,9 +63,9 @@ void printHelp(const ProgramInfo& info, const files::FilePlaces& places) {
         text += "\n";
     }
     text += std::string(info.moreHelp);
-    text += "In a terminal of at least 80x25 the program is interactive. When standard input\n"
-            "or output is not a terminal, standard input is read as the keystrokes and a plain\n"
-            "transcript of the screen is written to standard output.\n";
+    text += "In a terminal of at least 80x25 the program is interactive. When standard\n"
+            "input or output is not a terminal, standard input is read as the keystrokes\n"
+            "and a plain transcript of the screen is written to standard output.\n";
     put(stdout, text);
 }
 

@@ -14,8 +14,8 @@ namespace printing {
 std::string printerFileHelp() {
     const std::string printer(printerFileName);
     return "Printed pages are appended to " + printer +
-           " in the current folder (UTF-8, CR LF lines, a form feed after each page);\n"
-           "print it with: lp " + printer + "\n";
+           " in the current folder (UTF-8, CR LF lines,\n"
+           "a form feed after each page); print it with: lp " + printer + "\n";
 }
 
 // Printed bytes are held as UTF-8 and written a page at a time, so a printed

@@ -17,14 +17,15 @@ int main(int argc, char** argv) {
     const console::ProgramInfo info{
         .name = "almanac",
         .purpose =
-            "Prints the Jewish calendar (luach) of one year, from the Rosh Hashana of the civil\n"
-            "year you enter (1901 to 2099) to the next one, month by month, on the screen or\n"
-            "to the printer, optionally with candle-lighting and havdala times.",
+            "Prints the Jewish calendar (luach) of one year, from the Rosh Hashana of the\n"
+            "civil year you enter (1901 to 2099) to the next one, month by month, on the\n"
+            "screen or to the printer, optionally with candle-lighting and havdala times.",
         .files = "  lu1    the opening text (read)\n"
                  "  LU2    the explanations (read)\n"
-                 "  lupar  the ten stored locations for candle times (read, and rewritten after a new entry)\n"
-                 "  luset  their time zones, candle minutes and havdala rules, in the folder of the\n"
-                 "         lupar in use (read, and rewritten after a new entry)",
+                 "  lupar  the ten stored locations for candle times (read, and rewritten\n"
+                 "         after a new entry)\n"
+                 "  luset  their time zones, candle minutes and havdala rules, in the folder\n"
+                 "         of the lupar in use (read, and rewritten after a new entry)",
         .codePage = console::CodePage::pc437,
         .userFiles = {std::string(almanac::locationsFileName)},
         .pdfPrefix = almanac::almanacPdfPrefix,

@@ -116,5 +116,7 @@ fi
 
 "$program" --help | grep -q "PRN.TXT" || fault "--help does not name the printer file"
 "$program" --help | grep -q -- "--no-pdf" || fault "--help does not name --no-pdf"
+help_fits "$program"
+[ -x "$(dirname "$program")/almanac-heb" ] && help_fits "$(dirname "$program")/almanac-heb"
 "$program" --bogus 2>/dev/null; [ $? -eq 2 ] || fault "a wrong argument must exit 2"
 finish

@@ -26,5 +26,6 @@ out=$(printf 'y' | "$program" 2>/dev/null); status=$?
 check "$out" "File not found at address "
 
 "$program" --help | grep -q "TARINST" || fault "--help does not name TARINST"
+help_fits "$program"
 
 finish

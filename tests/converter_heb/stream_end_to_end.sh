@@ -32,5 +32,6 @@ out=$(printf '%s' "$yes" | LANG=C.UTF-8 "$program" 2>/dev/null); status=$?
 check "$out" "File not found at address "
 
 "$program" --help | grep -q "HTARINST" || fault "--help does not name HTARINST"
+help_fits "$program"
 
 finish
