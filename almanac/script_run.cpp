@@ -71,11 +71,11 @@ ClockSettings cityClock(const places::City& city, const ClockOptions& options) {
 }
 
 void printStoredAsTheyAre(console::Console& console, const AlmanacYear& year, const CandleTimes& times) {
-    printCalendar(console, year, Output::printer, times);
+    printCalendar(console, console, year, Output::printer, times);
 }
 
 void printSolarAsTheyAre(console::Console& console, const AlmanacYear& year, const SolarCandleTimes& times) {
-    printCalendar(console, year, Output::printer, times);
+    printCalendar(console, console, year, Output::printer, times);
 }
 
 }  // namespace
@@ -245,7 +245,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
                                solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
                                                    options.clock.over(ClockSettings{}), Slots::marked));
         } else {
-            printCalendar(console, year, Output::printer);
+            printCalendar(console, console, year, Output::printer);
         }
 
         const bool toStandardOutput = options.output ? *options.output == "-" : format == PageFormat::text;
