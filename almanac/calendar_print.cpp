@@ -18,22 +18,23 @@ AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition) {
     return a;
 }
 
-void printCalendar(console::Console& console, const AlmanacYear& year, Output output, const TimeTexts& times) {
+void printCalendar(console::Terminal& console, console::Printer& printer, const AlmanacYear& year, Output output,
+                   const TimeTexts& times) {
     if (output == Output::screen) {
         renderCalendar(year, Output::screen, times, [&](std::string_view line) {
             console.screen().text(line).endLine();
         });
         return;
     }
-    console.beginPrintout();
+    printer.beginPrintout();
     renderCalendar(year, Output::printer, times, [&](std::string_view line) {
         if (line == formFeedLine)
-            console.formFeed();
+            printer.formFeed();
         else
-            console.printer().text(line);
-        console.printer().endLine();
+            printer.printer().text(line);
+        printer.printer().endLine();
     });
-    console.endPrintout(std::to_string(year.requestedYear));
+    printer.endPrintout(std::to_string(year.requestedYear));
 }
 
 std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year) {

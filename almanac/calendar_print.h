@@ -13,7 +13,7 @@ namespace almanac {
 // Prints the calendar of a prepared year. On the screen the rows scroll
 // without pauses; on the printer every civil month is a page ended by a
 // form-feed line. `times` supplies the candle-lighting and havdala texts.
-void printCalendar(console::Console& console, const AlmanacYear& year, Output output,
+void printCalendar(console::Terminal& console, console::Printer& printer, const AlmanacYear& year, Output output,
                    const TimeTexts& times = noTimeTexts);
 
 }  // namespace almanac

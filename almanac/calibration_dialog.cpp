@@ -14,7 +14,7 @@ constexpr std::string_view sunsetPrompt =
     "Enter the time for that date ignoring the ~:~ (e.g. - if time is 6:32 - enter 632) ";
 
 // Asks for a name until the user confirms it with Y.
-std::string askName(console::Console& console, std::string_view question) {
+std::string askName(console::Terminal& console, std::string_view question) {
     auto& screen = console.screen();
     for (;;) {
         screen.endLine();
@@ -45,7 +45,7 @@ int summerMinutes(const SummerShift& summer, int month, int day, int standardMin
     return summer ? summer(month, day, standardMinutes) : 0;
 }
 
-float referenceDifferential(console::Console& console, const SunTables& tables, const ActiveLocation& active,
+float referenceDifferential(console::Terminal& console, const SunTables& tables, const ActiveLocation& active,
                             const SummerShift& summer) {
     auto& screen = console.screen();
     screen.text("Now look at your sunset table for ").text(active.location).endLine();
@@ -66,7 +66,7 @@ float referenceDifferential(console::Console& console, const SunTables& tables, 
 
 // Shows the computed sunsets of three check dates; true when the user finds
 // them right.
-bool sunsetsAccepted(console::Console& console, const SunTables& tables, const ActiveLocation& active,
+bool sunsetsAccepted(console::Terminal& console, const SunTables& tables, const ActiveLocation& active,
                      const SummerShift& summer) {
     auto& screen = console.screen();
     for (const auto& date : checkDates) {
@@ -81,7 +81,7 @@ bool sunsetsAccepted(console::Console& console, const SunTables& tables, const A
 }
 
 // Offers the remedies for wrong check dates; returns 1 to 4.
-int chosenRemedy(console::Console& console, float differential) {
+int chosenRemedy(console::Terminal& console, float differential) {
     auto& screen = console.screen();
     screen.text("Possible causes of error:").endLine();
     screen.endLine();
@@ -102,7 +102,7 @@ int chosenRemedy(console::Console& console, float differential) {
 }
 
 // Moves the differential one minute the way the user says the sunsets are off.
-float steppedDifferential(console::Console& console, float differential) {
+float steppedDifferential(console::Terminal& console, float differential) {
     auto& screen = console.screen();
     for (;;) {
         screen.text("Computed sunsets were higher than your table listings (1)  lower (2)").endLine();
@@ -127,7 +127,7 @@ bool fitsDifferential(float differential) {
     return whole >= -32768.0f && whole <= 32767.0f;
 }
 
-CalibrationOutcome calibrateDifferential(console::Console& console, const SunTables& tables, ActiveLocation& active,
+CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTables& tables, ActiveLocation& active,
                                          const SummerShift& summer) {
     active.differential = referenceDifferential(console, tables, active, summer);
     for (;;) {
@@ -141,8 +141,9 @@ CalibrationOutcome calibrateDifferential(console::Console& console, const SunTab
     }
 }
 
-EntryOutcome enterLocation(console::Console& console, const SunTables& tables, LocationTable& table, int slot,
-                           ActiveLocation& active, EntryStart start, const SummerShift& summer) {
+EntryOutcome enterLocation(console::Terminal& console, const files::TextFiles& textFiles, const SunTables& tables,
+                           LocationTable& table, int slot, ActiveLocation& active, EntryStart start,
+                           const SummerShift& summer) {
     LocationRecord& record = table.slot(slot);
     if (start == EntryStart::Name) {
         record.location = active.location =
@@ -171,7 +172,7 @@ EntryOutcome enterLocation(console::Console& console, const SunTables& tables, L
         case CalibrationOutcome::Accepted:
             record.differential = files::toWhole(active.differential);
             record.latitude = active.latitude;
-            storeNewEntry(console, table, slot);
+            storeNewEntry(console, textFiles, table, slot);
             return EntryOutcome::Accepted;
         case CalibrationOutcome::ReenterLatitude: break;
         case CalibrationOutcome::NeverMind: return EntryOutcome::NeverMind;

@@ -9,6 +9,7 @@
 #include "almanac/location_records.h"
 #include "almanac/sun_times.h"
 #include "console/console.h"
+#include "files/text_files.h"
 
 namespace almanac {
 
@@ -38,15 +39,16 @@ inline constexpr float equatorLatitude = 0.0001f;
 // time, as the printed times expect.
 using SummerShift = std::function<int(int month, int day, int standardMinutes)>;
 
-EntryOutcome enterLocation(console::Console& console, const SunTables& tables, LocationTable& table, int slot,
-                           ActiveLocation& active, EntryStart start = EntryStart::Name, const SummerShift& summer = {});
+EntryOutcome enterLocation(console::Terminal& console, const files::TextFiles& textFiles, const SunTables& tables,
+                           LocationTable& table, int slot, ActiveLocation& active, EntryStart start = EntryStart::Name,
+                           const SummerShift& summer = {});
 
 enum class CalibrationOutcome { Accepted, ReenterLatitude, NeverMind };
 
 // The September 23 reference, the check dates, the remedies and the one-minute
 // steps, for the active location's latitude. On acceptance the active
 // location's differential holds the calibrated value, unrounded.
-CalibrationOutcome calibrateDifferential(console::Console& console, const SunTables& tables, ActiveLocation& active,
+CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTables& tables, ActiveLocation& active,
                                          const SummerShift& summer = {});
 
 // Minutes after 12:00 of a sunset typed as hours and minutes without the

@@ -61,12 +61,12 @@ int askForYear(console::Terminal& console) {
     }
 }
 
-void offerExplanations(console::Console& console) {
+void offerExplanations(console::Terminal& console, const files::TextFiles& textFiles) {
     console.screen().endLine();
     console.beep();
     console.screen().tab(24).text("Want explanations? Y/N");
     const std::uint8_t key = console.readKey();
-    if (key != 'N' && key != 'n') showExplanations(console);
+    if (key != 'N' && key != 'n') showExplanations(console, textFiles);
 }
 
 bool askWithCandles(console::Terminal& console) {
@@ -108,12 +108,12 @@ const std::vector<console::ValueOption>& almanacOptions() {
 void runAlmanac(console::Console& console, const ClockOptions& clock,
                 const std::function<std::optional<std::string>()>& machineZone) {
     console.setNumLock();
-    showOpeningText(console);
+    showOpeningText(console, console);
     showTitleScreen(console);
 
     RunOptions options;
     options.requestedYear = askForYear(console);
-    offerExplanations(console);
+    offerExplanations(console, console);
 
     // The year, its day table and its portion row.
     const AlmanacYear year = prepareAlmanacYear(options.requestedYear, englishEdition);
@@ -126,14 +126,15 @@ void runAlmanac(console::Console& console, const ClockOptions& clock,
         const LocationChoice choice{clock, year.civil.civilYear,
                                     machineZone ? machineZone
                                                 : [] { return almanac::machineZone(machineZoneSourcesOfThisProcess()); }};
-        const std::optional<ActiveLocation> location = chooseLocation(console, year.civil.daysInCivilYear, choice);
+        const std::optional<ActiveLocation> location =
+            chooseLocation(console, console, console, year.civil.daysInCivilYear, choice);
         if (!location) return;  // the user ended the program from the entry dialog
         times = candleTimesFor(year, *location);
     }
 
     console.clearScreen();
     if (options.output == Output::printer) promptForPrinter(console);
-    printCalendar(console, year, options.output, times);
+    printCalendar(console, console, year, options.output, times);
 }
 
 }  // namespace almanac

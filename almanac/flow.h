@@ -29,7 +29,7 @@ void showTitleScreen(console::Terminal& console);
 // fraction is rounded to the nearest whole year before it is confirmed.
 int askForYear(console::Terminal& console);
 // "Want explanations? Y/N": any key but N or n shows them.
-void offerExplanations(console::Console& console);
+void offerExplanations(console::Terminal& console, const files::TextFiles& textFiles);
 // The two 1/2 questions.
 bool askWithCandles(console::Terminal& console);
 Output askOutput(console::Terminal& console);

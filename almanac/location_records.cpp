@@ -48,7 +48,7 @@ void printPosition(console::Channel& screen, const LocationRecord& record) {
         .endLine();
 }
 
-void showSlot(console::Console& console, const LocationRecord& record) {
+void showSlot(console::Terminal& console, const LocationRecord& record) {
     auto& screen = console.screen();
     screen.endLine().endLine().endLine();
     screen.text(listHeader).endLine();
@@ -58,7 +58,7 @@ void showSlot(console::Console& console, const LocationRecord& record) {
     screen.endLine();
 }
 
-int askSlot(console::Console& console) {
+int askSlot(console::Terminal& console) {
     for (;;) {
         const float answer = console.inputNumber("Choose # city & data to use or overwrite ");
         if (answer >= 1.0f && answer <= 10.0f) return files::toWhole(answer);
@@ -68,7 +68,7 @@ int askSlot(console::Console& console) {
 }
 
 // True for "1" (use the stored entry), false for "2" (overwrite it).
-bool usesStoredEntry(console::Console& console) {
+bool usesStoredEntry(console::Terminal& console) {
     for (;;) {
         console.screen().text("Use this entry (1)  overwrite (2)").endLine();
         const auto key = console.readKey();
@@ -116,9 +116,9 @@ void saveLocations(const files::TextFiles& console, const LocationTable& table) 
     writer.close();
 }
 
-void storeNewEntry(console::Console& console, const LocationTable& table, int slot) {
+void storeNewEntry(console::Terminal& console, const files::TextFiles& textFiles, const LocationTable& table, int slot) {
     try {
-        saveLocations(console, table);
+        saveLocations(textFiles, table);
     } catch (const files::Failure& failure) {
         // Each line one text, so a long path runs on to the next row.
         auto& screen = console.screen();
@@ -153,17 +153,18 @@ void listLocations(console::Terminal& console, const LocationTable& table) {
 
 std::string enteredName(std::string_view typed) { return withoutDoubleQuotes(typed.substr(0, longestName)); }
 
-std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear,
+std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
+                                             console::RunReport& report, int daysInCivilYear,
                                              const LocationChoice& choice) {
     console.clearScreen();
     const SunTables tables = loadSunTables(daysInCivilYear);
     // Read where the file places find it; the line that says why, when the
     // installed file is read as it is, stands above the list.
-    const files::FileChoice file = console.places().lookUp(locationsFileName);
+    const files::FileChoice file = textFiles.places().lookUp(locationsFileName);
     if (!file.why.empty()) console.screen().text(file.why).endLine();
     LocationTable table = loadLocations(file.path);
-    const SlotClocks stored = loadClockSettings(console.places(), file.path, table);
-    for (const auto& problem : stored.problems) console.noteAfterRun(problem);
+    const SlotClocks stored = loadClockSettings(textFiles.places(), file.path, table);
+    for (const auto& problem : stored.problems) report.noteAfterRun(problem);
     listLocations(console, table);
     const int slot = askSlot(console);
     console.clearScreen();
@@ -212,19 +213,19 @@ std::optional<ActiveLocation> chooseLocation(console::Console& console, int days
             }
         }
         prepareEntry();
-        const auto outcome = enterLocation(console, tables, table, slot, active, start, summer);
+        const auto outcome = enterLocation(console, textFiles, tables, table, slot, active, start, summer);
         if (outcome == EntryOutcome::Accepted) {
             try {
-                saveClockSettings(console, slot, active.clock, table.slot(slot));
+                saveClockSettings(textFiles, slot, active.clock, table.slot(slot));
             } catch (const files::Failure& failure) {
                 // The entry is used all the same, in this run with its settings.
-                console.noteAfterRun("the zone, candle minutes and havdala rule of the new entry could not be stored in " +
+                report.noteAfterRun("the zone, candle minutes and havdala rule of the new entry could not be stored in " +
                                      std::string(clockSettingsFileName) + " (" + failure.detail() +
                                      "); to keep them, add this line to it: " +
                                      clockSettingsLine(slot, active.clock, table.slot(slot)));
             }
             if (active.clock.zone.empty() && !choice.options.zone)
-                console.noteAfterRun("the new entry for " + active.location +
+                report.noteAfterRun("the new entry for " + active.location +
                                      " has no time zone (the machine's is UTC or cannot be told), so its times are "
                                      "standard time; make the entry again with --zone NAME (such as "
                                      "America/New_York), or give its zone in " + std::string(clockSettingsFileName));

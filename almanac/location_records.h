@@ -64,7 +64,7 @@ void saveLocations(const files::TextFiles& console, const LocationTable& table);
 // Stores a new entry of that slot. When the file cannot be written the entry
 // is still used for the run: the message names the file and the reason,
 // offers the line to add by hand and waits for a key.
-void storeNewEntry(console::Console& console, const LocationTable& table, int slot);
+void storeNewEntry(console::Terminal& console, const files::TextFiles& textFiles, const LocationTable& table, int slot);
 
 // The list header and the ten rows.
 void listLocations(console::Terminal& console, const LocationTable& table);
@@ -90,7 +90,8 @@ struct LocationChoice {
 // "luset" that cannot be read, and a new entry left without a zone, are
 // noted for standard error. Empty when the user ends the program from the
 // dialog ("Never mind").
-std::optional<ActiveLocation> chooseLocation(console::Console& console, int daysInCivilYear,
+std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
+                                             console::RunReport& report, int daysInCivilYear,
                                              const LocationChoice& choice = {});
 
 }  // namespace almanac

@@ -7,19 +7,19 @@ void pauseForKey(console::Terminal& console) {
     console.waitForKey();
 }
 
-void showOpeningText(console::Console& console) {
+void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles) {
     console.clearScreen();
-    auto file = console.openForReading(openingTextFile);
+    auto file = textFiles.openForReading(openingTextFile);
     while (!file.atEnd()) console.screen().text(file.readLine()).endLine();
     file.close();
     pauseForKey(console);
     console.clearScreen();
 }
 
-void showExplanations(console::Console& console) {
+void showExplanations(console::Terminal& console, const files::TextFiles& textFiles) {
     int linesOnPage = 0;
     console.clearScreen();
-    auto file = console.openForReading(explanationsFile);
+    auto file = textFiles.openForReading(explanationsFile);
     while (!file.atEnd()) {
         console.screen().text(file.readLine()).endLine();
         if (++linesOnPage == explanationPageLines) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "files/text_files.h"
 
 namespace almanac {
 
@@ -14,10 +15,10 @@ inline constexpr std::string_view explanationsFile = "LU2";
 inline constexpr int explanationPageLines = 21;
 
 // Prints "lu1" line by line, then the pause and a cleared screen.
-void showOpeningText(console::Console& console);
+void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles);
 // Prints "LU2" with a pause after every 21 lines, then the final pause and a
 // cleared screen.
-void showExplanations(console::Console& console);
+void showExplanations(console::Terminal& console, const files::TextFiles& textFiles);
 // An empty line, the pause text, a key.
 void pauseForKey(console::Terminal& console);
 

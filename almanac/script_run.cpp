@@ -76,11 +76,11 @@ ClockSettings cityClock(const places::City& city, const ClockOptions& options) {
 }
 
 void printStoredAsTheyAre(console::Console& console, const AlmanacYear& year, const CandleTimes& times) {
-    printCalendar(console, year, Output::printer, times);
+    printCalendar(console, console, year, Output::printer, times);
 }
 
 void printSolarAsTheyAre(console::Console& console, const AlmanacYear& year, const SolarCandleTimes& times) {
-    printCalendar(console, year, Output::printer, times);
+    printCalendar(console, console, year, Output::printer, times);
 }
 
 }  // namespace
@@ -271,7 +271,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         } else if (solarTimes) {
             edition.printSolar(console, year, *solarTimes);
         } else {
-            printCalendar(console, year, Output::printer);
+            printCalendar(console, console, year, Output::printer);
         }
 
         const bool toStandardOutput = options.output ? *options.output == "-" : format != PageFormat::pdf;

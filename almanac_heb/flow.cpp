@@ -34,12 +34,12 @@ static_assert(dedicationLines[0].size() == 57 && dedicationLines[1].size() == 57
               dedicationLines[2].size() == 57 && dedicationLines[3].size() == 57);
 
 void printStoredTimes(console::Console& console, const almanac::AlmanacYear& year, const almanac::CandleTimes& times) {
-    almanac::printCalendar(console, year, almanac::Output::printer, IsraelTimeTexts(times));
+    almanac::printCalendar(console, console, year, almanac::Output::printer, IsraelTimeTexts(times));
 }
 
 void printSolarTimes(console::Console& console, const almanac::AlmanacYear& year,
                      const almanac::SolarCandleTimes& times) {
-    almanac::printCalendar(console, year, almanac::Output::printer, IsraelTimeTexts(times));
+    almanac::printCalendar(console, console, year, almanac::Output::printer, IsraelTimeTexts(times));
 }
 
 constexpr std::string_view titleLine = "לארשי ץראל ירבעה הנשה חול"_cp862;
@@ -68,11 +68,11 @@ const almanac::ScriptEdition israelScript{
     israelWording,
 };
 
-void showOpeningText(console::Console& console) {
+void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles) {
     console::Channel& out = console.screen();
     console.clearScreen();
     int linesOnPage = 0;
-    auto file = console.openForReading(openingTextFile);
+    auto file = textFiles.openForReading(openingTextFile);
     while (!file.atEnd()) {
         if (++linesOnPage == openingTextPageLines) {
             out.endLine().endLine().text(pageContinuePrompt);
@@ -109,7 +109,7 @@ void showTitleScreen(console::Terminal& console) {
     out.endLine();
 }
 
-std::optional<int> askForYear(console::Console& console) {
+std::optional<int> askForYear(console::Terminal& console, console::RunReport& report) {
     console::Channel& out = console.screen();
     for (;;) {
         out.tab(18).text("5860 דע 5662 תירבע הנש וא ,2099 דע 1901 תיזעול הנש שקה"_cp862).endLine();
@@ -135,7 +135,7 @@ std::optional<int> askForYear(console::Console& console) {
         out.tab(20).text("(ל/כ)  "_cp862).text(numeral).text(" = ");
         out.number(static_cast<float>(civilYear)).text("/").number(static_cast<float>(civilYear + 1));
         out.text("'ל רושיא"_cp862).endLine();
-        if (!hebrew::hebrewSupportEngage(console)) return std::nullopt;
+        if (!hebrew::hebrewSupportEngage(console, report)) return std::nullopt;
         if (hebrew::readAnswerKey(console) == yesKey) return civilYear;
     }
 }
@@ -153,12 +153,12 @@ almanac::Output askOutput(console::Terminal& console) {
 }
 
 void runAlmanacHebAt(console::Console& console, const std::optional<almanac::ActiveLocation>& place) {
-    if (!hebrew::hebrewSupportEngage(console)) return;
+    if (!hebrew::hebrewSupportEngage(console, console)) return;
     console.setNumLock();
-    showOpeningText(console);
+    showOpeningText(console, console);
     showTitleScreen(console);
 
-    const std::optional<int> civilYear = askForYear(console);
+    const std::optional<int> civilYear = askForYear(console, console);
     if (!civilYear) return;
 
     const almanac::AlmanacYear year = almanac::prepareAlmanacYear(*civilYear, israelEdition);
@@ -176,7 +176,7 @@ void runAlmanacHebAt(console::Console& console, const std::optional<almanac::Act
     }
     const almanac::CandleTimes candleTimes = place ? almanac::candleTimesFor(year, *place) : almanac::CandleTimes{};
     const IsraelTimeTexts times(candleTimes);
-    almanac::printCalendar(console, year, output, times);
+    almanac::printCalendar(console, console, year, output, times);
     hebrew::hebrewSupportRelease(console);
 }
 

@@ -12,6 +12,7 @@
 #include "almanac/script_run.h"
 #include "calendar/year.h"
 #include "console/console.h"
+#include "files/text_files.h"
 #include "hebrew/cp862_literal.h"
 
 namespace almanac_heb {
@@ -33,13 +34,13 @@ inline constexpr std::string_view pageContinuePrompt =
 
 // "HLU" page by page (18 lines on the first page, 19 on each later one),
 // then the prompt, a key and a cleared screen.
-void showOpeningText(console::Console& console);
+void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles);
 void showTitleScreen(console::Terminal& console);
 
 // Asks until a year in range is confirmed with the letter kaf. Returns the
 // civil year, or nothing when the display support went missing at the engage
 // after the confirmation line (the refusal message is then on the screen).
-std::optional<int> askForYear(console::Console& console);
+std::optional<int> askForYear(console::Terminal& console, console::RunReport& report);
 
 // "calendar on the screen (1), printed (2)".
 almanac::Output askOutput(console::Terminal& console);

@@ -1,8 +1,9 @@
 // Console services shared by the four programs, in rooms: the Terminal (an
 // 80x25 text screen, the keyboard, number entry, the Num Lock and
 // Hebrew-display settings), the Printer (the printer channel and the copy of
-// whole printouts) and, from the files room, the programs' text files. The
-// Console a program's main builds offers all three.
+// whole printouts), from the files room the programs' text files, and the
+// RunReport (exit status, notes). The Console a program's main builds offers
+// all four.
 //
 // Text is held as bytes of the PC character set (one byte, one screen cell):
 // code page 437 for the English programs, 862 for the Hebrew ones. The
@@ -182,16 +183,10 @@ private:
     std::optional<std::string> printout_;  // the printout being gathered for the copy, in UTF-8
 };
 
-// The rooms a program runs with, which its main builds: the terminal, the
-// printer and the text files (the files room's TextFiles), and the run's
-// exit status and closing notes. A flow takes only the rooms it uses.
-class Console : public Terminal, public Printer, public files::TextFiles {
+// What a run reports when it is over: its exit status and the lines for
+// standard error. The flows that may refuse to run or leave a note take it.
+class RunReport {
 public:
-    Console(std::unique_ptr<Device> device, CodePage codePage, files::FilePlaces places);
-
-    // Sends whatever the device still holds; see Device::flush.
-    void flush() { device().flush(); }
-
     // The exit status of a run that ends normally: 0, or what the program set
     // (1 for a refusal to run, such as missing Hebrew display support).
     void setExitStatus(int status) { exitStatus_ = status; }
@@ -205,6 +200,17 @@ public:
 private:
     int exitStatus_ = 0;
     std::vector<std::string> notes_;
+};
+
+// The rooms a program runs with, which its main builds: the terminal, the
+// printer, the text files (the files room's TextFiles) and the run's report.
+// A flow takes only the rooms it uses.
+class Console : public Terminal, public Printer, public files::TextFiles, public RunReport {
+public:
+    Console(std::unique_ptr<Device> device, CodePage codePage, files::FilePlaces places);
+
+    // Sends whatever the device still holds; see Device::flush.
+    void flush() { device().flush(); }
 };
 
 }  // namespace console

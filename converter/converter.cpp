@@ -47,11 +47,11 @@ void showConverterBanner(console::Terminal& console, const ConverterTexts& texts
     }
 }
 
-void showInstructions(console::Console& console, const ConverterTexts& texts) {
+void showInstructions(console::Terminal& console, const files::TextFiles& textFiles, const ConverterTexts& texts) {
     console::Channel& screen = console.screen();
     console.clearScreen();
     int linesOnPage = 0;
-    files::TextReader file = console.openForReading(texts.instructionsFile);
+    files::TextReader file = textFiles.openForReading(texts.instructionsFile);
     auto pageEnd = [&] {
         screen.endLine();
         texts.pagePrompt(screen);
@@ -193,7 +193,8 @@ void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts) {
     }
 }
 
-void runConverter(console::Console& console, const ConverterTexts& texts) {
+void runConverter(console::Terminal& console, const files::TextFiles& textFiles, console::RunReport& report,
+                  const ConverterTexts& texts) {
     console::Channel& screen = console.screen();
     console.setNumLock();
     bool instructionsOffered = false;
@@ -201,16 +202,16 @@ void runConverter(console::Console& console, const ConverterTexts& texts) {
         showConverterBanner(console, texts);
 
         if (!instructionsOffered) {
-            if (!texts.engageSupport(console)) return;
+            if (!texts.engageSupport(console, report)) return;
             console.beep();
             screen.endLine();
             texts.instructionsQuestion(screen);
-            if (isOneOf(texts.readAnswer(console), texts.yesKeys)) showInstructions(console, texts);
+            if (isOneOf(texts.readAnswer(console), texts.yesKeys)) showInstructions(console, textFiles, texts);
             instructionsOffered = true;
         }
 
         for (;;) {
-            if (!texts.engageSupport(console)) return;
+            if (!texts.engageSupport(console, report)) return;
             screen.endLine().endLine();
             texts.directionQuestion(screen);
             const std::uint8_t key = texts.readAnswer(console);

@@ -6,15 +6,17 @@
 #include "console/console.h"
 #include "converter/core.h"
 #include "converter/texts.h"
+#include "files/text_files.h"
 
 namespace converter {
 
 // The whole program; returns when the user ends it.
-void runConverter(console::Console& console, const ConverterTexts& texts);
+void runConverter(console::Terminal& console, const files::TextFiles& textFiles, console::RunReport& report,
+                  const ConverterTexts& texts);
 
 void showConverterBanner(console::Terminal& console, const ConverterTexts& texts);
 // Pages the instructions file 21 lines at a time; a missing file is error 53.
-void showInstructions(console::Console& console, const ConverterTexts& texts);
+void showInstructions(console::Terminal& console, const files::TextFiles& textFiles, const ConverterTexts& texts);
 // Each asks for its date and prints the result without ending its line.
 void runCivilToHebrew(console::Terminal& console, const ConverterTexts& texts);
 void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts);

@@ -81,7 +81,7 @@ ConverterTexts makeEnglishTexts() {
         .civilSourceKeys = "Cc",
         .moreKeys = "1",
         .exitKeys = "",
-        .engageSupport = [](console::Console&) { return true; },
+        .engageSupport = [](console::Terminal&, console::RunReport&) { return true; },
         .releaseSupport = [](console::Terminal&) {},
         .readAnswer = [](console::Terminal& console) { return console.readKey(); },
         .title = " CALVERTA ",

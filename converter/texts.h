@@ -86,7 +86,7 @@ struct ConverterTexts {
     // Display support: engageSupport before the first instructions question
     // and before every direction question (when it returns false the program
     // ends there), releaseSupport on the way out.
-    Required<bool (*)(console::Console&)> engageSupport;
+    Required<bool (*)(console::Terminal&, console::RunReport&)> engageSupport;
     Required<void (*)(console::Terminal&)> releaseSupport;
     // Reads the key of a single-key answer.
     Required<std::uint8_t (*)(console::Terminal&)> readAnswer;

@@ -67,12 +67,12 @@ bool hebrewSupportPresent(const console::Terminal& console) { return console.heb
 
 bool hebrewSwitchOn(const console::Terminal& console) { return console.hebrewDisplay() && console.hebrewSwitch(); }
 
-bool hebrewSupportEngage(console::Console& console) {
+bool hebrewSupportEngage(console::Terminal& console, console::RunReport& report) {
     if (!hebrewSupportPresent(console)) {
         console.beep();
         console.clearScreen();
         console.screen().endLine().text(noHebrewSupportMessage).endLine();
-        console.setExitStatus(1);  // a refusal to run is not a success
+        report.setExitStatus(1);  // a refusal to run is not a success
         return false;
     }
     console.setHebrewSwitch(true);

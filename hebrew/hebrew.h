@@ -63,10 +63,10 @@ bool hebrewSupportPresent(const console::Terminal& console);
 bool hebrewSwitchOn(const console::Terminal& console);
 
 // Tests for the display support. When it is missing: beep, clear the screen,
-// an empty line, the English refusal message, the console's exit status 1
+// an empty line, the English refusal message, the report's exit status 1
 // (a refusal is not a success), and false; the caller then ends the program.
 // When present: the switch is set, and true.
-[[nodiscard]] bool hebrewSupportEngage(console::Console& console);
+[[nodiscard]] bool hebrewSupportEngage(console::Terminal& console, console::RunReport& report);
 // The switch is cleared; no test.
 void hebrewSupportRelease(console::Terminal& console);
 

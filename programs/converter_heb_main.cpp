@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
         .codePage = console::CodePage::pc862,
     };
     return console::runProgram(argc, argv, info, [](console::Console& console) {
-        converter::runConverter(console, converter_heb::hebrewTexts());
+        converter::runConverter(console, console, console, converter_heb::hebrewTexts());
     });
 }

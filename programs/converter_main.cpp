@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
         "year.",
         "  TARINST  the operating instructions (read, when you ask for them)",
         console::CodePage::pc437};
-    return console::runProgram(argc, argv, info,
-                               [](console::Console& console) { converter::runConverter(console, converter::englishTexts()); });
+    return console::runProgram(argc, argv, info, [](console::Console& console) {
+        converter::runConverter(console, console, console, converter::englishTexts());
+    });
 }

@@ -81,7 +81,7 @@ TEST(Explanations, AnyKeyButNShowsThem) {
         MemoryConsole mc;
         mc.writeFile("lu2", "Explained\r\n");
         mc.type(std::string(key) + " ");
-        almanac::offerExplanations(mc.console());
+        almanac::offerExplanations(mc.console(), mc.console());
         const bool shown = mc.device().transcript.find("Explained") != std::string::npos;
         EXPECT_EQ(shown, std::string(key) != "N" && std::string(key) != "n");
     }
@@ -96,14 +96,14 @@ TEST(Explanations, PauseAfterEvery21Lines) {
         MemoryConsole mc;
         mc.writeFile("LU2", numberedLines(c.lines));
         mc.type(std::string(static_cast<std::size_t>(c.pauses), ' '));
-        almanac::showExplanations(mc.console());
+        almanac::showExplanations(mc.console(), mc.console());
         EXPECT_EQ(countOf(mc.device().transcript, "Press any key to continue......"), c.pauses);
         EXPECT_TRUE(mc.device().keys.empty());
     }
     MemoryConsole mc;
     mc.writeFile("LU2", numberedLines(21));
     mc.type("  ");
-    almanac::showExplanations(mc.console());
+    almanac::showExplanations(mc.console(), mc.console());
     EXPECT_THAT(mc.device().transcript, HasSubstr("line 21\n\nPress any key to continue......\n\n"
                                           "Press any key to continue......\n"));
 }
@@ -112,7 +112,7 @@ TEST(OpeningText, ScrollsFreelyThenPauses) {
     MemoryConsole mc;
     mc.writeFile("lu1", numberedLines(40));
     mc.type(" ");
-    almanac::showOpeningText(mc.console());
+    almanac::showOpeningText(mc.console(), mc.console());
     EXPECT_EQ(countOf(mc.device().transcript, "Press any key"), 1);
     EXPECT_EQ(mc.device().clears, 2);
     EXPECT_EQ(mc.screenRow(1), "");
@@ -121,7 +121,7 @@ TEST(OpeningText, ScrollsFreelyThenPauses) {
 TEST(OpeningText, MissingFileIsError53) {
     MemoryConsole mc;
     try {
-        almanac::showOpeningText(mc.console());
+        almanac::showOpeningText(mc.console(), mc.console());
         FAIL();
     } catch (const files::Failure& f) {
         EXPECT_EQ(f.number(), files::error::fileNotFound);

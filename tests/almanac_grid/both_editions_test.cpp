@@ -86,7 +86,7 @@ TEST(BothEditions, PrintedYearMatchesItsGoldenFile) {
     for (const EditionCase& c : editions) {
         SCOPED_TRACE(c.name);
         console::MemoryConsole memory(c.codePage);
-        printCalendar(memory.console(), prepareAlmanacYear(c.goldenYear, *c.edition), Output::printer);
+        printCalendar(memory.console(), memory.console(), prepareAlmanacYear(c.goldenYear, *c.edition), Output::printer);
         std::ifstream golden(std::string(GOLDEN_DIR "/") + c.goldenFile, std::ios::binary);
         ASSERT_TRUE(golden) << "missing golden file";
         const std::string expected{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};

@@ -366,7 +366,7 @@ TEST(MonthGrid, SweepOverAllYears) {
 
 TEST(PrintCalendar, ScreenScrollsToTheLastMonth) {
     console::MemoryConsole memory;
-    printCalendar(memory.console(), prepared(2024), Output::screen);
+    printCalendar(memory.console(), memory.console(), prepared(2024), Output::screen);
     EXPECT_TRUE(memory.device().printerBytes.empty());
     // The last month stays on the screen, its bottom border and two empty lines last.
     EXPECT_TRUE(memory.console().rowText(21).starts_with("\xC0\xC4"));

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     if (mode == "print" && argc == 3) {
         console::MemoryConsole memory(console::CodePage::pc862);
-        printCalendar(memory.console(), prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition), Output::printer);
+        printCalendar(memory.console(), memory.console(), prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition), Output::printer);
         std::cout << memory.device().printerBytes;
         return 0;
     }

@@ -33,7 +33,7 @@ std::string textFileOfLines(int count) {
 }
 
 struct HebrewConsole : MemoryConsole {
-    HebrewConsole() : MemoryConsole(CodePage::pc862) { EXPECT_TRUE(hebrew::hebrewSupportEngage(console())); }
+    HebrewConsole() : MemoryConsole(CodePage::pc862) { EXPECT_TRUE(hebrew::hebrewSupportEngage(console(), console())); }
 };
 
 TEST(AlmanacHebFlow, WithoutDisplaySupportTheProgramEndsInEnglish) {
@@ -55,7 +55,7 @@ TEST(OpeningText, PausesBeforeEvery19thLine) {
         MemoryConsole memory(CodePage::pc862);
         memory.writeFile("HLU", textFileOfLines(c.lines));
         memory.type("abcd");
-        almanac_heb::showOpeningText(memory.console());
+        almanac_heb::showOpeningText(memory.console(), memory.console());
         EXPECT_EQ(memory.device().keys.size(), 4u - static_cast<std::size_t>(c.keysUsed));
         EXPECT_EQ(memory.screenRow(1), "");  // cleared at the end
     }
@@ -65,7 +65,7 @@ TEST(OpeningText, PromptAfterTheFirst18Lines) {
     MemoryConsole memory(CodePage::pc862);
     memory.writeFile("HLU", textFileOfLines(19));
     memory.type("ab");
-    almanac_heb::showOpeningText(memory.console());
+    almanac_heb::showOpeningText(memory.console(), memory.console());
     const std::string& transcript = memory.device().transcript;
     const std::string prompt = std::string(30, ' ') + "......ךישמהל תוא שקה";
     EXPECT_THAT(transcript, HasSubstr("line 18\n\n\n" + prompt + "line 19\n\n" + prompt)) << transcript;
@@ -74,7 +74,7 @@ TEST(OpeningText, PromptAfterTheFirst18Lines) {
 TEST(OpeningText, MissingFileIsError53) {
     MemoryConsole memory(CodePage::pc862);
     try {
-        almanac_heb::showOpeningText(memory.console());
+        almanac_heb::showOpeningText(memory.console(), memory.console());
         FAIL() << "no failure";
     } catch (const files::Failure& failure) {
         EXPECT_EQ(failure.number(), files::error::fileNotFound);
@@ -112,7 +112,7 @@ TEST(YearPrompt, RefusedYearsShowTheConvertedValue) {
         SCOPED_TRACE(typed);
         HebrewConsole memory;
         memory.type(std::string(typed) + "\r1989\r" + std::string(yes));
-        EXPECT_EQ(almanac_heb::askForYear(memory.console()), 1989);
+        EXPECT_EQ(almanac_heb::askForYear(memory.console(), memory.console()), 1989);
         EXPECT_THAT(memory.device().transcript, HasSubstr("!םעפ דוע הסנ .םוחתל ץוחמ = " + std::string(shown) + "\n"))
             << memory.device().transcript;
         EXPECT_EQ(memory.device().beeps, 2);  // the refusal and the confirmation
@@ -128,7 +128,7 @@ TEST(YearPrompt, AcceptedYears) {
         HebrewConsole memory;
         memory.type(std::string(typed) + "\r" + std::string(yes));
         std::optional<int> year;
-        EXPECT_NO_THROW(year = almanac_heb::askForYear(memory.console()));
+        EXPECT_NO_THROW(year = almanac_heb::askForYear(memory.console(), memory.console()));
         EXPECT_EQ(year, civil);
         EXPECT_TRUE(memory.device().keys.empty());
     }
@@ -137,7 +137,7 @@ TEST(YearPrompt, AcceptedYears) {
 TEST(YearPrompt, ConfirmationLineOf1989) {
     HebrewConsole memory;
     memory.type(std::string("1989\r") + std::string(yes));
-    ASSERT_EQ(almanac_heb::askForYear(memory.console()), 1989);
+    ASSERT_EQ(almanac_heb::askForYear(memory.console(), memory.console()), 1989);
     const std::string expected = std::string(19, ' ') + "(ל/כ)  נ~שת =  1989 / 1990 'ל רושיא";
     EXPECT_THAT(memory.device().transcript, HasSubstr("\n\n\n" + expected + "\n"))
         << memory.device().transcript;
@@ -146,7 +146,7 @@ TEST(YearPrompt, ConfirmationLineOf1989) {
 TEST(YearPrompt, TheAnswerStandsOnTheArrowRowEvenAtTheFootOfTheScreen) {
     HebrewConsole memory;
     memory.type(std::string("1900\r1900\r1900\r1900\r1989\r") + std::string(yes));
-    ASSERT_EQ(almanac_heb::askForYear(memory.console()), 1989);
+    ASSERT_EQ(almanac_heb::askForYear(memory.console(), memory.console()), 1989);
     int arrows = 0;
     for (int row = 1; row <= 24; ++row) {
         const std::string line = memory.screenRow(row);
@@ -162,14 +162,14 @@ TEST(YearPrompt, OnlyKafConfirms) {
     // Another letter, a Latin key that is not kaf's, then F: kaf's key on
     // the Israeli layout.
     memory.type("1989\r" + std::string("ל"_cp862) + "2000\rx2001\rF");
-    EXPECT_EQ(almanac_heb::askForYear(memory.console()), 2001);
+    EXPECT_EQ(almanac_heb::askForYear(memory.console(), memory.console()), 2001);
     EXPECT_EQ(memory.device().beeps, 3);
 }
 
 TEST(YearPrompt, SwitchIsOffWhileTheConfirmationLineIsPrinted) {
     HebrewConsole memory;
     memory.type(std::string("1989\r") + "x" + "1990\r" + std::string(yes));
-    ASSERT_EQ(almanac_heb::askForYear(memory.console()), 1990);
+    ASSERT_EQ(almanac_heb::askForYear(memory.console(), memory.console()), 1990);
     EXPECT_EQ(memory.device().hebrewSwitch, (std::vector<bool>{true, false, true, false, true}));
 }
 
@@ -178,7 +178,7 @@ TEST(YearPrompt, DisplaySupportLostAtTheConfirmation) {
     memory.type("1989\r");
     // The extension is gone by the time the confirmation line is printed.
     memory.device().hebrewDisplay = false;
-    EXPECT_EQ(almanac_heb::askForYear(memory.console()), std::nullopt);
+    EXPECT_EQ(almanac_heb::askForYear(memory.console(), memory.console()), std::nullopt);
     EXPECT_THAT(memory.device().transcript, HasSubstr("Load hebrew support"));
 }
 

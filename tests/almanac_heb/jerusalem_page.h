@@ -24,7 +24,7 @@ inline std::string printedPage(int civilYear, int civilMonth, const almanac::Act
     const almanac::CandleTimes candles = almanac::candleTimesFor(year, place);
     const almanac_heb::IsraelTimeTexts times(candles);
     console::MemoryConsole memory(console::CodePage::pc862);
-    almanac::printCalendar(memory.console(), year, almanac::Output::printer, times);
+    almanac::printCalendar(memory.console(), memory.console(), year, almanac::Output::printer, times);
     const std::string& bytes = memory.device().printerBytes;
     constexpr std::string_view pageEnd = "\f\r\n";
     // Pages run from the month of Rosh Hashana on.

@@ -41,7 +41,7 @@ Run runDialog(std::string_view keys, const std::string& slotLine = freeLine, int
     mc.writeFile("lupar", run.before);
     mc.type("1\r");
     mc.type(keys);
-    run.active = chooseLocation(mc.console(), days);
+    run.active = chooseLocation(mc.console(), mc.console(), mc.console(), days);
     run.transcript = mc.device().transcript;
     run.file = mc.readFile("lupar");
     run.beeps = mc.device().beeps;

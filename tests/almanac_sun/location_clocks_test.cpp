@@ -159,7 +159,7 @@ Chosen choose(const std::string& luset, std::string_view keys, const LocationCho
     if (!luset.empty()) mc.writeFile("luset", luset);
     mc.type(keys);
     Chosen chosen;
-    chosen.active = chooseLocation(mc.console(), 365, choice);
+    chosen.active = chooseLocation(mc.console(), mc.console(), mc.console(), 365, choice);
     chosen.lupar = mc.readFile("lupar");
     if (fs::exists(mc.folder() / "luset")) chosen.luset = mc.readFile("luset");
     chosen.notes = mc.console().notesAfterRun();
@@ -212,7 +212,7 @@ TEST(LocationChoice, ANewEntryStoresTheMachineZoneAndTheOptions) {
     mc.writeFile("lupar", chosen.lupar);
     mc.writeFile("luset", chosen.luset);
     mc.type("3\r1");
-    EXPECT_EQ(chooseLocation(mc.console(), 365)->clock, (ClockSettings{"America/New_York", 30, {}}));
+    EXPECT_EQ(chooseLocation(mc.console(), mc.console(), mc.console(), 365)->clock, (ClockSettings{"America/New_York", 30, {}}));
 }
 
 TEST(LocationChoice, ANewEntryWithoutAZoneIsNoted) {
@@ -243,7 +243,7 @@ TEST(LocationChoice, SettingsThatCannotBeStoredAreNoted) {
     mc.type(newEntryKeys);
     LocationChoice choice;
     choice.options.zone = "Europe/London";
-    const auto active = chooseLocation(mc.console(), 365, choice);
+    const auto active = chooseLocation(mc.console(), mc.console(), mc.console(), 365, choice);
     ASSERT_TRUE(active);
     EXPECT_EQ(active->clock.zone, "Europe/London");
     ASSERT_EQ(mc.console().notesAfterRun().size(), 1u);

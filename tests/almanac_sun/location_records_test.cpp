@@ -259,7 +259,7 @@ Chosen choose(const std::vector<std::string>& lines, std::string_view keys, int 
     mc.writeFile("lupar", lupar(lines));
     mc.type(keys);
     Chosen chosen;
-    chosen.active = chooseLocation(mc.console(), days);
+    chosen.active = chooseLocation(mc.console(), mc.console(), mc.console(), days);
     chosen.transcript = mc.device().transcript;
     chosen.file = mc.readFile("lupar");
     EXPECT_TRUE(mc.device().keys.empty()) << "keys left over";
@@ -287,7 +287,7 @@ TEST(SlotPrompt, RefusalStandsOnRow22AndTheListStays) {
     MemoryConsole mc;
     mc.writeFile("lupar", lupar(withSlot(2, "\"Two\",\"\",40,1")));
     mc.type("12\r");
-    EXPECT_THROW(chooseLocation(mc.console(), 365), files::Failure);  // out of keys at the second prompt
+    EXPECT_THROW(chooseLocation(mc.console(), mc.console(), mc.console(), 365), files::Failure);  // out of keys at the second prompt
     EXPECT_EQ(mc.screenRow(22), "Choose (1 to 10 only!)");
     EXPECT_EQ(mc.screenRow(23), "Choose # city & data to use or overwrite ?");
     EXPECT_EQ(mc.screenRow(3), atColumns({{1, " 1   No entry"}}));
@@ -450,7 +450,7 @@ TEST(SlotChoice, NewEntryThatCannotBeStoredIsUsedForTheRun) {
     for (const char key : std::string_view("3\rTestville\ryTester\ry40\r600\r1 "))
         memory.keys.push_back(static_cast<std::uint8_t>(key));
 
-    const std::optional<ActiveLocation> active = chooseLocation(console, 365);
+    const std::optional<ActiveLocation> active = chooseLocation(console, console, console, 365);
     EXPECT_TRUE(memory.keys.empty()) << "keys left over";
     ASSERT_TRUE(active);
     EXPECT_EQ(active->location, "Testville");

@@ -14,7 +14,7 @@ std::string calibratedLocationsFile() {
         // Slot, name, enterer, latitude, September 23, and "correct" at the check dates.
         mc.type(std::to_string(place.slot) + "\r" + std::string(place.name) + "\ry" + std::string(enterer) + "\ry" +
                 std::string(place.latitude) + "\r" + std::string(place.september23) + "\r1");
-        chooseLocation(mc.console(), 365);
+        chooseLocation(mc.console(), mc.console(), mc.console(), 365);
     }
     return mc.readFile(locationsFileName);
 }

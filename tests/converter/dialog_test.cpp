@@ -171,7 +171,7 @@ const std::string prompt = "Press any key to continue......";
 TEST_F(Dialog, PagerTwentyOneLinesWantsTwoKeys) {
     memory.writeFile("TARINST", numberedLines(21));
     memory.type("  ");
-    showInstructions(console, texts);
+    showInstructions(console, console, texts);
     EXPECT_TRUE(memory.device().keys.empty());
     EXPECT_THAT(transcript(), HasSubstr("line 21\n\n" + prompt + "\n\n" + prompt + "\n"));
     EXPECT_EQ(countOf(transcript(), prompt), 2);
@@ -179,13 +179,13 @@ TEST_F(Dialog, PagerTwentyOneLinesWantsTwoKeys) {
     console::MemoryConsole oneKey;
     oneKey.writeFile("TARINST", numberedLines(21));
     oneKey.type("\r");
-    EXPECT_THROW(showInstructions(oneKey.console(), texts), files::Failure);
+    EXPECT_THROW(showInstructions(oneKey.console(), oneKey.console(), texts), files::Failure);
 }
 
 TEST_F(Dialog, PagerTwentyTwoLines) {
     memory.writeFile("TARINST", numberedLines(22));
     memory.type("\r\r");
-    showInstructions(console, texts);
+    showInstructions(console, console, texts);
     EXPECT_THAT(transcript(), HasSubstr("line 20\nline 21\n\n" + prompt + "\nline 22\n\n" + prompt + "\n"));
     EXPECT_EQ(countOf(transcript(), prompt), 2);
 }
@@ -193,7 +193,7 @@ TEST_F(Dialog, PagerTwentyTwoLines) {
 TEST_F(Dialog, PagerEmptyFile) {
     memory.writeFile("TARINST", "");
     memory.type("x");
-    showInstructions(console, texts);
+    showInstructions(console, console, texts);
     EXPECT_EQ(memory.screenRow(1), "");
     EXPECT_EQ(memory.screenRow(2), prompt);
     EXPECT_EQ(memory.screenRow(3), "");
@@ -203,7 +203,7 @@ TEST_F(Dialog, PagerEmptyFile) {
 TEST_F(Dialog, PagerMissingFileIsError53) {
     memory.type("x");
     try {
-        showInstructions(console, texts);
+        showInstructions(console, console, texts);
         FAIL() << "no failure";
     } catch (const files::Failure& failure) {
         EXPECT_EQ(failure.number(), files::error::fileNotFound);
@@ -245,7 +245,7 @@ TEST_F(Dialog, InstructionsOfferedOnceAndDirectionKeys) {
     memory.type("y ");
     memory.type("xc2023\r9\r16\ry1");
     memory.type("h5784\r1\r1\ry2");
-    runConverter(console, texts);
+    runConverter(console, console, console, texts);
     const std::string& t = transcript();
     EXPECT_EQ(countOf(t, instructionsQuestion), 1);
     EXPECT_EQ(countOf(t, " CALVERTA "), 2);
@@ -266,7 +266,7 @@ TEST_F(Dialog, InstructionsOfferedOnceAndDirectionKeys) {
 
 TEST_F(Dialog, AnyKeyButYesSkipsInstructions) {
     memory.type("nC2023\r9\r16\ry\r");
-    runConverter(console, texts);
+    runConverter(console, console, console, texts);
     EXPECT_EQ(countOf(transcript(), instructionsQuestion), 1);
     EXPECT_EQ(countOf(transcript(), prompt), 0);
 }
@@ -276,7 +276,7 @@ TEST_F(Dialog, ClosingKeysOtherThanOneEnd) {
         SCOPED_TRACE(key);
         console::MemoryConsole m;
         m.type("nH5784\r1\r1\ry" + key);
-        runConverter(m.console(), texts);
+        runConverter(m.console(), m.console(), m.console(), texts);
         EXPECT_TRUE(m.device().keys.empty());
         EXPECT_EQ(countOf(m.device().transcript, closingQuestion), 1);
         EXPECT_EQ(m.console().rowText(m.console().cursorRow() - 1).substr(0, 19), closingQuestion);
@@ -285,7 +285,7 @@ TEST_F(Dialog, ClosingKeysOtherThanOneEnd) {
 
 TEST_F(Dialog, CivilDialogEndsWithTheClosingQuestionOnRow23) {
     memory.type("nc2023\r9\r16\ry2");
-    runConverter(console, texts);
+    runConverter(console, console, console, texts);
     EXPECT_EQ(memory.screenRow(22), "Confirm SEPTEMBER 16  2023  Y/N Corresponds to = TISHRI 1  5784   Shabbat");
     EXPECT_EQ(console.rowText(23).substr(0, 19), closingQuestion);
 }
@@ -306,12 +306,12 @@ TEST_F(Dialog, EditionHooks) {
         return key == 'j' ? 'y' : key;
     };
     memory.type("nc2023\r9\r16\rj2");
-    runConverter(console, edition);
+    runConverter(console, console, console, edition);
     EXPECT_THAT(transcript(), HasSubstr("Corresponds to = TISHRI 1  5784   Shabbat"));
 
-    edition.engageSupport = [](console::Console&) { return false; };
+    edition.engageSupport = [](console::Terminal&, console::RunReport&) { return false; };
     console::MemoryConsole refused;
-    runConverter(refused.console(), edition);
+    runConverter(refused.console(), refused.console(), refused.console(), edition);
     EXPECT_THAT(refused.device().transcript, HasSubstr(" CALVERTA "));
     EXPECT_THAT(refused.device().transcript, Not(HasSubstr("Do you need instructions")));
 }

@@ -287,7 +287,7 @@ TEST(Banner, RowsAndColumns) {
 
 TEST(Flow, WithoutDisplaySupportTheRefusalFollowsTheBanner) {
     console::MemoryConsole memory(CodePage::pc862, false);
-    converter::runConverter(memory.console(), texts);  // no keys: none is read
+    converter::runConverter(memory.console(), memory.console(), memory.console(), texts);  // no keys: none is read
     const std::string& t = memory.device().transcript;
     ASSERT_THAT(t, HasSubstr(" CALVERTA "));
     EXPECT_GT(t.find(refusal), t.find(" CALVERTA "));
@@ -305,7 +305,7 @@ TEST(Flow, LatinLettersAreNoAnswerAtTheDirectionQuestion) {
     memory.type("x");  // not yes: no instructions
     memory.type("yYHC");
     memory.type(civil + "2023\r9\r16\r" + yes + "2");
-    converter::runConverter(memory.console(), texts);
+    converter::runConverter(memory.console(), memory.console(), memory.console(), texts);
     const std::string& t = memory.transcript();
     EXPECT_EQ(countOf(t, directionQuestion), 5);
     EXPECT_EQ(countOf(t, instructionsQuestion), 1);
@@ -322,7 +322,7 @@ TEST(Flow, ClosingQuestionTakesOnlyOneAndTwo) {
     memory.type("x" + hebrewSource + "5784\r1\r1\r" + yes);
     memory.type("3\r1");  // two beeps, then another conversion
     memory.type(civil + "2024\r4\r23\r" + yes + "2");
-    converter::runConverter(memory.console(), texts);
+    converter::runConverter(memory.console(), memory.console(), memory.console(), texts);
     const std::string& t = memory.transcript();
     EXPECT_EQ(countOf(t, closingQuestion), 4);
     EXPECT_EQ(countOf(t, " CALVERTA "), 2);
@@ -376,7 +376,7 @@ TEST(Instructions, YesPagesTheShippedFileWithTheHebrewPrompt) {
     const int lines = countOf(file, "\r\n");
     const int pages = lines / converter::linesPerPage + 1;
     memory.type(yes + std::string(static_cast<std::size_t>(pages), ' ') + hebrewSource + "5784\r1\r1\r" + yes + "2");
-    converter::runConverter(memory.console(), texts);
+    converter::runConverter(memory.console(), memory.console(), memory.console(), texts);
     const std::string& t = memory.transcript();
     EXPECT_EQ(countOf(t, pagePrompt), pages);
     const std::string lastLine = file.substr(file.rfind("\r\n", file.size() - 3) + 2, std::string::npos);
@@ -389,7 +389,7 @@ TEST(Instructions, LatinKeysAndEnterSkipThem) {
         SCOPED_TRACE(key);
         HebrewConsole memory;  // no HTARINST: paging it would fail
         memory.type(key + civil + "2023\r9\r16\r" + yes + "2");
-        converter::runConverter(memory.console(), texts);
+        converter::runConverter(memory.console(), memory.console(), memory.console(), texts);
         EXPECT_EQ(countOf(memory.transcript(), pagePrompt), 0);
         EXPECT_TRUE(memory.device().keys.empty());
     }
@@ -399,7 +399,7 @@ TEST(Instructions, MissingFileStopsWithError53AndTheSupportLeftOn) {
     HebrewConsole memory;
     memory.type(yes);
     try {
-        converter::runConverter(memory.console(), texts);
+        converter::runConverter(memory.console(), memory.console(), memory.console(), texts);
         FAIL() << "no failure";
     } catch (const files::Failure& failure) {
         EXPECT_EQ(failure.number(), files::error::fileNotFound);

@@ -78,7 +78,7 @@ TEST(HebrewKeys, RemappedOnlyWhileTheSwitchIsOn) {
     memory.type("ff");
     auto& console = memory.console();
     EXPECT_EQ(hebrew::readAnswerKey(console), 'f');
-    ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
+    ASSERT_TRUE(hebrew::hebrewSupportEngage(console, console));
     EXPECT_EQ(hebrew::readAnswerKey(console), 0x8B);
 }
 
@@ -88,7 +88,7 @@ TEST(HebrewSupport, EngageWithTheDisplaySetsTheSwitch) {
     MemoryConsole memory(CodePage::pc862);
     auto& console = memory.console();
     EXPECT_FALSE(hebrew::hebrewSwitchOn(console));
-    ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
+    ASSERT_TRUE(hebrew::hebrewSupportEngage(console, console));
     EXPECT_TRUE(hebrew::hebrewSwitchOn(console));
     hebrew::hebrewSupportRelease(console);
     EXPECT_FALSE(hebrew::hebrewSwitchOn(console));
@@ -100,7 +100,7 @@ TEST(HebrewSupport, EngageWithTheDisplaySetsTheSwitch) {
 TEST(HebrewSupport, TheSwitchCountsOnlyWhileTheDisplayIsThere) {
     MemoryConsole memory(CodePage::pc862);
     auto& console = memory.console();
-    ASSERT_TRUE(hebrew::hebrewSupportEngage(console));
+    ASSERT_TRUE(hebrew::hebrewSupportEngage(console, console));
     memory.device().hebrewDisplay = false;
     EXPECT_FALSE(hebrew::hebrewSupportPresent(console));
     EXPECT_FALSE(hebrew::hebrewSwitchOn(console));
@@ -109,7 +109,7 @@ TEST(HebrewSupport, TheSwitchCountsOnlyWhileTheDisplayIsThere) {
 }
 
 void expectRefused(MemoryConsole& memory) {
-    EXPECT_FALSE(hebrew::hebrewSupportEngage(memory.console()));
+    EXPECT_FALSE(hebrew::hebrewSupportEngage(memory.console(), memory.console()));
     EXPECT_EQ(memory.device().beeps, 1);
     EXPECT_EQ(memory.device().clears, 1);
     EXPECT_EQ(memory.screenRow(1), "");
