@@ -75,12 +75,14 @@ ClockSettings cityClock(const places::City& city, const ClockOptions& options) {
     return options.over(settings);
 }
 
-void printStoredAsTheyAre(console::Console& console, const AlmanacYear& year, const CandleTimes& times) {
-    printCalendar(console, console, year, Output::printer, times);
+void printStoredAsTheyAre(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
+                          const CandleTimes& times) {
+    printCalendar(terminal, printer, year, Output::printer, times);
 }
 
-void printSolarAsTheyAre(console::Console& console, const AlmanacYear& year, const SolarCandleTimes& times) {
-    printCalendar(console, console, year, Output::printer, times);
+void printSolarAsTheyAre(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
+                         const SolarCandleTimes& times) {
+    printCalendar(terminal, printer, year, Output::printer, times);
 }
 
 }  // namespace
@@ -267,9 +269,9 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
             pages.text = yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year, times,
                                         edition.wording, name);
         } else if (storedTimes) {
-            edition.printStored(console, year, *storedTimes);
+            edition.printStored(console, console, year, *storedTimes);
         } else if (solarTimes) {
-            edition.printSolar(console, year, *solarTimes);
+            edition.printSolar(console, console, year, *solarTimes);
         } else {
             printCalendar(console, console, year, Output::printer);
         }

@@ -42,8 +42,10 @@ struct ScriptEdition {
     std::string_view pdfPrefix;
     std::string_view formatHelp;  // --format's lines in --help, which name the PDF
     bool dialogTakesClock;        // whether the dialog uses --zone and the other clock options
-    void (*printStored)(console::Console& console, const AlmanacYear& year, const CandleTimes& times);
-    void (*printSolar)(console::Console& console, const AlmanacYear& year, const SolarCandleTimes& times);
+    void (*printStored)(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
+                        const CandleTimes& times);
+    void (*printSolar)(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
+                       const SolarCandleTimes& times);
     const EventWording& wording;  // of --format list and ics
 };
 

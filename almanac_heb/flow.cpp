@@ -33,13 +33,14 @@ static_assert(dedicationTop.size() == 57 && dedicationBottom.size() == 57);
 static_assert(dedicationLines[0].size() == 57 && dedicationLines[1].size() == 57 &&
               dedicationLines[2].size() == 57 && dedicationLines[3].size() == 57);
 
-void printStoredTimes(console::Console& console, const almanac::AlmanacYear& year, const almanac::CandleTimes& times) {
-    almanac::printCalendar(console, console, year, almanac::Output::printer, IsraelTimeTexts(times));
+void printStoredTimes(console::Terminal& terminal, console::Printer& printer, const almanac::AlmanacYear& year,
+                      const almanac::CandleTimes& times) {
+    almanac::printCalendar(terminal, printer, year, almanac::Output::printer, IsraelTimeTexts(times));
 }
 
-void printSolarTimes(console::Console& console, const almanac::AlmanacYear& year,
+void printSolarTimes(console::Terminal& terminal, console::Printer& printer, const almanac::AlmanacYear& year,
                      const almanac::SolarCandleTimes& times) {
-    almanac::printCalendar(console, console, year, almanac::Output::printer, IsraelTimeTexts(times));
+    almanac::printCalendar(terminal, printer, year, almanac::Output::printer, IsraelTimeTexts(times));
 }
 
 constexpr std::string_view titleLine = "לארשי ץראל ירבעה הנשה חול"_cp862;
