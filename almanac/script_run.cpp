@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
@@ -175,170 +177,217 @@ ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf
             std::move(writePdf)};
 }
 
+namespace {
+
+// An operand as the messages show it: in double quotes, with any quote or
+// backslash in it escaped.
+std::string quotedOperand(const std::string& text) {
+    std::ostringstream out;
+    out << std::quoted(text);
+    return out.str();
+}
+
+// A wrong operand or option: the run ends with status 2 and this message.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void writeToStandardOutput(int descriptor, std::string_view bytes) {
+    if (!files::writeAllBytes(descriptor, bytes))
+        throw std::system_error(errno, std::system_category(), "standard output");
+}
+
+// --cities [TEXT]: the matching cities on standard output; status 1 when none matches.
+int listCities(std::string_view text, const std::vector<std::string>& operands, const ScriptPlaces& where) {
+    if (!operands.empty()) throw UsageError("--cities lists cities and prints no YEAR");
+    std::ostringstream list;
+    const std::size_t listed = places::listCities(text, list, where.zone1970);
+    writeToStandardOutput(where.standardOutput, list.str());
+    return listed > 0 ? 0 : 1;
+}
+
+int yearOf(const std::vector<std::string>& operands) {
+    if (operands.size() > 1) throw UsageError("one YEAR only, not " + quotedOperand(operands[1]));
+    const std::optional<int> year = yearFrom(operands.front());
+    if (!year) throw UsageError("YEAR " + quotedOperand(operands.front()) + " is not a year from 1901 to 2099");
+    return *year;
+}
+
+places::City cityNamed(const std::string& name, const ScriptPlaces& where) {
+    const places::CityMatch match = places::findCity(name, where.zone1970);
+    if (match.outcome == places::CityMatch::Outcome::found) return match.city;
+    std::string message = (match.outcome == places::CityMatch::Outcome::ambiguous ? "more than one city is named "
+                                                                                  : "no city is named ") +
+                          quotedOperand(name);
+    if (!match.near.empty()) {
+        message += "; near names:";
+        for (const auto& near : match.near) message += "\n  " + places::describeCity(near);
+    }
+    throw UsageError(message);
+}
+
+// The place's times as computed, from a stored location or from the sun; the
+// edition prints them its own way.
+struct PlaceTimes {
+    std::optional<CandleTimes> stored;
+    std::optional<SolarCandleTimes> solar;
+
+    const TimeTexts& texts() const {
+        if (stored) return *stored;
+        if (solar) return *solar;
+        return noTimeTexts;
+    }
+};
+
+PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& clock, const files::TextFiles& files,
+                         const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
+    const files::FileChoice file = where.files.lookUp(locationsFileName);
+    const LocationTable table = loadLocations(files);
+    const LocationRecord& record = table.slot(slot);
+    if (record.latitude == 0.0f) throw UsageError("stored location " + std::to_string(slot) + " is free");
+    const SlotClocks stored = loadClockSettings(where.files, file.path, table);
+    for (const auto& problem : stored.problems) note(problem);
+    const ActiveLocation location{record.location, record.enterer, record.latitude,
+                                  static_cast<float>(record.differential),
+                                  clock.over(stored.slot(slot).value_or(ClockSettings{}))};
+    return {candleTimesFor(year, location), std::nullopt};
+}
+
+PlaceTimes timesOf(const ScriptOptions& options, const std::optional<places::City>& city, const AlmanacYear& year,
+                   const files::TextFiles& files, const ScriptPlaces& where,
+                   const std::function<void(const std::string&)>& note) {
+    if (options.slot) return storedTimesOf(*options.slot, year, options.clock, files, where, note);
+    if (city)
+        return {std::nullopt, solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
+                                                  cityClock(*city, options.clock), Slots::marked)};
+    if (options.geo)
+        return {std::nullopt, solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
+                                                  options.clock.over(ClockSettings{}), Slots::marked)};
+    return {};
+}
+
+// The year in the format asked for: the printed pages (and their title), or
+// the year's events as a list or an iCalendar file.
+struct Made {
+    std::string title;  // of printed pages, for their PDF
+    std::string text;
+};
+
+Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
+            console::Console& console) {
+    if (format == PageFormat::list || format == PageFormat::ics)
+        return {"", yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year, times.texts(),
+                                   edition.wording, std::string(edition.program))};
+    PagesTaken pages;
+    console.setPrintoutCopy(&pages);
+    if (times.stored)
+        edition.printStored(console, console, year, *times.stored);
+    else if (times.solar)
+        edition.printSolar(console, console, year, *times.solar);
+    else
+        printCalendar(console, console, year, Output::printer);
+    console.setPrintoutCopy(nullptr);
+    return {std::move(pages.title), std::move(pages.text)};
+}
+
+// A PDF asked for with -o: made in a private folder beside the file meant (or
+// in the temporary folder for standard output), then moved there whole.
+void writePdfTo(const std::string& output, const ScriptEdition& edition, const Made& pages,
+                const ScriptPlaces& where) {
+    const bool toStandardOutput = output == "-";
+    const std::filesystem::path meant = toStandardOutput ? std::filesystem::path() : std::filesystem::path(output);
+    const char* tmp = std::getenv("TMPDIR");
+    const std::filesystem::path parent =
+        toStandardOutput ? std::filesystem::path(tmp && *tmp ? tmp : "/tmp")
+                         : (meant.has_parent_path() ? meant.parent_path() : std::filesystem::path("."));
+    std::string pattern = (parent / ".luach-pdf.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::system_error(errno, std::system_category(), toStandardOutput ? parent.string() : output);
+    struct Removed {
+        std::filesystem::path folder;
+        ~Removed() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removed{pattern};
+    const std::filesystem::path written = where.writePdf(removed.folder, edition.pdfPrefix, pages.title, pages.text);
+    if (!toStandardOutput) {
+        std::filesystem::rename(written, meant);
+        return;
+    }
+    const int descriptor = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::optional<std::string> bytes = descriptor < 0 ? std::nullopt : files::readAllBytes(descriptor);
+    if (descriptor >= 0) ::close(descriptor);
+    if (!bytes) throw std::system_error(errno, std::system_category(), "standard output");
+    writeToStandardOutput(where.standardOutput, *bytes);
+}
+
+// Writes what was made where it was asked for, and says so.
+void deliver(PageFormat format, int year, const std::optional<std::string>& output, const ScriptEdition& edition,
+             const Made& pages, const ScriptPlaces& where, std::ostream& messages) {
+    const std::string name(edition.program);
+    const bool toStandardOutput = output ? *output == "-" : format != PageFormat::pdf;
+    if (format == PageFormat::pdf) {
+        if (output) {
+            writePdfTo(*output, edition, pages, where);
+            if (toStandardOutput)
+                messages << name << ": wrote the PDF of " << year << " to standard output\n";
+            else
+                messages << name << ": wrote " << *output << "\n";
+            return;
+        }
+        const std::filesystem::path written = where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text);
+        messages << name << ": wrote " << written.filename().string() << "\n";
+        return;
+    }
+    if (toStandardOutput) {
+        writeToStandardOutput(where.standardOutput, pages.text);
+        messages << name << ": wrote the " << (format == PageFormat::text ? "pages" : "events") << " of " << year
+                 << " to standard output\n";
+        return;
+    }
+    files::FileInProgress file(*output);
+    if (!files::writeAllBytes(file.descriptor(), pages.text))
+        throw std::system_error(errno, std::system_category(), *output);
+    file.replaceIntended();
+    messages << name << ": wrote " << *output << "\n";
+}
+
+// Without a YEAR, the dialog runs unless an option needs a YEAR.
+std::optional<int> withoutYear(const ScriptEdition& edition, const ScriptOptions& options) {
+    const ClockOptions& clock = options.clock;
+    const bool clockWithoutUse = !edition.dialogTakesClock && (clock.zone || clock.candleMinutes || clock.havdala);
+    if (!options.anyOfItsOwn() && !clockWithoutUse) return std::nullopt;
+    throw UsageError(options.anyOfItsOwn() ? "--format, -o, --location, --city and --geo need a YEAR"
+                                           : "--zone, --candle-mins, --havdala-deg and --havdala-mins need a YEAR");
+}
+
+}  // namespace
+
 std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vector<std::string>& operands,
                                     const ScriptOptions& options, const ScriptPlaces& where, std::ostream& messages) {
     const std::string name(edition.program);
-    if (options.citiesText) {
-        if (!operands.empty()) {
-            messages << name << ": --cities lists cities and prints no YEAR\n";
-            return 2;
-        }
-        std::ostringstream list;
-        const std::size_t listed = places::listCities(*options.citiesText, list, where.zone1970);
-        if (!files::writeAllBytes(where.standardOutput, list.str())) {
-            messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
-            return 1;
-        }
-        return listed > 0 ? 0 : 1;
-    }
-    if (operands.empty()) {
-        const ClockOptions& clock = options.clock;
-        const bool clockWithoutUse = !edition.dialogTakesClock && (clock.zone || clock.candleMinutes || clock.havdala);
-        if (!options.anyOfItsOwn() && !clockWithoutUse) return std::nullopt;
-        messages << name
-                 << (options.anyOfItsOwn() ? ": --format, -o, --location, --city and --geo need a YEAR\n"
-                                           : ": --zone, --candle-mins, --havdala-deg and --havdala-mins need a YEAR\n");
-        return 2;
-    }
-    if (operands.size() > 1) {
-        messages << name << ": one YEAR only, not " << quoted(operands[1]) << "\n";
-        return 2;
-    }
-    const std::optional<int> requested = yearFrom(operands.front());
-    if (!requested) {
-        messages << name << ": YEAR " << quoted(operands.front()) << " is not a year from 1901 to 2099\n";
-        return 2;
-    }
-
-    std::optional<places::City> city;
-    if (options.cityName) {
-        const places::CityMatch match = places::findCity(*options.cityName, where.zone1970);
-        if (match.outcome != places::CityMatch::Outcome::found) {
-            messages << name << ": "
-                     << (match.outcome == places::CityMatch::Outcome::ambiguous ? "more than one city is named "
-                                                                                : "no city is named ")
-                     << quoted(*options.cityName);
-            if (!match.near.empty()) {
-                messages << "; near names:";
-                for (const auto& near : match.near) messages << "\n  " << places::describeCity(near);
-            }
-            messages << "\n";
-            return 2;
-        }
-        city = match.city;
-    }
-
-    const PageFormat format = options.format.value_or(PageFormat::pdf);
-    if (format == PageFormat::pdf && !where.writePdf) {
-        messages << name << ": no PDF can be made here; use --format text\n";
-        return 2;
-    }
     try {
-        const AlmanacYear year = prepareAlmanacYear(*requested, edition.edition);
-        console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
-        PagesTaken pages;
-        console.setPrintoutCopy(&pages);
-        // The place's times as computed; the edition prints them its own way.
-        std::optional<CandleTimes> storedTimes;
-        std::optional<SolarCandleTimes> solarTimes;
-        if (options.slot) {
-            const files::FileChoice file = where.files.lookUp(locationsFileName);
-            const LocationTable table = loadLocations(console);
-            const LocationRecord& record = table.slot(*options.slot);
-            if (record.latitude == 0.0f) {
-                messages << name << ": stored location " << *options.slot << " is free\n";
-                return 2;
-            }
-            const SlotClocks stored = loadClockSettings(where.files, file.path, table);
-            for (const auto& problem : stored.problems) messages << name << ": " << problem << "\n";
-            const ActiveLocation location{record.location, record.enterer, record.latitude,
-                                          static_cast<float>(record.differential),
-                                          options.clock.over(stored.slot(*options.slot).value_or(ClockSettings{}))};
-            storedTimes.emplace(candleTimesFor(year, location));
-        } else if (city) {
-            solarTimes.emplace(solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
-                                                   cityClock(*city, options.clock), Slots::marked));
-        } else if (options.geo) {
-            solarTimes.emplace(solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
-                                                   options.clock.over(ClockSettings{}), Slots::marked));
-        }
-        if (format == PageFormat::list || format == PageFormat::ics) {
-            const TimeTexts& times = storedTimes  ? static_cast<const TimeTexts&>(*storedTimes)
-                                     : solarTimes ? static_cast<const TimeTexts&>(*solarTimes)
-                                                  : noTimeTexts;
-            pages.text = yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year, times,
-                                        edition.wording, name);
-        } else if (storedTimes) {
-            edition.printStored(console, console, year, *storedTimes);
-        } else if (solarTimes) {
-            edition.printSolar(console, console, year, *solarTimes);
-        } else {
-            printCalendar(console, console, year, Output::printer);
-        }
+        if (options.citiesText) return listCities(*options.citiesText, operands, where);
+        if (operands.empty()) return withoutYear(edition, options);
+        const int requested = yearOf(operands);
+        const std::optional<places::City> city =
+            options.cityName ? std::optional(cityNamed(*options.cityName, where)) : std::nullopt;
+        const PageFormat format = options.format.value_or(PageFormat::pdf);
+        if (format == PageFormat::pdf && !where.writePdf) throw UsageError("no PDF can be made here; use --format text");
 
-        const bool toStandardOutput = options.output ? *options.output == "-" : format != PageFormat::pdf;
-        if (format != PageFormat::pdf) {
-            if (toStandardOutput) {
-                if (!files::writeAllBytes(where.standardOutput, pages.text)) {
-                    messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
-                    return 1;
-                }
-                messages << name << ": wrote the " << (format == PageFormat::text ? "pages" : "events") << " of "
-                         << *requested << " to standard output\n";
-                return 0;
-            }
-            files::FileInProgress file(*options.output);
-            if (!files::writeAllBytes(file.descriptor(), pages.text))
-                throw std::system_error(errno, std::system_category(), *options.output);
-            file.replaceIntended();
-            messages << name << ": wrote " << *options.output << "\n";
-            return 0;
-        }
-        std::filesystem::path folder = where.files.current;
-        if (options.output) {
-            // Made in a private folder beside the file meant (or in the
-            // temporary folder for standard output), then moved there whole.
-            const std::filesystem::path meant = toStandardOutput ? std::filesystem::path() : std::filesystem::path(*options.output);
-            const char* tmp = std::getenv("TMPDIR");
-            const std::filesystem::path parent =
-                toStandardOutput ? std::filesystem::path(tmp && *tmp ? tmp : "/tmp")
-                                 : (meant.has_parent_path() ? meant.parent_path() : std::filesystem::path("."));
-            std::string pattern = (parent / ".luach-pdf.XXXXXX").string();
-            if (::mkdtemp(pattern.data()) == nullptr)
-                throw std::system_error(errno, std::system_category(), toStandardOutput ? parent.string() : *options.output);
-            folder = pattern;
-            struct Removed {
-                std::filesystem::path folder;
-                ~Removed() {
-                    std::error_code ignored;
-                    std::filesystem::remove_all(folder, ignored);
-                }
-            } removed{folder};
-            const std::filesystem::path written = where.writePdf(folder, edition.pdfPrefix, pages.title, pages.text);
-            if (toStandardOutput) {
-                const int descriptor = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
-                const std::optional<std::string> bytes =
-                    descriptor < 0 ? std::nullopt : files::readAllBytes(descriptor);
-                if (descriptor >= 0) ::close(descriptor);
-                if (!bytes || !files::writeAllBytes(where.standardOutput, *bytes)) {
-                    messages << name << ": standard output: " << std::system_category().message(errno) << "\n";
-                    return 1;
-                }
-                messages << name << ": wrote the PDF of " << *requested << " to standard output\n";
-                return 0;
-            }
-            std::filesystem::rename(written, meant);
-            messages << name << ": wrote " << *options.output << "\n";
-            return 0;
-        }
-        const std::filesystem::path written = where.writePdf(folder, edition.pdfPrefix, pages.title, pages.text);
-        messages << name << ": wrote " << written.filename().string() << "\n";
+        const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
+        console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
+        const PlaceTimes times = timesOf(options, city, year, console, where,
+                                         [&](const std::string& problem) { messages << name << ": " << problem << "\n"; });
+        deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console), where,
+                messages);
         return 0;
+    } catch (const UsageError& wrong) {
+        messages << name << ": " << wrong.what() << "\n";
+        return 2;
     } catch (const files::Failure& failure) {
         messages << name << ": " << files::failureReport(failure) << "\n";
-        return 1;
-    } catch (const std::system_error& failure) {
-        messages << name << ": " << failure.what() << "\n";
         return 1;
     } catch (const std::exception& failure) {
         messages << name << ": " << failure.what() << "\n";
