@@ -46,6 +46,20 @@ struct Evening {
     int minutesAfter;
 };
 
+// An evening moment of `date` (minutes after 00:00 UTC, or nothing) on the
+// place's clock, as minutes after 00:00 of that date. Where the clock puts
+// the moment on another date (near the date line), the evening taken is that
+// of the solar day that falls on `date` by the clock.
+std::optional<double> onItsDate(std::optional<double> utc, int offset, sys_days date, solar::Place place,
+                                double zenith) {
+    if (!utc) return std::nullopt;
+    const double local = *utc + offset;
+    const double dayShift = std::floor((local - minutesPerDay / 4) / minutesPerDay);
+    if (dayShift == 0) return local;
+    const auto other = eveningUtc(date - days(static_cast<int>(dayShift)), place, zenith);
+    return other ? std::optional(*other - dayShift * minutesPerDay + offset) : std::nullopt;
+}
+
 }  // namespace
 
 SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, ClockSettings clock, sys_days eve,
@@ -111,19 +125,7 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
                 times.emplace_back();
                 continue;
             }
-            const int offset = *nextOffset++;
-            std::optional<double> local;
-            if (utc[at]) {
-                local = *utc[at] + offset;
-                // The clock's date differs from the solar day's: take the
-                // evening of the solar day that falls on the slot's date.
-                const double dayShift = std::floor((*local - minutesPerDay / 4) / minutesPerDay);
-                if (dayShift != 0) {
-                    const auto other = eveningUtc(eve + days(slot) - days(static_cast<int>(dayShift)), place_,
-                                                  evening.zenith);
-                    local = other ? std::optional(*other - dayShift * minutesPerDay + offset) : std::nullopt;
-                }
-            }
+            const std::optional<double> local = onItsDate(utc[at], *nextOffset++, eve + days(slot), place_, evening.zenith);
             if (!local) {
                 anyMissing_ = true;
                 times.emplace_back();
