@@ -125,10 +125,6 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
     return out;
 }
 
-}  // namespace almanac
-
-namespace almanac {
-
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
                            const EventWording& wording, std::string_view program) {
     const std::vector<YearEvent> events = yearEvents(year, times, wording);
