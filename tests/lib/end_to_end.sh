@@ -5,9 +5,9 @@
 failed=0
 work=$(mktemp -d)
 session=
-# A tmux server of the test's own: nothing else on the machine (another test,
-# a user's sessions) can end it midway.
-tmux() { command tmux -L "luach-e2e-$$" "$@"; }
+# A tmux server of the test's own, its socket in the scratch folder: nothing
+# else on the machine (another test, a user's sessions) can end it midway.
+tmux() { command tmux -S "$work/tmux" "$@"; }
 cleanup() {
   [ -n "$session" ] && tmux kill-server 2>/dev/null
   rm -rf "$work"
@@ -27,7 +27,14 @@ check() { grep -qF -- "$2" <<<"$1" || fault "missing: $2"; }
 # without tmux.
 start_terminal() {
   type -P tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
-  [ -n "$session" ] && tmux kill-session -t "$session" 2>/dev/null
+  if [ -n "$session" ]; then
+    tmux kill-session -t "$session" 2>/dev/null
+  else
+    # A session that keeps the test's own server up between the sessions it
+    # starts and ends: a server left without sessions shuts down, and a new
+    # session asked for meanwhile would find it gone.
+    tmux new-session -d -s keeper "sleep 3600"
+  fi
   session=e2e-$$-$RANDOM
   tmux new-session -d -x 80 -y 25 -s "$session" "cd '$work' && $* '$program'; echo ended with status \$?; sleep 5"
   tmux set-option -t "$session" history-limit 5000 >/dev/null

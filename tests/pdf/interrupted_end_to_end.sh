@@ -7,12 +7,6 @@ set -u
 program=$1 data=$2
 . "$(dirname "$0")/../lib/end_to_end.sh"
 seed lu1 LU2 lupar
-# A session kept open for the whole loop, so that tmux's server does not shut
-# down (and refuse the next session) each time a tried session is closed.
-type -P tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
-keeper=e2e-keep-$$-$RANDOM
-tmux new-session -d -s "$keeper" "sleep 600"
-trap 'tmux kill-server 2>/dev/null; cleanup' EXIT
 # The whole printout takes a few tens of milliseconds; a Ctrl-C after it
 # ends only the shell's pause, and the screen stays to be read.
 for delay in 0 0.005 0.01 0.02 0.03 0.05; do
