@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "almanac/clock_zone.h"
+#include "almanac/month_grid.h"
 #include "almanac/sun_candle_times.h"
 #include "almanac/sun_times.h"
 
@@ -170,10 +171,13 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
     std::vector<std::string> marks;
     if (anyMissing_)
         marks.push_back(std::string(noSunTime) + " = The sun does not set, or does not sink far enough, that day");
-    // Coordinates given alone are not named twice.
-    std::string closing = "Times computed from the sun's position at " + coordinatesText(place_);
-    if (placeName_ != coordinatesText(place_)) closing += " for " + placeName_;
-    if (clock_.zone.empty()) closing += ", in " + standardTimeText(place_);
+    // Coordinates given alone are not named twice; a long place name takes
+    // the short wording, so that the line keeps within the page.
+    std::string where = coordinatesText(place_);
+    if (placeName_ != where) where += " for " + placeName_;
+    if (clock_.zone.empty()) where += ", in " + standardTimeText(place_);
+    std::string closing = "Times computed from the sun's position at " + where;
+    if (closing.size() > static_cast<std::size_t>(gridWidth)) closing = "From the sun at " + where;
     return almanac::legendLines(clock_, static_cast<float>(place_.latitude), civilMonth, keepsSummerTime_, marks,
                                 std::move(closing));
 }

@@ -125,7 +125,8 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
                                       sys_days{2026y / September / 11}, 30);
     const auto legend = wellington.legendLines(1);
     EXPECT_EQ(legend.front(), "Add 1 hour for daylight savings time");
-    EXPECT_EQ(legend.back(), "Times computed from the sun's position at 41.29 S, 174.78 E for Wellington, in UTC+12");
+    // The long wording would pass the page's width: the short one says it.
+    EXPECT_EQ(legend.back(), "From the sun at 41.29 S, 174.78 E for Wellington, in UTC+12");
     EXPECT_NE(std::find(legend.begin(), legend.end(), candleMinutesLine(40)), legend.end());
     EXPECT_NE(std::find(legend.begin(), legend.end(), havdalaRuleLine({8.5f, {}})), legend.end());
 
@@ -133,6 +134,14 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     const SolarCandleTimes bare(coordinatesText({-41.2865, 174.7762}), {-41.2865, 174.7762}, {},
                                 sys_days{2026y / September / 11}, 30);
     EXPECT_EQ(bare.legendLines(1).back(), "Times computed from the sun's position at 41.29 S, 174.78 E, in UTC+12");
+
+    // The longest name of the city list, whole, within the page.
+    const std::string longest = "General Eugenio Alejandrino Garay";
+    const SolarCandleTimes garay(longest, {-20.52, -62.21}, {"America/Asuncion", 18, {}},
+                                 sys_days{2026y / September / 11}, 30);
+    const std::string closing = garay.legendLines(1).back();
+    EXPECT_EQ(closing, "From the sun at 20.52 S, 62.21 W for " + longest);
+    for (const auto& line : garay.legendLines(1)) EXPECT_LE(line.size(), 79u) << line;
 }
 
 // A printed year works out only the days its grid marks; those days, and
