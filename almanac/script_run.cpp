@@ -22,6 +22,7 @@
 #include "files/failure.h"
 #include "files/file_in_progress.h"
 #include "files/posix_io.h"
+#include "files/shown_value.h"
 #include "console/printout_copy.h"
 #include "places/cities.h"
 
@@ -65,14 +66,6 @@ std::optional<double> numberFrom(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
-}
-
-// A value as the messages show it: in double quotes, any quote or backslash
-// in it escaped.
-std::string inQuotes(std::string_view text) {
-    std::ostringstream out;
-    out << std::quoted(text);
-    return out.str();
 }
 
 // The city's zone and, for Jerusalem, its 40 minutes; the options over them.
@@ -138,7 +131,7 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
         else if (value == "text") options.format = PageFormat::text;
         else if (value == "list") options.format = PageFormat::list;
         else if (value == "ics") options.format = PageFormat::ics;
-        else return "--format " + inQuotes(value) + ": pdf, text, list or ics";
+        else return "--format " + files::shownValue(value) + ": pdf, text, list or ics";
     } else if (name == "-o") {
         if (value.empty()) return "-o needs a file name (- for standard output)";
         options.output = std::string(value);
@@ -146,7 +139,7 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
         int slot = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), slot);
         if (error != std::errc{} || end != value.data() + value.size() || slot < 1 || slot > locationSlots)
-            return "--location " + inQuotes(value) + ": a stored location's number, 1 to 10";
+            return "--location " + files::shownValue(value) + ": a stored location's number, 1 to 10";
         options.slot = slot;
     } else if (name == "--cities") {
         options.citiesText = std::string(value);
@@ -155,7 +148,7 @@ std::string takeScriptOption(ScriptOptions& options, std::string_view name, std:
         options.cityName = std::string(value);
     } else if (name == "--geo") {
         options.geo = placeFrom(value);
-        if (!options.geo) return "--geo " + inQuotes(value) + ": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)";
+        if (!options.geo) return "--geo " + files::shownValue(value) + ": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)";
     } else {
         return takeClockOption(options.clock, name, value, zoneFolder());
     }
@@ -205,9 +198,9 @@ int listCities(std::string_view text, const std::vector<std::string>& operands, 
 }
 
 int yearOf(const std::vector<std::string>& operands) {
-    if (operands.size() > 1) throw UsageError("one YEAR only, not " + inQuotes(operands[1]));
+    if (operands.size() > 1) throw UsageError("one YEAR only, not " + files::shownValue(operands[1]));
     const std::optional<int> year = yearFrom(operands.front());
-    if (!year) throw UsageError("YEAR " + inQuotes(operands.front()) + " is not a year from 1901 to 2099");
+    if (!year) throw UsageError("YEAR " + files::shownValue(operands.front()) + " is not a year from 1901 to 2099");
     return *year;
 }
 
@@ -216,7 +209,7 @@ places::City cityNamed(const std::string& name, const ScriptPlaces& where) {
     if (match.outcome == places::CityMatch::Outcome::found) return match.city;
     std::string message = (match.outcome == places::CityMatch::Outcome::ambiguous ? "more than one city is named "
                                                                                   : "no city is named ") +
-                          inQuotes(name);
+                          files::shownValue(name);
     if (!match.near.empty()) {
         message += "; near names:";
         for (const auto& near : match.near) message += "\n  " + places::describeCity(near);
