@@ -42,6 +42,20 @@ std::string firstPages(const std::string& text, int count) {
     return text.substr(0, end);
 }
 
+// The command line takes its own first and last years.
+TEST(HebrewScriptRun, FirstAndLastYearsArePrinted) {
+    for (const char* year : {"1901", "2099"}) {
+        MemoryConsole mc(CodePage::pc862);
+        almanac::ScriptOptions options;
+        options.format = almanac::PageFormat::list;
+        options.output = (mc.folder() / "events.txt").string();
+        std::ostringstream messages;
+        EXPECT_EQ(almanac::runWithoutDialog(almanac_heb::israelScript, {year}, options, placesOf(mc), messages), 0)
+            << year << ": " << messages.str();
+        EXPECT_THAT(fileText(mc.folder() / "events.txt"), HasSubstr(std::string("\n") + year + "-"));
+    }
+}
+
 TEST(HebrewScriptRun, RefusalsNameTheProgramAndLeaveNoFile) {
     const struct {
         std::vector<std::string> operands;
