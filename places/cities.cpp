@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
-#include <iterator>
 #include <span>
 #include <tuple>
 
@@ -111,13 +110,16 @@ CityMatch choose(const Matches& matches) {
                              return foldName(city.name) == name;
                          });
     if (oneName) {
-        std::vector<City> ranked = pool;
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const City& a, const City& b) { return a.population > b.population; });
-        if (ranked.size() == 1 || ranked[0].population > ranked[1].population) {
+        // The most populous first, in the list's order where equal.
+        std::vector<std::size_t> ranked(pool.size());
+        std::iota(ranked.begin(), ranked.end(), std::size_t{0});
+        std::sort(ranked.begin(), ranked.end(), [&](std::size_t a, std::size_t b) {
+            return pool[a].population != pool[b].population ? pool[a].population > pool[b].population : a < b;
+        });
+        if (ranked.size() == 1 || pool[ranked[0]].population > pool[ranked[1]].population) {
             result.outcome = CityMatch::Outcome::found;
-            result.city = std::move(ranked.front());
-            result.sameName.assign(std::make_move_iterator(ranked.begin() + 1), std::make_move_iterator(ranked.end()));
+            result.city = pool[ranked.front()];
+            for (std::size_t k = 1; k < ranked.size(); ++k) result.sameName.push_back(pool[ranked[k]]);
             return result;
         }
     }
