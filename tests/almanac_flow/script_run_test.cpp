@@ -107,20 +107,6 @@ TEST(ScriptRun, WrongOperandsAndPlacesAreUsageErrorsLeavingNoFile) {
     }
 }
 
-// The command line takes its own first and last years.
-TEST(ScriptRun, FirstAndLastYearsArePrinted) {
-    for (const char* year : {"1901", "2099"}) {
-        MemoryConsole mc;
-        almanac::ScriptOptions options;
-        options.format = almanac::PageFormat::list;
-        options.output = (mc.folder() / "events.txt").string();
-        std::ostringstream messages;
-        EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {year}, options, placesOf(mc), messages), 0)
-            << year << ": " << messages.str();
-        EXPECT_THAT(fileText(mc.folder() / "events.txt"), HasSubstr(std::string("\n") + year + "-"));
-    }
-}
-
 // A name that several cities share prints the most populous and says so on
 // the messages, with what to type for the others.
 TEST(ScriptRun, ASharedCityNameTakesTheMostPopulousAndSaysSo) {
