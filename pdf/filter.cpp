@@ -41,21 +41,22 @@ int ownText(std::string_view text) {
 std::string helpText() {
     std::ostringstream help;
     help << usage << "\n\n"
-              << "Writes printed pages as a PDF, one page for each page of the text: lines of\n"
-              << "UTF-8 text (CR LF or LF line ends, 80 columns), a line holding only a form feed\n"
-              << "ending each page, as the almanacs print them to PRN.TXT. The text is drawn on a\n"
-              << "fixed character grid in DejaVu Sans Mono with the box-drawing characters as\n"
-              << "joined lines, on the paper size of the system (PAPERSIZE, /etc/papersize; A4\n"
-              << "if none is set).\n\n"
-              << "Reads PRINTED-PAGES, or standard input without it or for \"-\"; writes\n"
-              << "OUTPUT.pdf, or standard output without -o or for \"-o -\". A regular file is\n"
-              << "written under a temporary name beside it (beside the file a symbolic link\n"
-              << "stands for) and replaces it only once complete, keeping its mode; a device or\n"
-              << "a pipe is written as it is; a terminal is refused.\n\n"
-              << "A page that is not UTF-8 text, or a last page cut short without its form\n"
-              << "feed (by a write that failed or was stopped), is left out with a message on\n"
-              << "standard error, and the other pages are written (exit status 0). Input with\n"
-              << "no page left to write is refused with exit status 1.\n";
+         << "Writes printed pages as a PDF, one page for each page of the text: lines of\n"
+         << "UTF-8 text (CR LF or LF line ends, 80 columns), a line holding only a form feed\n"
+         << "ending each page, as the almanacs print them to PRN.TXT. The text is drawn on a\n"
+         << "fixed character grid in DejaVu Sans Mono with the box-drawing characters as\n"
+         << "joined lines, on the paper size of the system (PAPERSIZE, /etc/papersize; A4\n"
+         << "if none is set).\n\n"
+         << "Reads PRINTED-PAGES, or standard input without it or for \"-\"; writes\n"
+         << "OUTPUT.pdf, or standard output without -o or for \"-o -\". A regular file is\n"
+         << "written under a temporary name beside it (beside the file a symbolic link\n"
+         << "stands for) and replaces it only once complete, keeping its mode; a device or\n"
+         << "a pipe is written as it is; a terminal is refused. \"--\" ends the options: a\n"
+         << "name after it may begin with \"-\".\n\n"
+         << "A page that is not UTF-8 text, or a last page cut short without its form\n"
+         << "feed (by a write that failed or was stopped), is left out with a message on\n"
+         << "standard error, and the other pages are written (exit status 0). Input with\n"
+         << "no page left to write is refused with exit status 1.\n";
     return help.str();
 }
 
