@@ -44,58 +44,63 @@ inline constexpr EventNameTable EventNames = eventNames({
     {independenceDay, "YOM HATZMA'UT"},
 });
 
-// Codes of the days that the rules below move.
-inline constexpr std::int16_t fastOfGedalya = code(fastOf, gedalya);
-inline constexpr std::int16_t fastOfTevet = code(fastOf, tevet);
-inline constexpr std::int16_t fastOfEsther = code(fastOf, esther);
-inline constexpr std::int16_t fastOfTammuz = code(fastOf, tammuz);
-inline constexpr std::int16_t tishaBavCode = code(tishaBav);
-inline constexpr std::int16_t echaNightSabbath = sabbathFlag + code(echaNight);
-inline constexpr std::int16_t independenceDayCode = code(independenceDay);
+// The days that the rules below move.
+inline constexpr DayEvents fastOfGedalya{fastOf, gedalya};
+inline constexpr DayEvents fastOfTevet{fastOf, tevet};
+inline constexpr DayEvents fastOfEsther{fastOf, esther};
+inline constexpr DayEvents fastOfTammuz{fastOf, tammuz};
+inline constexpr DayEvents ninthOfAv{tishaBav};
+inline constexpr DayEvents independence{independenceDay};
 inline constexpr int independenceFirstYear = 1949;
 // From this year on, 5 Iyar on a Monday is kept on Tuesday 6 Iyar.
 inline constexpr int independenceMondayMoveFrom = 5764;
 
 inline constexpr std::array<EventRow, 13> EventRows{
     // 1 Tishri
-    eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur, yizkor)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(sukkot)}, {17, code(holHamoed)}, {18, code(holHamoed)},
-              {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, yizkor)}, {23, code(simchatTorah)}, {30, code(roshChodesh)}}),
-    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),                         // 2 Cheshvan
-    eventRow({{1, code(roshChodesh)}, {24, code(eveOf, chanukah)}, {25, code(chanukah)}, {30, code(roshChodesh)}}),    // 3 Kislev
-    eventRow({{1, code(roshChodesh)}, {10, code(fastOf, tevet)}}),                        // 4 Tevet
-    eventRow({{1, code(roshChodesh)}, {15, code(tuBishvat)}, {30, code(roshChodesh)}}),               // 5 Shvat
-    eventRow({{1, code(roshChodesh)}, {13, code(fastOf, esther)}, {14, code(purim)}}),              // 6 Adar (29 days)
-    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),                         // 7 Adar 1 (30 days)
+    eventRow({{1, {roshHashana}}, {2, {roshHashana}}, {3, {fastOf, gedalya}}, {9, {kolNidre}}, {10, {yomKippur, yizkor}}, {14, {eveOf, sukkot}}, {15, {sukkot}}, {16, {sukkot}}, {17, {holHamoed}}, {18, {holHamoed}},
+              {19, {holHamoed}}, {20, {holHamoed}}, {21, {hoshanaRaba}}, {22, {shminiAtzeret, yizkor}}, {23, {simchatTorah}}, {30, {roshChodesh}}}),
+    eventRow({{1, {roshChodesh}}, {30, {roshChodesh}}}),                         // 2 Cheshvan
+    eventRow({{1, {roshChodesh}}, {24, {eveOf, chanukah}}, {25, {chanukah}}, {30, {roshChodesh}}}),    // 3 Kislev
+    eventRow({{1, {roshChodesh}}, {10, {fastOf, tevet}}}),                        // 4 Tevet
+    eventRow({{1, {roshChodesh}}, {15, {tuBishvat}}, {30, {roshChodesh}}}),               // 5 Shvat
+    eventRow({{1, {roshChodesh}}, {13, {fastOf, esther}}, {14, {purim}}}),              // 6 Adar (29 days)
+    eventRow({{1, {roshChodesh}}, {30, {roshChodesh}}}),                         // 7 Adar 1 (30 days)
     // 8 Nisan
-    eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(pesach)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(pesach)}, {22, code(pesach, yizkor)},
-              {30, code(roshChodesh)}}),
-    eventRow({{1, code(roshChodesh)}, {5, code(independenceDay)}, {18, code(lagBaomer)}}),                // 9 Iyar
-    eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {7, code(shavuot, yizkor)}, {30, code(roshChodesh)}}),  // 10 Sivan
-    eventRow({{1, code(roshChodesh)}, {17, code(fastOf, tammuz)}}),                        // 11 Tammuz
-    eventRow({{1, code(roshChodesh)}, {8, code(echaNight)}, {9, code(tishaBav)}, {30, code(roshChodesh)}}),       // 12 Av
-    eventRow({{1, code(roshChodesh)}, {29, code(eveOf, roshHashana)}}),                        // 13 Elul
+    eventRow({{1, {roshChodesh}}, {14, {firstSeder}}, {15, {pesach}}, {16, {pesach}}, {17, {holHamoed}}, {18, {holHamoed}}, {19, {holHamoed}}, {20, {holHamoed}}, {21, {pesach}}, {22, {pesach, yizkor}},
+              {30, {roshChodesh}}}),
+    eventRow({{1, {roshChodesh}}, {5, {independenceDay}}, {18, {lagBaomer}}}),                // 9 Iyar
+    eventRow({{1, {roshChodesh}}, {5, {eveOf, shavuot}}, {6, {shavuot}}, {7, {shavuot, yizkor}}, {30, {roshChodesh}}}),  // 10 Sivan
+    eventRow({{1, {roshChodesh}}, {17, {fastOf, tammuz}}}),                        // 11 Tammuz
+    eventRow({{1, {roshChodesh}}, {8, {echaNight}}, {9, {tishaBav}}, {30, {roshChodesh}}}),       // 12 Av
+    eventRow({{1, {roshChodesh}}, {29, {eveOf, roshHashana}}}),                        // 13 Elul
 };
 
-inline constexpr std::array<FirstShown, 1> FirstShownCodes{{{independenceDayCode, independenceFirstYear}}};
+inline constexpr std::array<FirstShown, 1> FirstShownEvents{{{independenceDay, independenceFirstYear}}};
+
+// A fast off the Sabbath to the Sunday after it.
+constexpr DayMove toSunday(const DayEvents& fast) {
+    return {.day = fast, .weekday = calendar::sabbath, .nextDay = fast};
+}
 
 // The fasts off the Sabbath to Sunday; Tisha B'Av leaves the Sabbath with
 // "ECHA NIGHT" and takes it from the Friday. The Israel edition moves them
 // the same way.
 inline constexpr std::array<DayMove, 4> FastMoves{{
-    {fastOfGedalya, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
-    {fastOfTevet, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
-    {fastOfTammuz, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
-    {tishaBavCode, calendar::sabbath, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBavCode}}}, 3},
+    toSunday(fastOfGedalya),
+    toSunday(fastOfTevet),
+    toSunday(fastOfTammuz),
+    {.day = ninthOfAv, .weekday = calendar::sabbath, .dayBefore = nothing, .sameDay = {echaNight}, .nextDay = ninthOfAv},
 }};
 
 inline constexpr std::array<DayMove, 8> DayMoves = joinMoves(std::array<DayMove, 4>{{
     // Independence Day off Friday and the Sabbath to the Thursday before.
-    {independenceDayCode, calendar::friday, 0, {{{-1, independenceDayCode}, {0, 0}}}, 2},
-    {independenceDayCode, calendar::sabbath, 0, {{{-2, independenceDayCode}, {0, sabbathFlag}}}, 2},
+    {.day = independence, .weekday = calendar::friday, .dayBefore = independence},
+    {.day = independence, .weekday = calendar::sabbath, .twoDaysBefore = independence},
     // Off Monday to Tuesday, as the law has it since 5764.
-    {independenceDayCode, calendar::monday, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDayCode}}}, 2},
+    {.day = independence, .weekday = calendar::monday, .firstHebrewYear = independenceMondayMoveFrom,
+     .nextDay = independence},
     // The Fast of Esther off the Sabbath to Thursday.
-    {fastOfEsther, calendar::sabbath, 0, {{{-2, fastOfEsther}, {0, sabbathFlag}}}, 2},
+    {.day = fastOfEsther, .weekday = calendar::sabbath, .twoDaysBefore = fastOfEsther},
 }}, FastMoves);
 
 inline constexpr std::array<std::string_view, 54> PortionNames{
@@ -178,7 +183,7 @@ static_assert(namesEveryPlacedEvent(EventNames, EventRows, DayMoves));
 inline constexpr Event CandleLightingEvents[] = {kolNidre, hoshanaRaba, firstSeder};
 inline constexpr Event HavdalaEvents[] = {roshHashana, yomKippur, sukkot, simchatTorah, pesach, shavuot};
 inline constexpr Event CandleLightingFirstNames[] = {eveOf};
-inline constexpr DayEvents NoCandleLightingDays[] = {decode(code(eveOf, chanukah))};
+inline constexpr DayEvents NoCandleLightingDays[] = {{eveOf, chanukah}};
 inline constexpr Event HavdalaFirstNames[] = {yomKippur, shminiAtzeret, pesach, shavuot};
 
 // In the order of calendar::HebrewMonth.
@@ -211,7 +216,7 @@ inline constexpr Edition edition{
     .civilMonthNames = CivilMonthNames,
     .eventRows = EventRows,
     .portionRows = PortionRows,
-    .firstShown = FirstShownCodes,
+    .firstShown = FirstShownEvents,
     .dayMoves = DayMoves,
     .festivalFirstNames = festivalsOverSabbath,
     .joinedPortions = JoinedPortions::ampersandTwoLines,

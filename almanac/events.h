@@ -3,10 +3,8 @@
 // code page) and places them in its rows; an edition differs from another by
 // these tables, never by giving a number another meaning.
 //
-// The edition tables write a day compactly as a code built from identities:
-// 0 for nothing, the identity's number for one name, 100 * first + second for
-// two names ("FAST OF" + "GEDALYA"), and sabbathFlag more on a Sabbath.
-// decode() turns a code into the DayEvents that everything else reads.
+// The edition tables write a day as the names it shows: {roshHashana} for one
+// name, {fastOf, gedalya} for two ("FAST OF" + "GEDALYA"), {} for nothing.
 #pragma once
 
 #include <array>
@@ -52,18 +50,10 @@ enum class Event : std::int16_t {
 };
 
 inline constexpr std::size_t eventCount = static_cast<std::size_t>(Event::jerusalemDay) + 1;
-static_assert(eventCount <= 100, "a two-name code keeps the second name in its last two digits");
 
-inline constexpr std::int16_t sabbathFlag = 10000;
-
-// The code of a day with one name or with two.
-constexpr std::int16_t code(Event event) { return static_cast<std::int16_t>(event); }
-constexpr std::int16_t code(Event first, Event second) {
-    return static_cast<std::int16_t>(100 * code(first) + code(second));
-}
-
-// What a day shows, decoded from its code: up to two names, in the order
-// they are shown, and whether the day is a Sabbath.
+// What a day shows: up to two names, in the order they are shown, and whether
+// the day is a Sabbath. The edition tables leave `sabbath` false: the day
+// table sets it from the day's weekday.
 struct DayEvents {
     Event first = Event::none;
     Event second = Event::none;
@@ -75,12 +65,8 @@ struct DayEvents {
     friend constexpr bool operator==(const DayEvents&, const DayEvents&) = default;
 };
 
-constexpr DayEvents decode(int dayCode) {
-    const int own = dayCode % sabbathFlag;
-    const bool twoNames = own >= 100;
-    return {static_cast<Event>(twoNames ? own / 100 : own), static_cast<Event>(twoNames ? own % 100 : 0),
-            dayCode >= sabbathFlag};
-}
+// A day that shows nothing.
+inline constexpr DayEvents nothing{};
 
 // The festivals whose Sabbath reads no weekly portion in every edition: the
 // festival is shown instead.
@@ -104,10 +90,9 @@ constexpr EventNameTable eventNames(const EventName (&names)[N]) {
     return table;
 }
 
-// Whether a day code (with or without the Sabbath flag) names only identities
-// the edition has a name for.
-constexpr bool namesOf(const EventNameTable& names, int dayCode) {
-    const DayEvents events = decode(dayCode);
+// Whether a day names only identities the edition has a name for, and a
+// second name only after a first.
+constexpr bool namesOf(const EventNameTable& names, const DayEvents& events) {
     const auto named = [&](Event event) {
         const auto identity = static_cast<std::size_t>(event);
         return event == Event::none || (identity < eventCount && !names[identity].empty());

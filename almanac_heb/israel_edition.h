@@ -21,7 +21,6 @@ using namespace hebrew::literals;
 using almanac::eventRow;
 
 using enum almanac::Event;
-using almanac::code;
 
 // The names of the identities this edition shows.
 inline constexpr almanac::EventNameTable EventNames = almanac::eventNames({
@@ -65,11 +64,11 @@ inline constexpr almanac::EventNameTable EventNames = almanac::eventNames({
 // one day of Shavuot).
 inline constexpr std::array<almanac::EventRow, 13> EventRows = [] {
     std::array<almanac::EventRow, 13> rows = almanac::english::EventRows;
-    rows[0] = eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, simchatTorah)}, {30, code(roshChodesh)}});  // Tishri
-    rows[5] = eventRow({{1, code(roshChodesh)}, {13, code(esther)}, {14, code(purim)}, {15, code(shushanPurim)}});  // Adar (29 days)
-    rows[7] = eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(seventhDayOfPesach)}, {27, code(holocaustDay)}, {30, code(roshChodesh)}});  // Nisan
-    rows[8] = eventRow({{1, code(roshChodesh)}, {4, code(memorialDay)}, {5, code(independenceDay)}, {18, code(lagBaomer)}, {28, code(jerusalemDay)}});  // Iyar
-    rows[9] = eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {30, code(roshChodesh)}});  // Sivan
+    rows[0] = eventRow({{1, {roshHashana}}, {2, {roshHashana}}, {3, {fastOf, gedalya}}, {9, {kolNidre}}, {10, {yomKippur}}, {14, {eveOf, sukkot}}, {15, {sukkot}}, {16, {holHamoed}}, {17, {holHamoed}}, {18, {holHamoed}}, {19, {holHamoed}}, {20, {holHamoed}}, {21, {hoshanaRaba}}, {22, {shminiAtzeret, simchatTorah}}, {30, {roshChodesh}}});  // Tishri
+    rows[5] = eventRow({{1, {roshChodesh}}, {13, {esther}}, {14, {purim}}, {15, {shushanPurim}}});  // Adar (29 days)
+    rows[7] = eventRow({{1, {roshChodesh}}, {14, {firstSeder}}, {15, {pesach}}, {16, {holHamoed}}, {17, {holHamoed}}, {18, {holHamoed}}, {19, {holHamoed}}, {20, {holHamoed}}, {21, {seventhDayOfPesach}}, {27, {holocaustDay}}, {30, {roshChodesh}}});  // Nisan
+    rows[8] = eventRow({{1, {roshChodesh}}, {4, {memorialDay}}, {5, {independenceDay}}, {18, {lagBaomer}}, {28, {jerusalemDay}}});  // Iyar
+    rows[9] = eventRow({{1, {roshChodesh}}, {5, {eveOf, shavuot}}, {6, {shavuot}}, {30, {roshChodesh}}});  // Sivan
     return rows;
 }();
 

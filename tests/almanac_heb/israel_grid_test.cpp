@@ -253,11 +253,11 @@ TEST(IsraelGrid, SweepOverAllYears) {
         PortionList portions = a.portions;
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             if (weekdayOfSlot(a, slot) != 7) continue;
-            const int code = a.days[slot].eventCode;
-            ASSERT_TRUE(decode(code).sabbath) << slot;
+            const DayEvents events = a.days[slot].events;
+            ASSERT_TRUE(events.sabbath) << slot;
             const int entry = portions.take();
-            EXPECT_EQ(entry == 0, !showsWeeklyPortion(decode(code), almanac_heb::israelEdition))
-                << "slot " << slot << " code " << code << " entry " << entry;
+            EXPECT_EQ(entry == 0, !showsWeeklyPortion(events, almanac_heb::israelEdition))
+                << "slot " << slot << " first name " << static_cast<int>(events.first) << " entry " << entry;
             const Cell& cell = cells.at(civilDateOfSlot(a, slot));
             ASSERT_FALSE(cell.texts.empty()) << "slot " << slot;
             EXPECT_FALSE(cell.texts.front().empty()) << "slot " << slot;

@@ -30,7 +30,7 @@ void writeDays(std::ostream& out, const almanac::Edition& edition, int first, in
         PortionList portions = a.portions;
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             const std::string date = isoDate(roshHashana + std::chrono::days{slot - 1});
-            const DayEvents events = decode(a.days[slot].eventCode);
+            const DayEvents events = a.days[slot].events;
             if (events.sabbath) {
                 // Every Sabbath takes its entry, shown or not, so the list stays in step.
                 const int entry = portions.take();
