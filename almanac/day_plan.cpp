@@ -67,7 +67,7 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
 
         if (day.events.sabbath) {
             if (showsWeeklyPortion(day.events, edition))
-                day.reading = readingOf(portions.take());
+                day.reading = portions.take();
             else
                 portions.skip();
         }

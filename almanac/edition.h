@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -114,7 +113,7 @@ struct Edition {
     // Rows 1..13 of festival codes (index 0 holds row 1).
     std::span<const EventRow> eventRows;
     // One portion row per year type 1..14 (index 0 unused).
-    std::span<const std::span<const std::int16_t>> portionRows;
+    std::span<const std::span<const PortionReading>> portionRows;
 
     // Placement rules.
     std::span<const FirstShown> firstShown;

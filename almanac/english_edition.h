@@ -3,13 +3,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "almanac/day_table.h"
 #include "almanac/edition.h"
+#include "almanac/portions.h"
 
 namespace almanac::english {
 
@@ -116,67 +116,118 @@ inline constexpr std::array<std::string_view, 54> PortionNames{
 inline constexpr std::array<std::string_view, 8> SpecialSabbathNames{
     "", "SHUVAH", "SHIRAH", "SHKALIM", "ZACHOR", "PARAH", "HACHODESH", "HAGADOL"};
 
-// Portion rows by year type: mod 100 the portion, hundreds the special
-// Sabbath, thousands a portion read with the next; 0 a festival Sabbath.
-inline constexpr std::int16_t PortionRow1[] = {
-    153, 1,  0,  2,  3,    4,  5,    6,   7,  8,    9,    10, 11,   12, 13, 14, 15,
-    16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,    27, 1028, 1030, 32, 1033, 35,
-    36,  37, 38, 39, 40,   41, 42,   1043, 45, 46,   47,   48, 49,   50, 51, 1052};
-inline constexpr std::int16_t PortionRow2[] = {
-    0,  101, 0,  0,  2,  3,   4,  5,   6,    7,  8,   9,  10,   11,   12, 13,   14,
-    15, 16,  217, 18, 319, 420, 21, 522, 1623, 25, 726, 0,  27,   1028, 1030, 32, 1033,
-    35, 36,  37, 38, 39, 40,  41, 42,  1043, 45, 46,  47, 48,   49,   50, 51,   52};
-inline constexpr std::int16_t PortionRow3[] = {
-    153, 1,  0,  2,   3,  4,   5,   6,    7,  8,   9,  10, 11,   12,   13, 14,   15,
-    16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,  27, 1028, 1030, 32, 1033, 35,
-    0,   36, 37, 38,  39, 1040, 42, 1043, 45, 46,  47, 48, 49,   50,   51, 1052};
-inline constexpr std::int16_t PortionRow4[] = {
-    101, 0,  0,  2,   3,  4,   5,  6,    7,   8,   9,  10, 11,   12,   13, 14, 15,
-    16,  217, 18, 319, 20, 421, 22, 1523, 625, 726, 0,  0,  27,   1028, 1030, 32, 1033,
-    35,  36, 37, 38,  39, 40,  41, 42,   1043, 45, 46, 47, 48,   49,   50, 51, 52};
-inline constexpr std::int16_t PortionRow5[] = {
-    153, 1,  0,  2,   3,  4,   5,   6,    7,  8,   9,  10, 11,   12,   13, 14,   15,
-    16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,  27, 1028, 1030, 32, 1033, 35,
-    0,   36, 37, 38,  39, 1040, 42, 1043, 45, 46,  47, 48, 49,   50,   51, 1052};
-inline constexpr std::int16_t PortionRow6[] = {
-    101, 0,  0,  2,  3,  4,   5,   6,   7,   8,  9,   10, 11, 12,   13,   14, 15,
-    16,  217, 18, 19, 320, 421, 22, 523, 624, 25, 726, 0,  27, 1028, 1030, 32, 1033,
-    35,  36, 37, 38, 39, 40,  41,  42,  1043, 45, 46, 47, 48, 49,   50,   51, 52};
-inline constexpr std::int16_t PortionRow7[] = {
-    0,  101, 0,  0,  2,   3,  4,   5,   6,    7,  8,   9,  10,   11,   12, 13,   14,
-    15, 16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,  27,   1028, 1030, 32, 1033,
-    35, 36,  37, 38, 39,  40, 41,  42,  1043, 45, 46,  47, 48,   49,   50, 51,   1052};
-inline constexpr std::int16_t PortionRow8[] = {
-    153, 1,  0,  2,  3,  4,  5,  6,   7,  8,   9,   10,  11, 12,  13, 14, 15, 16,
-    217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0,  30, 31, 32, 33,
-    34,  35, 0,  36, 37, 38, 39, 1040, 42, 1043, 45, 46, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::int16_t PortionRow9[] = {
-    101, 0,  0,  2,  3,  4,  5,  6,  7,   8,   9,  10,  11,  12, 13,  14, 15, 16, 217,
-    18,  19, 20, 21, 22, 23, 324, 425, 26, 527, 628, 29, 730, 0,  31, 32, 33, 34, 35,
-    36,  37, 38, 39, 40, 41, 42, 43,  44, 45,  46,  47, 48,  49, 50,  51, 52};
-inline constexpr std::int16_t PortionRow10[] = {
-    0,  101, 0,  0,  2,  3,  4,   5,  6,   7,   8,   9,  10,  11, 12, 13, 14, 15, 16,
-    217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0,  30, 31, 32, 33, 34,
-    35, 36,  37, 38, 39, 40, 41,  42, 1043, 45, 46, 47, 48,  49, 50, 51, 1052};
-inline constexpr std::int16_t PortionRow11[] = {
-    153, 1,  0,  2,  3,  4,  5,   6,  7,   8,  9,   10,  11,  12, 13, 14, 15, 16, 217,
-    18,  19, 20, 21, 22, 323, 24, 425, 26, 527, 628, 729, 0,  0,  30, 31, 32, 33, 34,
-    35,  36, 37, 38, 39, 40,  41, 42, 1043, 45, 46,  47, 48,  49, 50, 51, 52};
-// Rows 11 and 12 are the same: both years run from Monday or Tuesday to Saturday.
-inline constexpr std::span<const std::int16_t> PortionRow12 = PortionRow11;
-inline constexpr std::int16_t PortionRow13[] = {
-    101, 0,  0,  2,  3,  4,  5,  6,  7,   8,  9,   10,  11,  12, 13,  14, 15, 16, 217,
-    18,  19, 20, 21, 22, 23, 324, 25, 426, 527, 628, 29, 730, 0,  31, 32, 33, 34, 35,
-    36,  37, 38, 39, 40, 41, 42, 43, 44,  45, 46,  47,  48,  49, 50,  51, 1052};
-inline constexpr std::int16_t PortionRow14[] = {
-    0,  101, 0,  0,  2,  3,  4,   5,  6,   7,   8,   9,  10,  11, 12, 13, 14, 15, 16,
-    217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0,  30, 31, 32, 33, 34,
-    35, 0,   36, 37, 38, 39, 1040, 42, 1043, 45, 46, 47, 48, 49, 50, 51, 1052};
+// Portion rows by year type, one reading per Sabbath of the year: the
+// portion, doubled() when read with the next one, on() a special Sabbath,
+// festivalSabbath where the festival is read instead.
+namespace portion_rows {
 
-inline constexpr std::array<std::span<const std::int16_t>, 15> PortionRows{
-    std::span<const std::int16_t>{}, PortionRow1, PortionRow2, PortionRow3, PortionRow4, PortionRow5,
-    PortionRow6, PortionRow7, PortionRow8, PortionRow9, PortionRow10, PortionRow11, PortionRow12,
-    PortionRow13, PortionRow14};
+using enum Portion;
+using enum SpecialSabbath;
+
+inline constexpr PortionReading PortionRow1[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa), on(hachodesh, doubled(vayakhel)),
+    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
+    bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, doubled(matot), dvarim, vaetchanan, ekev,
+    reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow2[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, on(shkalim, mishpatim), on(zachor, trumah), tetzave, on(parah, kiTisa),
+    on(hachodesh, doubled(vayakhel)), vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria),
+    doubled(achare), emor, doubled(behar), bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+inline constexpr PortionReading PortionRow3[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa), on(hachodesh, doubled(vayakhel)),
+    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
+    bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach, doubled(chukat), pinchas, doubled(matot), dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow4[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    on(shkalim, mishpatim), trumah, on(zachor, tetzave), kiTisa, on(parah, doubled(vayakhel)),
+    on(hachodesh, vayikra), on(hagadol, tzav), festivalSabbath, festivalSabbath, shmini, doubled(tazria),
+    doubled(achare), emor, doubled(behar), bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+inline constexpr PortionReading PortionRow5[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa), on(hachodesh, doubled(vayakhel)),
+    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
+    bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach, doubled(chukat), pinchas, doubled(matot), dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow6[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    mishpatim, on(shkalim, trumah), on(zachor, tetzave), kiTisa, on(parah, vayakhel), on(hachodesh, pekudei),
+    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
+    bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, doubled(matot), dvarim, vaetchanan, ekev,
+    reeh, shoftim, kiTetze, kiTavo, nitzavim};
+inline constexpr PortionReading PortionRow7[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa),
+    on(hachodesh, doubled(vayakhel)), vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria),
+    doubled(achare), emor, doubled(behar), bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow8[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro, mishpatim,
+    trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei, on(zachor, vayikra), on(parah, tzav),
+    on(hachodesh, shmini), tazria, on(hagadol, metzora), festivalSabbath, achare, kedoshim, emor, behar, bechukotai,
+    bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach, doubled(chukat), pinchas, doubled(matot), dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow9[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    mishpatim, trumah, tetzave, kiTisa, vayakhel, on(shkalim, pekudei), on(zachor, vayikra), tzav,
+    on(parah, shmini), on(hachodesh, tazria), metzora, on(hagadol, achare), festivalSabbath, kedoshim, emor, behar,
+    bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, matot, massei, dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+inline constexpr PortionReading PortionRow10[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, mishpatim, trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei,
+    on(zachor, vayikra), on(parah, tzav), on(hachodesh, shmini), tazria, on(hagadol, metzora), festivalSabbath,
+    achare, kedoshim, emor, behar, bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow11[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro, mishpatim,
+    trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei, on(zachor, vayikra), tzav, on(parah, shmini),
+    on(hachodesh, tazria), on(hagadol, metzora), festivalSabbath, festivalSabbath, achare, kedoshim, emor, behar,
+    bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, doubled(matot), dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+// Rows 11 and 12 are the same: both years run from Monday or Tuesday to Saturday.
+inline constexpr std::span<const PortionReading> PortionRow12 = PortionRow11;
+inline constexpr PortionReading PortionRow13[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    mishpatim, trumah, tetzave, kiTisa, vayakhel, on(shkalim, pekudei), vayikra, on(zachor, tzav),
+    on(parah, shmini), on(hachodesh, tazria), metzora, on(hagadol, achare), festivalSabbath, kedoshim, emor, behar,
+    bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, matot, massei, dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow14[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, mishpatim, trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei,
+    on(zachor, vayikra), on(parah, tzav), on(hachodesh, shmini), tazria, on(hagadol, metzora), festivalSabbath,
+    achare, kedoshim, emor, behar, bechukotai, bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach,
+    doubled(chukat), pinchas, doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo,
+    doubled(nitzavim)};
+
+}  // namespace portion_rows
+
+inline constexpr std::array<std::span<const PortionReading>, 15> PortionRows = [] {
+    using namespace portion_rows;
+    return std::array<std::span<const PortionReading>, 15>{
+        std::span<const PortionReading>{}, PortionRow1, PortionRow2, PortionRow3, PortionRow4, PortionRow5,
+        PortionRow6, PortionRow7, PortionRow8, PortionRow9, PortionRow10, PortionRow11, PortionRow12,
+        PortionRow13, PortionRow14};
+}();
 
 static_assert(namesEveryPlacedEvent(EventNames, EventRows, DayMoves));
 

@@ -1,5 +1,5 @@
-// What a day of the almanac can show: one list of event identities for every
-// edition. An edition names the identities it uses (its own words, in its own
+// What a day of the almanac can show: one list of event identities, one of
+// weekly portions and one of special Sabbaths for every edition. An edition names the identities it uses (its own words, in its own
 // code page) and places them in its rows; an edition differs from another by
 // these tables, never by giving a number another meaning.
 //
@@ -73,6 +73,49 @@ inline constexpr DayEvents nothing{};
 inline constexpr std::array<Event, 8> festivalsOverSabbath{
     Event::roshHashana,   Event::yomKippur,    Event::sukkot, Event::holHamoed,
     Event::shminiAtzeret, Event::simchatTorah, Event::pesach, Event::shavuot};
+
+// The weekly portions, Haazinu first, then Breshit to Vayelech: an edition's
+// table of portion names follows this order, its entry 0 an empty name.
+enum class Portion : std::uint8_t {
+    none, haazinu, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz,
+    vayigash, vayechi, shmot, vaera, bo, beshalach, yitro, mishpatim, trumah, tetzave, kiTisa, vayakhel,
+    pekudei, vayikra, tzav, shmini, tazria, metzora, achare, kedoshim, emor, behar, bechukotai, bamidbar, naso,
+    behaalotcha, shlach, korach, chukat, balak, pinchas, matot, massei, dvarim, vaetchanan, ekev, reeh, shoftim,
+    kiTetze, kiTavo, nitzavim, vayelech,
+};
+// The portion read after this one.
+constexpr Portion next(Portion portion) { return static_cast<Portion>(static_cast<int>(portion) + 1); }
+
+// The special Sabbaths, in the order of an edition's table of their names
+// (an edition without Chazon and Nachamu ends its table before them).
+enum class SpecialSabbath : std::uint8_t {
+    ordinary,  // not a special Sabbath
+    shuvah, shirah, shkalim, zachor, parah, hachodesh, hagadol, chazon, nachamu,
+};
+
+// What a Sabbath reads: a portion, alone or with the next one, and the
+// special Sabbath it is. A portion alone converts, so that a row of readings
+// is written as {haazinu, doubled(tazria), on(shuvah, vayelech), ...}.
+struct PortionReading {
+    Portion portion = Portion::none;
+    bool joinedWithNext = false;
+    SpecialSabbath specialSabbath = SpecialSabbath::ordinary;
+
+    constexpr PortionReading() = default;
+    constexpr PortionReading(Portion read, bool joined = false, SpecialSabbath special = SpecialSabbath::ordinary)
+        : portion(read), joinedWithNext(joined), specialSabbath(special) {}
+    friend constexpr bool operator==(const PortionReading&, const PortionReading&) = default;
+};
+
+// The entry of a Sabbath whose festival is read instead of the portion.
+inline constexpr PortionReading festivalSabbath{};
+// A portion read with the next one ("TAZRIA &" + "METZORA").
+constexpr PortionReading doubled(Portion first) { return {first, true}; }
+// A reading on a special Sabbath.
+constexpr PortionReading on(SpecialSabbath sabbath, PortionReading reading) {
+    reading.specialSabbath = sabbath;
+    return reading;
+}
 
 // An edition's names of the identities, indexed by identity; identities the
 // edition does not use stay empty.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -103,10 +102,7 @@ inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
 // together, so that both schedules meet again.
 namespace portion_rows {
 
-inline constexpr int dvarim = 45;
-inline constexpr int vaetchanan = 46;
-inline constexpr int chazon = 8;   // special Sabbath names 8 and 9
-inline constexpr int nachamu = 9;
+using almanac::PortionReading;
 
 // Positions in the English row: its festival Sabbath that Israel reads as a
 // weekly Sabbath, and the joined pair Israel reads apart.
@@ -119,29 +115,30 @@ inline constexpr CatchUp noCatchUp{~std::size_t{0}, ~std::size_t{0}};
 // Evaluated at compile time, where a throw is an error: the dropped entry
 // must be a festival Sabbath before the pair, and the pair joined.
 template <std::size_t N>
-constexpr std::array<std::int16_t, N> fromEnglish(std::span<const std::int16_t, N> english, CatchUp catchUp = noCatchUp) {
+constexpr std::array<PortionReading, N> fromEnglish(std::span<const PortionReading, N> english,
+                                                    CatchUp catchUp = noCatchUp) {
     if (catchUp.festivalSabbath != noCatchUp.festivalSabbath &&
         (catchUp.festivalSabbath >= catchUp.joinedPair || catchUp.joinedPair >= N ||
-         english[catchUp.festivalSabbath] != 0 || !almanac::readingOf(english[catchUp.joinedPair]).joinedWithNext))
+         english[catchUp.festivalSabbath] != almanac::festivalSabbath || !english[catchUp.joinedPair].joinedWithNext))
         throw std::logic_error("not a festival Sabbath followed by a joined pair");
-    std::array<std::int16_t, N> row{};
+    std::array<PortionReading, N> row{};
     std::size_t out = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        almanac::PortionReading reading = almanac::readingOf(english[i]);
+        PortionReading reading = english[i];
         if (i == catchUp.festivalSabbath) continue;
         if (i == catchUp.joinedPair) {
-            row[out++] = almanac::entryOf({reading.portion, false, 0});
-            row[out++] = almanac::entryOf({reading.portion + 1, false, 0});
+            row[out++] = reading.portion;
+            row[out++] = almanac::next(reading.portion);
             continue;
         }
-        if (reading.portion == dvarim) reading.specialSabbath = chazon;
-        if (reading.portion == vaetchanan) reading.specialSabbath = nachamu;
-        row[out++] = almanac::entryOf(reading);
+        if (reading.portion == almanac::Portion::dvarim) reading.specialSabbath = almanac::SpecialSabbath::chazon;
+        if (reading.portion == almanac::Portion::vaetchanan) reading.specialSabbath = almanac::SpecialSabbath::nachamu;
+        row[out++] = reading;
     }
     return row;
 }
 
-namespace english = almanac::english;
+namespace english = almanac::english::portion_rows;
 inline constexpr auto portionRow1 = fromEnglish(std::span(english::PortionRow1));
 inline constexpr auto portionRow2 = fromEnglish(std::span(english::PortionRow2));
 inline constexpr auto portionRow3 = fromEnglish(std::span(english::PortionRow3), {34, 39});
@@ -159,8 +156,8 @@ inline constexpr auto portionRow14 = fromEnglish(std::span(english::PortionRow14
 
 }  // namespace portion_rows
 
-inline constexpr std::array<std::span<const std::int16_t>, 15> PortionRows{
-    std::span<const std::int16_t>{},
+inline constexpr std::array<std::span<const almanac::PortionReading>, 15> PortionRows{
+    std::span<const almanac::PortionReading>{},
     portion_rows::portionRow1,
     portion_rows::portionRow2,
     portion_rows::portionRow3,

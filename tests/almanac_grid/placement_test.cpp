@@ -168,11 +168,10 @@ TEST(PortionRows, PortionsOneToFiftyTwoOnceEachInOrder) {
         for (int type = 1; type <= 14; ++type) {
             SCOPED_TRACE(std::string(editionName) + " year type " + std::to_string(type));
             std::vector<int> read;
-            for (int entry : edition->portionRows[static_cast<std::size_t>(type)]) {
-                if (entry == 0) continue;
-                const PortionReading reading = readingOf(entry);
-                read.push_back(reading.portion);
-                if (reading.joinedWithNext) read.push_back(reading.portion + 1);
+            for (const PortionReading& reading : edition->portionRows[static_cast<std::size_t>(type)]) {
+                if (reading == festivalSabbath) continue;
+                read.push_back(static_cast<int>(reading.portion));
+                if (reading.joinedWithNext) read.push_back(static_cast<int>(next(reading.portion)));
             }
             std::vector<int> weekly;
             for (int p : read)

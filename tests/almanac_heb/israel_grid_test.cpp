@@ -255,9 +255,9 @@ TEST(IsraelGrid, SweepOverAllYears) {
             if (weekdayOfSlot(a, slot) != 7) continue;
             const DayEvents events = a.days[slot].events;
             ASSERT_TRUE(events.sabbath) << slot;
-            const int entry = portions.take();
-            EXPECT_EQ(entry == 0, !showsWeeklyPortion(events, almanac_heb::israelEdition))
-                << "slot " << slot << " first name " << static_cast<int>(events.first) << " entry " << entry;
+            const bool festival = portions.take() == festivalSabbath;
+            EXPECT_EQ(festival, !showsWeeklyPortion(events, almanac_heb::israelEdition))
+                << "slot " << slot << " first name " << static_cast<int>(events.first);
             const Cell& cell = cells.at(civilDateOfSlot(a, slot));
             ASSERT_FALSE(cell.texts.empty()) << "slot " << slot;
             EXPECT_FALSE(cell.texts.front().empty()) << "slot " << slot;
