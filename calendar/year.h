@@ -96,24 +96,35 @@ struct HebrewYear {
     Weekday nextPassoverWeekday; // Passover in the spring after, inside the Hebrew year
     int cycleRemainder = 0;      // the remainder of that next Passover, 0..18
     bool leap = false;
-    int lengthCode = 0;          // 30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385 days
-    int yearLength = 0;
+    int yearLength = 0;          // 353, 354, 355, 383, 384 or 385
     int monthCount = 0;          // 12 or 13
-    int yearTypeCode = 0;        // 100 * roshHashanaWeekday + lengthCode + nextPassoverWeekday
     int yearType = 0;            // 1..14
 
     constexpr MonthDay roshHashana() const { return {roshHashanaMonth, roshHashanaDay}; }
 };
 
-// The 14 year types, by code: Rosh Hashana weekday, length code, Passover weekday.
-inline constexpr std::array<int, 14> YearTypeTable{233, 731, 345, 547, 255, 551, 753,
-                                                   265, 561, 763, 377, 287, 583, 785};
+// What sets a year's calendar apart: the weekday of its Rosh Hashana, its
+// length and the weekday of its Passover.
+struct YearType {
+    Weekday roshHashana;
+    int length = 0;
+    Weekday passover;
+    friend constexpr bool operator==(const YearType&, const YearType&) = default;
+};
 
-// The length code from the weekday distance of two Passovers (0..7) and the leap flag.
-int lengthCodeOf(int passoverDistance, bool leap);
-int yearLengthOf(int lengthCode);   // 353..385
-bool isLeapRemainder(int remainder);  // remainder >= 12
-int yearTypeOf(int yearTypeCode);   // 1..14, 0 when not in the table
+// The 14 year types, in the order of their numbers 1..14.
+inline constexpr std::array<YearType, 14> YearTypes{{
+    {monday, 353, tuesday},    {sabbath, 353, sunday},   {tuesday, 354, thursday}, {thursday, 354, sabbath},
+    {monday, 355, thursday},   {thursday, 355, sunday},  {sabbath, 355, tuesday},  {monday, 383, thursday},
+    {thursday, 383, sunday},   {sabbath, 383, tuesday},  {tuesday, 384, sabbath},  {monday, 385, sabbath},
+    {thursday, 385, tuesday},  {sabbath, 385, thursday},
+}};
+
+// The year's length from the weekday distance of two Passovers (0..7) and the leap flag.
+int yearLengthOf(int passoverDistance, bool leap);
+bool isLeapRemainder(int remainder);      // remainder >= 12
+constexpr bool isLeapLength(int yearLength) { return yearLength > 355; }
+int yearTypeOf(const YearType& type);     // 1..14, 0 when not in the table
 
 HebrewYear computeYear(int civilYear);
 

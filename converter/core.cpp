@@ -33,13 +33,11 @@ calendar::PassoverStep pesachOf(int civilYear) {
 int classifyYear(const calendar::PassoverStep& inside, int earlierPesachWeekday) {
     int distance = inside.weekday - earlierPesachWeekday;
     if (distance < 0) distance += daysInWeek;
-    return calendar::lengthCodeOf(distance, calendar::isLeapRemainder(inside.remainder));
+    return calendar::yearLengthOf(distance, calendar::isLeapRemainder(inside.remainder));
 }
 
-bool isLeapCode(int lengthCode) { return lengthCode >= 60; }
-
-calendar::MonthTable monthsOfYear(int lengthCode) {
-    return calendar::buildMonthTable(isLeapCode(lengthCode), calendar::yearLengthOf(lengthCode));
+calendar::MonthTable monthsOfYear(int yearLength) {
+    return calendar::buildMonthTable(calendar::isLeapLength(yearLength), yearLength);
 }
 
 int weekdayOfCount(int count) {
@@ -137,9 +135,8 @@ HebrewYearFacts hebrewYearFacts(int hebrewYear) {
     const calendar::PassoverStep inside = pesachOf(facts.civilYear + 1);
     facts.roshHashana = roshHashanaAfter(before);
     facts.pesachWeekday = inside.weekday;
-    facts.lengthCode = classifyYear(inside, before.weekday);
-    facts.yearLength = calendar::yearLengthOf(facts.lengthCode);
-    facts.months = monthsOfYear(facts.lengthCode);
+    facts.yearLength = classifyYear(inside, before.weekday);
+    facts.months = monthsOfYear(facts.yearLength);
     return facts;
 }
 

@@ -37,14 +37,12 @@ int gregorianShiftOf(int civilYear);
 // Pesach (15 Nisan) of a civil year over 1583..2100, Gregorian.
 calendar::PassoverStep pesachOf(int civilYear);
 
-// The length code (30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385
-// days) of the Hebrew year that holds the Pesach `inside`, from the weekday
-// of the Pesach a year earlier.
+// The length (353, 354, 355, 383, 384 or 385 days) of the Hebrew year that
+// holds the Pesach `inside`, from the weekday of the Pesach a year earlier.
 int classifyYear(const calendar::PassoverStep& inside, int earlierPesachWeekday);
-bool isLeapCode(int lengthCode);
 
-// The months of the Hebrew year of a length code, positions 1..monthCount from Tishri.
-calendar::MonthTable monthsOfYear(int lengthCode);
+// The months of a Hebrew year of this length, positions 1..monthCount from Tishri.
+calendar::MonthTable monthsOfYear(int yearLength);
 
 struct HebrewDate {
     int year = 0;
@@ -108,7 +106,6 @@ struct HebrewYearFacts {
     int civilYear = 0;  // Y = H - hebrewYearOffset, in whose autumn H begins
     calendar::RoshHashanaDate roshHashana;
     int pesachWeekday = 0;  // the Pesach inside H
-    int lengthCode = 0;
     int yearLength = 0;
     calendar::MonthTable months;
 };
