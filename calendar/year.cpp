@@ -64,7 +64,7 @@ int yearTypeOf(const YearType& type) {
 RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday) {
     // March d or April d - 31 is followed 163 days later by September d - 21.
     const int septemberDay = passoverDay - 21;  // 5..35
-    const int weekday = (Weekday(passoverWeekday) + 2).number();
+    const Weekday weekday = Weekday(passoverWeekday) + 2;
     if (septemberDay > 30) return {10, septemberDay - 30, weekday};
     return {9, septemberDay, weekday};
 }
@@ -78,7 +78,7 @@ HebrewYear computeYear(int civilYear) {
     const RoshHashanaDate roshHashana = roshHashanaAfter(spring.day, spring.weekday);
     y.roshHashanaMonth = roshHashana.month;
     y.roshHashanaDay = roshHashana.day;
-    y.roshHashanaWeekday = Weekday(roshHashana.weekday);
+    y.roshHashanaWeekday = roshHashana.weekday;
     y.firstWeekday = y.roshHashanaWeekday + (1 - y.roshHashanaDay);
 
     const PassoverStep next = passoverStep(civilYear + 1);

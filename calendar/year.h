@@ -45,6 +45,14 @@ inline constexpr Weekday thursday{5};
 inline constexpr Weekday friday{6};
 inline constexpr Weekday sabbath{7};
 
+// A civil (Gregorian) date.
+struct CivilDate {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;
+    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
 // A day of a civil year: its month 1..12 and its day.
 struct MonthDay {
     int month = 0;
@@ -80,9 +88,9 @@ PassoverStep passoverStep(int civilYear, int gregorianShift = julianToGregorian)
 // Rosh Hashana after a Passover: 163 days later (23 weeks and 2 days), in
 // September or October of the same civil year.
 struct RoshHashanaDate {
-    int month = 0;    // 9 or 10
-    int day = 0;      // 1..30
-    int weekday = 0;  // 1..7
+    int month = 0;  // 9 or 10
+    int day = 0;    // 1..30
+    Weekday weekday;
 };
 RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday);
 
