@@ -110,7 +110,7 @@ struct Edition {
     std::span<const std::string_view> hebrewMonthNames;
     std::span<const std::string_view> civilMonthNames;  // 12, January first
 
-    // Rows 1..13 of festival codes (index 0 holds row 1).
+    // Rows 1..13 of what the days show (index 0 holds row 1).
     std::span<const EventRow> eventRows;
     // One portion row per year type 1..14 (index 0 unused).
     std::span<const std::span<const PortionReading>> portionRows;
@@ -119,7 +119,7 @@ struct Edition {
     std::span<const FirstShown> firstShown;
     std::span<const DayMove> dayMoves;
 
-    // A Sabbath whose code has one of these first names is a festival Sabbath:
+    // A Sabbath whose first name is one of these is a festival Sabbath:
     // its portion entry is skipped and the festival shown instead.
     std::span<const Event> festivalFirstNames;
     JoinedPortions joinedPortions;

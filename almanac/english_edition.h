@@ -230,6 +230,7 @@ inline constexpr std::array<std::span<const PortionReading>, 15> PortionRows = [
 }();
 
 static_assert(namesEveryPlacedEvent(EventNames, EventRows, DayMoves));
+static_assert(PortionNames.size() == portionCount);
 
 inline constexpr Event CandleLightingEvents[] = {kolNidre, hoshanaRaba, firstSeder};
 inline constexpr Event HavdalaEvents[] = {roshHashana, yomKippur, sukkot, simchatTorah, pesach, shavuot};

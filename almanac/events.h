@@ -1,7 +1,8 @@
 // What a day of the almanac can show: one list of event identities, one of
-// weekly portions and one of special Sabbaths for every edition. An edition names the identities it uses (its own words, in its own
-// code page) and places them in its rows; an edition differs from another by
-// these tables, never by giving a number another meaning.
+// weekly portions and one of special Sabbaths for every edition. An edition
+// names the identities it uses (its own words, in its own code page) and
+// places them in its rows; an edition differs from another by these tables,
+// never by giving a number another meaning.
 //
 // The edition tables write a day as the names it shows: {roshHashana} for one
 // name, {fastOf, gedalya} for two ("FAST OF" + "GEDALYA"), {} for nothing.
@@ -83,6 +84,7 @@ enum class Portion : std::uint8_t {
     behaalotcha, shlach, korach, chukat, balak, pinchas, matot, massei, dvarim, vaetchanan, ekev, reeh, shoftim,
     kiTetze, kiTavo, nitzavim, vayelech,
 };
+inline constexpr std::size_t portionCount = static_cast<std::size_t>(Portion::vayelech) + 1;
 // The portion read after this one.
 constexpr Portion next(Portion portion) { return static_cast<Portion>(static_cast<int>(portion) + 1); }
 

@@ -66,6 +66,7 @@ constexpr auto festivalFirstNames = [] {
 }();
 
 static_assert(almanac::namesEveryPlacedEvent(EventNames, EventRows, dayMoves));
+static_assert(PortionNames.size() == almanac::portionCount);
 
 // The time marks by the festivals of Israel: one festival day each at the
 // start of Sukkot, Pesach and Shavuot, Shmini Atzeret with Simchat Torah,

@@ -84,7 +84,7 @@ TEST(Edition, EachVariationPointShowsInTheGrid) {
     EXPECT_EQ(cells.at({2024, 10, 5}).texts, (Texts{"HAAZINU", "<SHUVAH>"}));
 }
 
-TEST(Edition, MovesWithFourStoresAndFirstYears) {
+TEST(Edition, MovesOverSeveralDaysAndFirstYears) {
     const Edition edition = otherChoices();
     // 5 Iyar 5785 (May 3, 2025) is a Sabbath.
     const AlmanacYear a = prepareAlmanacYear(2024, edition);

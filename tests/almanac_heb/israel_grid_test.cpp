@@ -247,7 +247,7 @@ TEST(IsraelGrid, SweepOverAllYears) {
                   std::count(printed.begin(), printed.end(), std::string(formFeedLine)));
 
         // Every Sabbath from Rosh Hashana to the eve of the next shows a
-        // portion or a festival, and a Sabbath takes a 0 entry of its row
+        // portion or a festival, and a Sabbath takes a festival entry of its row
         // exactly when it is a festival Sabbath.
         const std::map<CivilDate, Cell> cells = readPrintedCells(printed);
         PortionList portions = a.portions;
