@@ -152,13 +152,9 @@ inline constexpr PortionReading PortionRow4[] = {
     on(hachodesh, vayikra), on(hagadol, tzav), festivalSabbath, festivalSabbath, shmini, doubled(tazria),
     doubled(achare), emor, doubled(behar), bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
     doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
-inline constexpr PortionReading PortionRow5[] = {
-    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
-    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
-    on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa), on(hachodesh, doubled(vayakhel)),
-    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
-    bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach, doubled(chukat), pinchas, doubled(matot), dvarim,
-    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+// Rows 3 and 5 are the same: both common years begin on Monday or Tuesday and
+// have Passover on Thursday.
+inline constexpr std::span<const PortionReading> PortionRow5 = PortionRow3;
 inline constexpr PortionReading PortionRow6[] = {
     on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
     vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,

@@ -11,7 +11,6 @@
 
 namespace converter {
 
-
 // The validity range of the dialogs.
 inline constexpr int firstCivilYear = 1584;
 inline constexpr int lastCivilYear = 2099;
