@@ -62,12 +62,12 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
         DayPlan& day = plans[slot];
         day.weekday = year.roshHashanaWeekday + (slot - 1);
         day.date = days[slot].date;
-        day.events = decode(days[slot].eventCode);
+        day.events = days[slot].events;
         const DayEvents own = day.events.weekday();
 
         if (day.events.sabbath) {
             if (showsWeeklyPortion(day.events, edition))
-                day.reading = readingOf(portions.take());
+                day.reading = portions.take();
             else
                 portions.skip();
         }
@@ -81,7 +81,7 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
         TimeMark mark = TimeMark::none;
         if (rules.sabbathTimes && day.weekday == calendar::friday) mark = TimeMark::candleLighting;
         if (rules.sabbathTimes && day.events.sabbath) mark = onWeekday(TimeMark::havdala, day.weekday);
-        const DayEvents nextDay = slot < last ? decode(days[slot + 1].eventCode) : DayEvents{};
+        const DayEvents nextDay = slot < last ? days[slot + 1].events : nothing;
         const TimeMark festival = onWeekday(festivalTimeMark(rules, own, nextDay), day.weekday);
         if (festival != TimeMark::none) mark = festival;
         day.timeMark = mark;

@@ -12,22 +12,23 @@ std::size_t eventRowOf(calendar::HebrewMonth month) {
 
 namespace {
 
-constexpr std::int16_t chanukahCode = code(Event::chanukah);
-constexpr std::int16_t chanukahEveCode = code(Event::eveOf, Event::chanukah);
+constexpr DayEvents chanukahEve{Event::eveOf, Event::chanukah};
+constexpr DayEvents chanukah{Event::chanukah};
 
 // A day of Chanukah that has a name of its own shows "CHANUKAH" first:
-// Rosh Chodesh becomes CHANUKAH + R. CHODESH.
-constexpr int withChanukah(int dayCode) { return 100 * chanukahCode + dayCode; }
+// Rosh Chodesh becomes CHANUKAH + R. CHODESH. Only one-name days fall in
+// Chanukah.
+constexpr DayEvents withChanukah(const DayEvents& own) { return {Event::chanukah, own.first}; }
 
-bool shownInYear(const Edition& edition, int code, int requestedYear) {
+bool shownInYear(const Edition& edition, const DayEvents& events, int requestedYear) {
     return std::none_of(edition.firstShown.begin(), edition.firstShown.end(), [&](const FirstShown& rule) {
-        return rule.code == code && requestedYear < rule.firstCivilYear;
+        return events == DayEvents{rule.event} && requestedYear < rule.firstCivilYear;
     });
 }
 
-const DayMove* moveFor(const Edition& edition, int code, calendar::Weekday weekday, int hebrewYear) {
+const DayMove* moveFor(const Edition& edition, const DayEvents& events, calendar::Weekday weekday, int hebrewYear) {
     for (const DayMove& move : edition.dayMoves)
-        if (move.code == code && move.weekday == weekday && hebrewYear >= move.firstHebrewYear) return &move;
+        if (move.day == events && move.weekday == weekday && hebrewYear >= move.firstHebrewYear) return &move;
     return nullptr;
 }
 
@@ -37,9 +38,12 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
                      const Edition& edition) {
     DayTable table;
     table.yearLength = year.yearLength;
-    auto store = [&](int slot, int code) {
+    // Every day on a Sabbath carries the flag, whatever placed it there.
+    auto store = [&](int slot, DayEvents events) {
         // The rows never move a day before slot 1 or past the end of the year.
-        if (slot >= 1 && slot <= year.yearLength) table[slot].eventCode = static_cast<std::int16_t>(code);
+        if (slot < 1 || slot > year.yearLength) return;
+        events.sabbath = year.roshHashanaWeekday + (slot - 1) == calendar::sabbath;
+        table[slot].events = events;
     };
 
     calendar::Weekday weekday = year.roshHashanaWeekday;
@@ -53,43 +57,39 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
         for (int day = 1; day <= monthLength; ++day) {
             ++slot;
             table[slot].date = {month, day};
-            int code = row[static_cast<std::size_t>(day)];
-            if (!shownInYear(edition, code, requestedYear)) code = 0;
+            DayEvents events = row[static_cast<std::size_t>(day)];
+            if (!shownInYear(edition, events, requestedYear)) events = nothing;
 
             bool chanukahStartsHere = false;
-            if (code == chanukahEveCode) {
+            if (events == chanukahEve) {
                 inChanukah = true;
                 chanukahStartsHere = true;
-            } else if (inChanukah && code == chanukahCode) {
+            } else if (inChanukah && events == chanukah) {
                 chanukahDay = 1;
                 chanukahStartsHere = true;
             } else if (inChanukah) {
-                code = code == 0 ? chanukahCode : withChanukah(code);
+                events = events == nothing ? chanukah : withChanukah(events);
                 if (++chanukahDay >= chanukahDays) inChanukah = false;
             }
 
-            const DayMove* move = chanukahStartsHere ? nullptr : moveFor(edition, code, weekday, year.hebrewYear);
+            const DayMove* move = chanukahStartsHere ? nullptr : moveFor(edition, events, weekday, year.hebrewYear);
             if (move == nullptr) {
-                store(slot, weekday == calendar::sabbath ? code + sabbathFlag : code);
+                store(slot, events);
                 ++weekday;
                 continue;
             }
 
-            int forwardCode = -1;
-            for (int i = 0; i < move->storeCount; ++i) {
-                const SlotStore& s = move->stores[static_cast<std::size_t>(i)];
-                if (s.offset > 0)
-                    forwardCode = s.code;
-                else
-                    store(slot + s.offset, s.code);
-            }
+            if (move->threeDaysBefore) store(slot - 3, *move->threeDaysBefore);
+            if (move->twoDaysBefore) store(slot - 2, *move->twoDaysBefore);
+            if (move->dayBefore) store(slot - 1, *move->dayBefore);
+            store(slot, move->sameDay);
             ++weekday;
-            if (forwardCode >= 0 && day < monthLength) {
+            if (move->nextDay && day < monthLength) {
                 // The next day is taken at once; its own row entry is dropped.
                 ++day;
                 ++slot;
                 table[slot].date = {month, day};
-                store(slot, forwardCode);
+                store(slot, *move->nextDay);
                 ++weekday;
             }
         }

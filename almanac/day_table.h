@@ -1,6 +1,5 @@
 // The day table of a Hebrew year: one slot per day from 1 Tishri (slot 1) to
-// the last day of Elul, each with its Hebrew date and the code of what the
-// day shows (events.h; decode() reads it).
+// the last day of Elul, each with its Hebrew date and what the day shows.
 #pragma once
 
 #include <array>
@@ -17,7 +16,7 @@ inline constexpr int maxYearLength = 385;
 
 struct DaySlot {
     calendar::HebrewDate date;
-    std::int16_t eventCode = 0;
+    DayEvents events;
     std::int16_t sunsetDayNumber = 0;  // sun-table day number, filled by the candle-time code
     friend bool operator==(const DaySlot&, const DaySlot&) = default;
 };

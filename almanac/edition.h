@@ -9,7 +9,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,46 +19,45 @@
 
 namespace almanac {
 
-// One stored month row of festival codes: entry j is day j of the month
-// (index 0 unused). Days not listed are 0.
-using EventRow = std::array<std::int16_t, 31>;
+// One stored month row of what the days show: entry j is day j of the month
+// (index 0 unused). Days not listed show nothing.
+using EventRow = std::array<DayEvents, 31>;
 
 struct DayEntry {
     int day;
-    std::int16_t code;
+    DayEvents events;
 };
 
-// Builds a row from its non-zero entries:
-// eventRow({{1, code(Event::roshChodesh)}, {15, code(Event::tuBishvat)}}).
+// Builds a row from the days that show something:
+// eventRow({{1, {Event::roshChodesh}}, {15, {Event::tuBishvat}}}).
 template <std::size_t N>
 constexpr EventRow eventRow(const DayEntry (&entries)[N]) {
     EventRow row{};
-    for (const DayEntry& entry : entries) row[static_cast<std::size_t>(entry.day)] = entry.code;
+    for (const DayEntry& entry : entries) row[static_cast<std::size_t>(entry.day)] = entry.events;
     return row;
 }
 
-// A code that is not shown before a civil year (a national day before its
-// first year).
+// A one-name day that is not shown before a civil year (a national day
+// before its first year).
 struct FirstShown {
-    std::int16_t code;
+    Event event;
     int firstCivilYear;
 };
 
-// A move of a day off its weekday. When the day's own code is `code`, it falls
-// on `weekday` and the Hebrew year is at least `firstHebrewYear`, each store
-// writes a code relative to the day: offset 0 is the day itself, -1 the day
-// before (already placed and now overwritten), and +1 the next day, which is
-// then taken at once with that code (its own row entry is dropped).
-struct SlotStore {
-    int offset;
-    std::int16_t code;
-};
+// A move of a day off its weekday. When a day shows `day`, falls on `weekday`
+// and the Hebrew year is at least `firstHebrewYear`, the day itself shows
+// `sameDay` instead, each day before it that the move names is overwritten
+// with what the move gives it, and `nextDay`, when given, is shown on the
+// next day, which is then taken at once (its own row entry is dropped).
 struct DayMove {
-    std::int16_t code;
-    calendar::Weekday weekday;
-    int firstHebrewYear;
-    std::array<SlotStore, 4> stores;
-    int storeCount;
+    DayEvents day{};
+    calendar::Weekday weekday{};
+    int firstHebrewYear = 0;
+    std::optional<DayEvents> threeDaysBefore{};
+    std::optional<DayEvents> twoDaysBefore{};
+    std::optional<DayEvents> dayBefore{};
+    DayEvents sameDay{};
+    std::optional<DayEvents> nextDay{};
 };
 
 // Two lists of moves as one, for an edition that shares some with another.
@@ -111,16 +110,16 @@ struct Edition {
     std::span<const std::string_view> hebrewMonthNames;
     std::span<const std::string_view> civilMonthNames;  // 12, January first
 
-    // Rows 1..13 of festival codes (index 0 holds row 1).
+    // Rows 1..13 of what the days show (index 0 holds row 1).
     std::span<const EventRow> eventRows;
     // One portion row per year type 1..14 (index 0 unused).
-    std::span<const std::span<const std::int16_t>> portionRows;
+    std::span<const std::span<const PortionReading>> portionRows;
 
     // Placement rules.
     std::span<const FirstShown> firstShown;
     std::span<const DayMove> dayMoves;
 
-    // A Sabbath whose code has one of these first names is a festival Sabbath:
+    // A Sabbath whose first name is one of these is a festival Sabbath:
     // its portion entry is skipped and the festival shown instead.
     std::span<const Event> festivalFirstNames;
     JoinedPortions joinedPortions;
@@ -145,14 +144,14 @@ struct Edition {
 // Whether the edition has a name for every identity its rows and moves place.
 constexpr bool namesEveryPlacedEvent(const EventNameTable& names, std::span<const EventRow> rows,
                                      std::span<const DayMove> moves) {
+    const auto named = [&](const std::optional<DayEvents>& events) { return !events || namesOf(names, *events); };
     for (const EventRow& row : rows)
-        for (const std::int16_t dayCode : row)
-            if (!namesOf(names, dayCode)) return false;
-    for (const DayMove& move : moves) {
-        if (!namesOf(names, move.code)) return false;
-        for (int i = 0; i < move.storeCount; ++i)
-            if (!namesOf(names, move.stores[static_cast<std::size_t>(i)].code)) return false;
-    }
+        for (const DayEvents& events : row)
+            if (!namesOf(names, events)) return false;
+    for (const DayMove& move : moves)
+        if (!namesOf(names, move.day) || !named(move.threeDaysBefore) || !named(move.twoDaysBefore) ||
+            !named(move.dayBefore) || !namesOf(names, move.sameDay) || !named(move.nextDay))
+            return false;
     return true;
 }
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "almanac/day_table.h"
 #include "almanac/edition.h"
+#include "almanac/portions.h"
 
 namespace almanac::english {
 
@@ -44,58 +44,63 @@ inline constexpr EventNameTable EventNames = eventNames({
     {independenceDay, "YOM HATZMA'UT"},
 });
 
-// Codes of the days that the rules below move.
-inline constexpr std::int16_t fastOfGedalya = code(fastOf, gedalya);
-inline constexpr std::int16_t fastOfTevet = code(fastOf, tevet);
-inline constexpr std::int16_t fastOfEsther = code(fastOf, esther);
-inline constexpr std::int16_t fastOfTammuz = code(fastOf, tammuz);
-inline constexpr std::int16_t tishaBavCode = code(tishaBav);
-inline constexpr std::int16_t echaNightSabbath = sabbathFlag + code(echaNight);
-inline constexpr std::int16_t independenceDayCode = code(independenceDay);
+// The days that the rules below move.
+inline constexpr DayEvents fastOfGedalya{fastOf, gedalya};
+inline constexpr DayEvents fastOfTevet{fastOf, tevet};
+inline constexpr DayEvents fastOfEsther{fastOf, esther};
+inline constexpr DayEvents fastOfTammuz{fastOf, tammuz};
+inline constexpr DayEvents ninthOfAv{tishaBav};
+inline constexpr DayEvents independence{independenceDay};
 inline constexpr int independenceFirstYear = 1949;
 // From this year on, 5 Iyar on a Monday is kept on Tuesday 6 Iyar.
 inline constexpr int independenceMondayMoveFrom = 5764;
 
 inline constexpr std::array<EventRow, 13> EventRows{
     // 1 Tishri
-    eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur, yizkor)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(sukkot)}, {17, code(holHamoed)}, {18, code(holHamoed)},
-              {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, yizkor)}, {23, code(simchatTorah)}, {30, code(roshChodesh)}}),
-    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),                         // 2 Cheshvan
-    eventRow({{1, code(roshChodesh)}, {24, code(eveOf, chanukah)}, {25, code(chanukah)}, {30, code(roshChodesh)}}),    // 3 Kislev
-    eventRow({{1, code(roshChodesh)}, {10, code(fastOf, tevet)}}),                        // 4 Tevet
-    eventRow({{1, code(roshChodesh)}, {15, code(tuBishvat)}, {30, code(roshChodesh)}}),               // 5 Shvat
-    eventRow({{1, code(roshChodesh)}, {13, code(fastOf, esther)}, {14, code(purim)}}),              // 6 Adar (29 days)
-    eventRow({{1, code(roshChodesh)}, {30, code(roshChodesh)}}),                         // 7 Adar 1 (30 days)
+    eventRow({{1, {roshHashana}}, {2, {roshHashana}}, {3, {fastOf, gedalya}}, {9, {kolNidre}}, {10, {yomKippur, yizkor}}, {14, {eveOf, sukkot}}, {15, {sukkot}}, {16, {sukkot}}, {17, {holHamoed}}, {18, {holHamoed}},
+              {19, {holHamoed}}, {20, {holHamoed}}, {21, {hoshanaRaba}}, {22, {shminiAtzeret, yizkor}}, {23, {simchatTorah}}, {30, {roshChodesh}}}),
+    eventRow({{1, {roshChodesh}}, {30, {roshChodesh}}}),                         // 2 Cheshvan
+    eventRow({{1, {roshChodesh}}, {24, {eveOf, chanukah}}, {25, {chanukah}}, {30, {roshChodesh}}}),    // 3 Kislev
+    eventRow({{1, {roshChodesh}}, {10, {fastOf, tevet}}}),                        // 4 Tevet
+    eventRow({{1, {roshChodesh}}, {15, {tuBishvat}}, {30, {roshChodesh}}}),               // 5 Shvat
+    eventRow({{1, {roshChodesh}}, {13, {fastOf, esther}}, {14, {purim}}}),              // 6 Adar (29 days)
+    eventRow({{1, {roshChodesh}}, {30, {roshChodesh}}}),                         // 7 Adar 1 (30 days)
     // 8 Nisan
-    eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(pesach)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(pesach)}, {22, code(pesach, yizkor)},
-              {30, code(roshChodesh)}}),
-    eventRow({{1, code(roshChodesh)}, {5, code(independenceDay)}, {18, code(lagBaomer)}}),                // 9 Iyar
-    eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {7, code(shavuot, yizkor)}, {30, code(roshChodesh)}}),  // 10 Sivan
-    eventRow({{1, code(roshChodesh)}, {17, code(fastOf, tammuz)}}),                        // 11 Tammuz
-    eventRow({{1, code(roshChodesh)}, {8, code(echaNight)}, {9, code(tishaBav)}, {30, code(roshChodesh)}}),       // 12 Av
-    eventRow({{1, code(roshChodesh)}, {29, code(eveOf, roshHashana)}}),                        // 13 Elul
+    eventRow({{1, {roshChodesh}}, {14, {firstSeder}}, {15, {pesach}}, {16, {pesach}}, {17, {holHamoed}}, {18, {holHamoed}}, {19, {holHamoed}}, {20, {holHamoed}}, {21, {pesach}}, {22, {pesach, yizkor}},
+              {30, {roshChodesh}}}),
+    eventRow({{1, {roshChodesh}}, {5, {independenceDay}}, {18, {lagBaomer}}}),                // 9 Iyar
+    eventRow({{1, {roshChodesh}}, {5, {eveOf, shavuot}}, {6, {shavuot}}, {7, {shavuot, yizkor}}, {30, {roshChodesh}}}),  // 10 Sivan
+    eventRow({{1, {roshChodesh}}, {17, {fastOf, tammuz}}}),                        // 11 Tammuz
+    eventRow({{1, {roshChodesh}}, {8, {echaNight}}, {9, {tishaBav}}, {30, {roshChodesh}}}),       // 12 Av
+    eventRow({{1, {roshChodesh}}, {29, {eveOf, roshHashana}}}),                        // 13 Elul
 };
 
-inline constexpr std::array<FirstShown, 1> FirstShownCodes{{{independenceDayCode, independenceFirstYear}}};
+inline constexpr std::array<FirstShown, 1> FirstShownEvents{{{independenceDay, independenceFirstYear}}};
+
+// A fast off the Sabbath to the Sunday after it.
+constexpr DayMove toSunday(const DayEvents& fast) {
+    return {.day = fast, .weekday = calendar::sabbath, .nextDay = fast};
+}
 
 // The fasts off the Sabbath to Sunday; Tisha B'Av leaves the Sabbath with
 // "ECHA NIGHT" and takes it from the Friday. The Israel edition moves them
 // the same way.
 inline constexpr std::array<DayMove, 4> FastMoves{{
-    {fastOfGedalya, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfGedalya}}}, 2},
-    {fastOfTevet, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTevet}}}, 2},
-    {fastOfTammuz, calendar::sabbath, 0, {{{0, sabbathFlag}, {1, fastOfTammuz}}}, 2},
-    {tishaBavCode, calendar::sabbath, 0, {{{0, echaNightSabbath}, {-1, 0}, {1, tishaBavCode}}}, 3},
+    toSunday(fastOfGedalya),
+    toSunday(fastOfTevet),
+    toSunday(fastOfTammuz),
+    {.day = ninthOfAv, .weekday = calendar::sabbath, .dayBefore = nothing, .sameDay = {echaNight}, .nextDay = ninthOfAv},
 }};
 
 inline constexpr std::array<DayMove, 8> DayMoves = joinMoves(std::array<DayMove, 4>{{
     // Independence Day off Friday and the Sabbath to the Thursday before.
-    {independenceDayCode, calendar::friday, 0, {{{-1, independenceDayCode}, {0, 0}}}, 2},
-    {independenceDayCode, calendar::sabbath, 0, {{{-2, independenceDayCode}, {0, sabbathFlag}}}, 2},
+    {.day = independence, .weekday = calendar::friday, .dayBefore = independence},
+    {.day = independence, .weekday = calendar::sabbath, .twoDaysBefore = independence},
     // Off Monday to Tuesday, as the law has it since 5764.
-    {independenceDayCode, calendar::monday, independenceMondayMoveFrom, {{{0, 0}, {1, independenceDayCode}}}, 2},
+    {.day = independence, .weekday = calendar::monday, .firstHebrewYear = independenceMondayMoveFrom,
+     .nextDay = independence},
     // The Fast of Esther off the Sabbath to Thursday.
-    {fastOfEsther, calendar::sabbath, 0, {{{-2, fastOfEsther}, {0, sabbathFlag}}}, 2},
+    {.day = fastOfEsther, .weekday = calendar::sabbath, .twoDaysBefore = fastOfEsther},
 }}, FastMoves);
 
 inline constexpr std::array<std::string_view, 54> PortionNames{
@@ -111,74 +116,122 @@ inline constexpr std::array<std::string_view, 54> PortionNames{
 inline constexpr std::array<std::string_view, 8> SpecialSabbathNames{
     "", "SHUVAH", "SHIRAH", "SHKALIM", "ZACHOR", "PARAH", "HACHODESH", "HAGADOL"};
 
-// Portion rows by year type: mod 100 the portion, hundreds the special
-// Sabbath, thousands a portion read with the next; 0 a festival Sabbath.
-inline constexpr std::int16_t PortionRow1[] = {
-    153, 1,  0,  2,  3,    4,  5,    6,   7,  8,    9,    10, 11,   12, 13, 14, 15,
-    16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,    27, 1028, 1030, 32, 1033, 35,
-    36,  37, 38, 39, 40,   41, 42,   1043, 45, 46,   47,   48, 49,   50, 51, 1052};
-inline constexpr std::int16_t PortionRow2[] = {
-    0,  101, 0,  0,  2,  3,   4,  5,   6,    7,  8,   9,  10,   11,   12, 13,   14,
-    15, 16,  217, 18, 319, 420, 21, 522, 1623, 25, 726, 0,  27,   1028, 1030, 32, 1033,
-    35, 36,  37, 38, 39, 40,  41, 42,  1043, 45, 46,  47, 48,   49,   50, 51,   52};
-inline constexpr std::int16_t PortionRow3[] = {
-    153, 1,  0,  2,   3,  4,   5,   6,    7,  8,   9,  10, 11,   12,   13, 14,   15,
-    16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,  27, 1028, 1030, 32, 1033, 35,
-    0,   36, 37, 38,  39, 1040, 42, 1043, 45, 46,  47, 48, 49,   50,   51, 1052};
-inline constexpr std::int16_t PortionRow4[] = {
-    101, 0,  0,  2,   3,  4,   5,  6,    7,   8,   9,  10, 11,   12,   13, 14, 15,
-    16,  217, 18, 319, 20, 421, 22, 1523, 625, 726, 0,  0,  27,   1028, 1030, 32, 1033,
-    35,  36, 37, 38,  39, 40,  41, 42,   1043, 45, 46, 47, 48,   49,   50, 51, 52};
-inline constexpr std::int16_t PortionRow5[] = {
-    153, 1,  0,  2,   3,  4,   5,   6,    7,  8,   9,  10, 11,   12,   13, 14,   15,
-    16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,  27, 1028, 1030, 32, 1033, 35,
-    0,   36, 37, 38,  39, 1040, 42, 1043, 45, 46,  47, 48, 49,   50,   51, 1052};
-inline constexpr std::int16_t PortionRow6[] = {
-    101, 0,  0,  2,  3,  4,   5,   6,   7,   8,  9,   10, 11, 12,   13,   14, 15,
-    16,  217, 18, 19, 320, 421, 22, 523, 624, 25, 726, 0,  27, 1028, 1030, 32, 1033,
-    35,  36, 37, 38, 39, 40,  41,  42,  1043, 45, 46, 47, 48, 49,   50,   51, 52};
-inline constexpr std::int16_t PortionRow7[] = {
-    0,  101, 0,  0,  2,   3,  4,   5,   6,    7,  8,   9,  10,   11,   12, 13,   14,
-    15, 16,  217, 18, 319, 20, 421, 522, 1623, 25, 726, 0,  27,   1028, 1030, 32, 1033,
-    35, 36,  37, 38, 39,  40, 41,  42,  1043, 45, 46,  47, 48,   49,   50, 51,   1052};
-inline constexpr std::int16_t PortionRow8[] = {
-    153, 1,  0,  2,  3,  4,  5,  6,   7,  8,   9,   10,  11, 12,  13, 14, 15, 16,
-    217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0,  30, 31, 32, 33,
-    34,  35, 0,  36, 37, 38, 39, 1040, 42, 1043, 45, 46, 47, 48, 49, 50, 51, 1052};
-inline constexpr std::int16_t PortionRow9[] = {
-    101, 0,  0,  2,  3,  4,  5,  6,  7,   8,   9,  10,  11,  12, 13,  14, 15, 16, 217,
-    18,  19, 20, 21, 22, 23, 324, 425, 26, 527, 628, 29, 730, 0,  31, 32, 33, 34, 35,
-    36,  37, 38, 39, 40, 41, 42, 43,  44, 45,  46,  47, 48,  49, 50,  51, 52};
-inline constexpr std::int16_t PortionRow10[] = {
-    0,  101, 0,  0,  2,  3,  4,   5,  6,   7,   8,   9,  10,  11, 12, 13, 14, 15, 16,
-    217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0,  30, 31, 32, 33, 34,
-    35, 36,  37, 38, 39, 40, 41,  42, 1043, 45, 46, 47, 48,  49, 50, 51, 1052};
-inline constexpr std::int16_t PortionRow11[] = {
-    153, 1,  0,  2,  3,  4,  5,   6,  7,   8,  9,   10,  11,  12, 13, 14, 15, 16, 217,
-    18,  19, 20, 21, 22, 323, 24, 425, 26, 527, 628, 729, 0,  0,  30, 31, 32, 33, 34,
-    35,  36, 37, 38, 39, 40,  41, 42, 1043, 45, 46,  47, 48,  49, 50, 51, 52};
-// Rows 11 and 12 are the same: both years run from Monday or Tuesday to Saturday.
-inline constexpr std::span<const std::int16_t> PortionRow12 = PortionRow11;
-inline constexpr std::int16_t PortionRow13[] = {
-    101, 0,  0,  2,  3,  4,  5,  6,  7,   8,  9,   10,  11,  12, 13,  14, 15, 16, 217,
-    18,  19, 20, 21, 22, 23, 324, 25, 426, 527, 628, 29, 730, 0,  31, 32, 33, 34, 35,
-    36,  37, 38, 39, 40, 41, 42, 43, 44,  45, 46,  47,  48,  49, 50,  51, 1052};
-inline constexpr std::int16_t PortionRow14[] = {
-    0,  101, 0,  0,  2,  3,  4,   5,  6,   7,   8,   9,  10,  11, 12, 13, 14, 15, 16,
-    217, 18, 19, 20, 21, 22, 323, 24, 425, 526, 627, 28, 729, 0,  30, 31, 32, 33, 34,
-    35, 0,   36, 37, 38, 39, 1040, 42, 1043, 45, 46, 47, 48, 49, 50, 51, 1052};
+// Portion rows by year type, one reading per Sabbath of the year: the
+// portion, doubled() when read with the next one, on() a special Sabbath,
+// festivalSabbath where the festival is read instead.
+namespace portion_rows {
 
-inline constexpr std::array<std::span<const std::int16_t>, 15> PortionRows{
-    std::span<const std::int16_t>{}, PortionRow1, PortionRow2, PortionRow3, PortionRow4, PortionRow5,
-    PortionRow6, PortionRow7, PortionRow8, PortionRow9, PortionRow10, PortionRow11, PortionRow12,
-    PortionRow13, PortionRow14};
+using enum Portion;
+using enum SpecialSabbath;
+
+inline constexpr PortionReading PortionRow1[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa), on(hachodesh, doubled(vayakhel)),
+    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
+    bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, doubled(matot), dvarim, vaetchanan, ekev,
+    reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow2[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, on(shkalim, mishpatim), on(zachor, trumah), tetzave, on(parah, kiTisa),
+    on(hachodesh, doubled(vayakhel)), vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria),
+    doubled(achare), emor, doubled(behar), bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+inline constexpr PortionReading PortionRow3[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa), on(hachodesh, doubled(vayakhel)),
+    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
+    bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach, doubled(chukat), pinchas, doubled(matot), dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow4[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    on(shkalim, mishpatim), trumah, on(zachor, tetzave), kiTisa, on(parah, doubled(vayakhel)),
+    on(hachodesh, vayikra), on(hagadol, tzav), festivalSabbath, festivalSabbath, shmini, doubled(tazria),
+    doubled(achare), emor, doubled(behar), bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+// Rows 3 and 5 are the same: both common years begin on Monday or Tuesday and
+// have Passover on Thursday.
+inline constexpr std::span<const PortionReading> PortionRow5 = PortionRow3;
+inline constexpr PortionReading PortionRow6[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    mishpatim, on(shkalim, trumah), on(zachor, tetzave), kiTisa, on(parah, vayakhel), on(hachodesh, pekudei),
+    vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria), doubled(achare), emor, doubled(behar),
+    bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, doubled(matot), dvarim, vaetchanan, ekev,
+    reeh, shoftim, kiTetze, kiTavo, nitzavim};
+inline constexpr PortionReading PortionRow7[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, on(shkalim, mishpatim), trumah, on(zachor, tetzave), on(parah, kiTisa),
+    on(hachodesh, doubled(vayakhel)), vayikra, on(hagadol, tzav), festivalSabbath, shmini, doubled(tazria),
+    doubled(achare), emor, doubled(behar), bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow8[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro, mishpatim,
+    trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei, on(zachor, vayikra), on(parah, tzav),
+    on(hachodesh, shmini), tazria, on(hagadol, metzora), festivalSabbath, achare, kedoshim, emor, behar, bechukotai,
+    bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach, doubled(chukat), pinchas, doubled(matot), dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow9[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    mishpatim, trumah, tetzave, kiTisa, vayakhel, on(shkalim, pekudei), on(zachor, vayikra), tzav,
+    on(parah, shmini), on(hachodesh, tazria), metzora, on(hagadol, achare), festivalSabbath, kedoshim, emor, behar,
+    bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, matot, massei, dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+inline constexpr PortionReading PortionRow10[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, mishpatim, trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei,
+    on(zachor, vayikra), on(parah, tzav), on(hachodesh, shmini), tazria, on(hagadol, metzora), festivalSabbath,
+    achare, kedoshim, emor, behar, bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas,
+    doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow11[] = {
+    on(shuvah, vayelech), haazinu, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze,
+    vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro, mishpatim,
+    trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei, on(zachor, vayikra), tzav, on(parah, shmini),
+    on(hachodesh, tazria), on(hagadol, metzora), festivalSabbath, festivalSabbath, achare, kedoshim, emor, behar,
+    bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, doubled(matot), dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, nitzavim};
+// Rows 11 and 12 are the same: both years run from Monday or Tuesday to Saturday.
+inline constexpr std::span<const PortionReading> PortionRow12 = PortionRow11;
+inline constexpr PortionReading PortionRow13[] = {
+    on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera, chayeSarah, toldot,
+    vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo, on(shirah, beshalach), yitro,
+    mishpatim, trumah, tetzave, kiTisa, vayakhel, on(shkalim, pekudei), vayikra, on(zachor, tzav),
+    on(parah, shmini), on(hachodesh, tazria), metzora, on(hagadol, achare), festivalSabbath, kedoshim, emor, behar,
+    bechukotai, bamidbar, naso, behaalotcha, shlach, korach, chukat, balak, pinchas, matot, massei, dvarim,
+    vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo, doubled(nitzavim)};
+inline constexpr PortionReading PortionRow14[] = {
+    festivalSabbath, on(shuvah, haazinu), festivalSabbath, festivalSabbath, breshit, noah, lechLecha, vayera,
+    chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz, vayigash, vayechi, shmot, vaera, bo,
+    on(shirah, beshalach), yitro, mishpatim, trumah, tetzave, kiTisa, on(shkalim, vayakhel), pekudei,
+    on(zachor, vayikra), on(parah, tzav), on(hachodesh, shmini), tazria, on(hagadol, metzora), festivalSabbath,
+    achare, kedoshim, emor, behar, bechukotai, bamidbar, festivalSabbath, naso, behaalotcha, shlach, korach,
+    doubled(chukat), pinchas, doubled(matot), dvarim, vaetchanan, ekev, reeh, shoftim, kiTetze, kiTavo,
+    doubled(nitzavim)};
+
+}  // namespace portion_rows
+
+inline constexpr std::array<std::span<const PortionReading>, 15> PortionRows = [] {
+    using namespace portion_rows;
+    return std::array<std::span<const PortionReading>, 15>{
+        std::span<const PortionReading>{}, PortionRow1, PortionRow2, PortionRow3, PortionRow4, PortionRow5,
+        PortionRow6, PortionRow7, PortionRow8, PortionRow9, PortionRow10, PortionRow11, PortionRow12,
+        PortionRow13, PortionRow14};
+}();
 
 static_assert(namesEveryPlacedEvent(EventNames, EventRows, DayMoves));
+static_assert(PortionNames.size() == portionCount);
 
 inline constexpr Event CandleLightingEvents[] = {kolNidre, hoshanaRaba, firstSeder};
 inline constexpr Event HavdalaEvents[] = {roshHashana, yomKippur, sukkot, simchatTorah, pesach, shavuot};
 inline constexpr Event CandleLightingFirstNames[] = {eveOf};
-inline constexpr DayEvents NoCandleLightingDays[] = {decode(code(eveOf, chanukah))};
+inline constexpr DayEvents NoCandleLightingDays[] = {{eveOf, chanukah}};
 inline constexpr Event HavdalaFirstNames[] = {yomKippur, shminiAtzeret, pesach, shavuot};
 
 // In the order of calendar::HebrewMonth.
@@ -211,7 +264,7 @@ inline constexpr Edition edition{
     .civilMonthNames = CivilMonthNames,
     .eventRows = EventRows,
     .portionRows = PortionRows,
-    .firstShown = FirstShownCodes,
+    .firstShown = FirstShownEvents,
     .dayMoves = DayMoves,
     .festivalFirstNames = festivalsOverSabbath,
     .joinedPortions = JoinedPortions::ampersandTwoLines,

@@ -1,12 +1,11 @@
-// What a day of the almanac can show: one list of event identities for every
-// edition. An edition names the identities it uses (its own words, in its own
-// code page) and places them in its rows; an edition differs from another by
-// these tables, never by giving a number another meaning.
+// What a day of the almanac can show: one list of event identities, one of
+// weekly portions and one of special Sabbaths for every edition. An edition
+// names the identities it uses (its own words, in its own code page) and
+// places them in its rows; an edition differs from another by these tables,
+// never by giving a number another meaning.
 //
-// The edition tables write a day compactly as a code built from identities:
-// 0 for nothing, the identity's number for one name, 100 * first + second for
-// two names ("FAST OF" + "GEDALYA"), and sabbathFlag more on a Sabbath.
-// decode() turns a code into the DayEvents that everything else reads.
+// The edition tables write a day as the names it shows: {roshHashana} for one
+// name, {fastOf, gedalya} for two ("FAST OF" + "GEDALYA"), {} for nothing.
 #pragma once
 
 #include <array>
@@ -52,18 +51,10 @@ enum class Event : std::int16_t {
 };
 
 inline constexpr std::size_t eventCount = static_cast<std::size_t>(Event::jerusalemDay) + 1;
-static_assert(eventCount <= 100, "a two-name code keeps the second name in its last two digits");
 
-inline constexpr std::int16_t sabbathFlag = 10000;
-
-// The code of a day with one name or with two.
-constexpr std::int16_t code(Event event) { return static_cast<std::int16_t>(event); }
-constexpr std::int16_t code(Event first, Event second) {
-    return static_cast<std::int16_t>(100 * code(first) + code(second));
-}
-
-// What a day shows, decoded from its code: up to two names, in the order
-// they are shown, and whether the day is a Sabbath.
+// What a day shows: up to two names, in the order they are shown, and whether
+// the day is a Sabbath. The edition tables leave `sabbath` false: the day
+// table sets it from the day's weekday.
 struct DayEvents {
     Event first = Event::none;
     Event second = Event::none;
@@ -75,18 +66,58 @@ struct DayEvents {
     friend constexpr bool operator==(const DayEvents&, const DayEvents&) = default;
 };
 
-constexpr DayEvents decode(int dayCode) {
-    const int own = dayCode % sabbathFlag;
-    const bool twoNames = own >= 100;
-    return {static_cast<Event>(twoNames ? own / 100 : own), static_cast<Event>(twoNames ? own % 100 : 0),
-            dayCode >= sabbathFlag};
-}
+// A day that shows nothing.
+inline constexpr DayEvents nothing{};
 
 // The festivals whose Sabbath reads no weekly portion in every edition: the
 // festival is shown instead.
 inline constexpr std::array<Event, 8> festivalsOverSabbath{
     Event::roshHashana,   Event::yomKippur,    Event::sukkot, Event::holHamoed,
     Event::shminiAtzeret, Event::simchatTorah, Event::pesach, Event::shavuot};
+
+// The weekly portions, Haazinu first, then Breshit to Vayelech: an edition's
+// table of portion names follows this order, its entry 0 an empty name.
+enum class Portion : std::uint8_t {
+    none, haazinu, breshit, noah, lechLecha, vayera, chayeSarah, toldot, vayetze, vayishlach, vayeshev, miketz,
+    vayigash, vayechi, shmot, vaera, bo, beshalach, yitro, mishpatim, trumah, tetzave, kiTisa, vayakhel,
+    pekudei, vayikra, tzav, shmini, tazria, metzora, achare, kedoshim, emor, behar, bechukotai, bamidbar, naso,
+    behaalotcha, shlach, korach, chukat, balak, pinchas, matot, massei, dvarim, vaetchanan, ekev, reeh, shoftim,
+    kiTetze, kiTavo, nitzavim, vayelech,
+};
+inline constexpr std::size_t portionCount = static_cast<std::size_t>(Portion::vayelech) + 1;
+// The portion read after this one.
+constexpr Portion next(Portion portion) { return static_cast<Portion>(static_cast<int>(portion) + 1); }
+
+// The special Sabbaths, in the order of an edition's table of their names
+// (an edition without Chazon and Nachamu ends its table before them).
+enum class SpecialSabbath : std::uint8_t {
+    ordinary,  // not a special Sabbath
+    shuvah, shirah, shkalim, zachor, parah, hachodesh, hagadol, chazon, nachamu,
+};
+
+// What a Sabbath reads: a portion, alone or with the next one, and the
+// special Sabbath it is. A portion alone converts, so that a row of readings
+// is written as {haazinu, doubled(tazria), on(shuvah, vayelech), ...}.
+struct PortionReading {
+    Portion portion = Portion::none;
+    bool joinedWithNext = false;
+    SpecialSabbath specialSabbath = SpecialSabbath::ordinary;
+
+    constexpr PortionReading() = default;
+    constexpr PortionReading(Portion read, bool joined = false, SpecialSabbath special = SpecialSabbath::ordinary)
+        : portion(read), joinedWithNext(joined), specialSabbath(special) {}
+    friend constexpr bool operator==(const PortionReading&, const PortionReading&) = default;
+};
+
+// The entry of a Sabbath whose festival is read instead of the portion.
+inline constexpr PortionReading festivalSabbath{};
+// A portion read with the next one ("TAZRIA &" + "METZORA").
+constexpr PortionReading doubled(Portion first) { return {first, true}; }
+// A reading on a special Sabbath.
+constexpr PortionReading on(SpecialSabbath sabbath, PortionReading reading) {
+    reading.specialSabbath = sabbath;
+    return reading;
+}
 
 // An edition's names of the identities, indexed by identity; identities the
 // edition does not use stay empty.
@@ -104,10 +135,9 @@ constexpr EventNameTable eventNames(const EventName (&names)[N]) {
     return table;
 }
 
-// Whether a day code (with or without the Sabbath flag) names only identities
-// the edition has a name for.
-constexpr bool namesOf(const EventNameTable& names, int dayCode) {
-    const DayEvents events = decode(dayCode);
+// Whether a day names only identities the edition has a name for, and a
+// second name only after a first.
+constexpr bool namesOf(const EventNameTable& names, const DayEvents& events) {
     const auto named = [&](Event event) {
         const auto identity = static_cast<std::size_t>(event);
         return event == Event::none || (identity < eventCount && !names[identity].empty());

@@ -9,16 +9,16 @@ PortionList loadPortionRow(int yearType, const Edition& edition) {
 }
 
 ReadingTexts readingTexts(const PortionReading& reading, const Edition& edition) {
-    const auto name = [&](int index) { return std::string(edition.portionNames[static_cast<std::size_t>(index)]); };
+    const auto name = [&](Portion portion) { return std::string(edition.portionNames[static_cast<std::size_t>(portion)]); };
     ReadingTexts texts;
-    const int portion = reading.portion;
+    const Portion portion = reading.portion;
     if (!reading.joinedWithNext)
         texts.portion = {name(portion)};
     else if (edition.joinedPortions == JoinedPortions::ampersandTwoLines)
-        texts.portion = {name(portion) + " &", name(portion + 1)};
+        texts.portion = {name(portion) + " &", name(next(portion))};
     else
-        texts.portion = {name(portion + 1) + "-" + name(portion)};
-    if (reading.specialSabbath != 0)
+        texts.portion = {name(next(portion)) + "-" + name(portion)};
+    if (reading.specialSabbath != SpecialSabbath::ordinary)
         texts.special = std::string(edition.specialSabbathOpen) +
                         std::string(edition.specialSabbathNames[static_cast<std::size_t>(reading.specialSabbath)]) +
                         std::string(edition.specialSabbathClose);

@@ -1,13 +1,7 @@
 // The weekly portions of a year: the stored row of its year type, read one
-// entry per Sabbath by the portion counter.
-//
-// A stored entry is 1000 * joined + 100 * special + portion: the last two
-// digits name the portion, the hundreds digit the special Sabbath, and a
-// thousands digit of 1 joins the portion with the next one. 0 is a festival
-// Sabbath. readingOf() decodes an entry.
+// reading per Sabbath by the portion counter (events.h has the readings).
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,13 +12,14 @@
 namespace almanac {
 
 struct PortionList {
-    std::span<const std::int16_t> row;
+    std::span<const PortionReading> row;
     int counter = 1;  // 1-based: the entry for the next Sabbath
 
     int count() const { return static_cast<int>(row.size()); }
-    // The entry at the counter, which then moves on; 0 past the end of the row.
-    int take() {
-        const int entry = counter <= count() ? row[static_cast<std::size_t>(counter - 1)] : 0;
+    // The entry at the counter, which then moves on; a festival Sabbath past
+    // the end of the row.
+    PortionReading take() {
+        const PortionReading entry = counter <= count() ? row[static_cast<std::size_t>(counter - 1)] : festivalSabbath;
         ++counter;
         return entry;
     }
@@ -32,21 +27,6 @@ struct PortionList {
 };
 
 PortionList loadPortionRow(int yearType, const Edition& edition);
-
-// What a Sabbath reads: a portion (an index into the edition's portion names,
-// whose 0 is an empty name), read alone or with the next one, and the special
-// Sabbath it is (an index into the special Sabbath names, 0 for none).
-struct PortionReading {
-    int portion = 0;
-    bool joinedWithNext = false;
-    int specialSabbath = 0;
-    friend constexpr bool operator==(const PortionReading&, const PortionReading&) = default;
-};
-
-constexpr PortionReading readingOf(int entry) { return {entry % 100, entry >= 1000, entry % 1000 / 100}; }
-constexpr std::int16_t entryOf(const PortionReading& reading) {
-    return static_cast<std::int16_t>((reading.joinedWithNext ? 1000 : 0) + 100 * reading.specialSabbath + reading.portion);
-}
 
 // The texts of a reading, in the edition's words and code page: the line or
 // lines of the portion ("TAZRIA &" and "METZORA", or one line with a dash)

@@ -82,7 +82,7 @@ private:
         std::string portion;
         for (const std::string& line : texts.portion) portion = portion.empty() ? wording_.text(line) : joined(portion, wording_.text(line));
         add(date, EventKind::portion, std::move(portion));
-        if (reading.specialSabbath != 0)
+        if (reading.specialSabbath != SpecialSabbath::ordinary)
             add(date, EventKind::specialSabbath,
                 std::string(wording_.specialSabbath) +
                     wording_.text(edition_.specialSabbathNames[static_cast<std::size_t>(reading.specialSabbath)]));

@@ -11,20 +11,19 @@ namespace {
 
 using almanac::DayMove;
 using almanac::FirstShown;
-using almanac::SlotStore;
+using almanac::nothing;
 
 using calendar::friday;
 using calendar::monday;
 using calendar::sunday;
-constexpr std::int16_t sabbathOnly = almanac::sabbathFlag;
 
 // Independence Day is first shown in the calendar of 1948 (its first
 // anniversary), Memorial Day and Holocaust Day from 1949, Jerusalem Day from 1967.
 constexpr std::array<FirstShown, 4> firstShown{{
-    {code(independenceDay), 1948},
-    {code(memorialDay), 1949},
-    {code(holocaustDay), 1949},
-    {code(jerusalemDay), 1967},
+    {independenceDay, 1948},
+    {memorialDay, 1949},
+    {holocaustDay, 1949},
+    {jerusalemDay, 1967},
 }};
 
 // The law moved Memorial Day and Independence Day off a Sunday evening start
@@ -33,23 +32,28 @@ constexpr std::array<FirstShown, 4> firstShown{{
 constexpr int mondayIndependenceLawYear = almanac::english::independenceMondayMoveFrom;
 constexpr int sundayHolocaustLawYear = 5757;
 
+using almanac::english::independence;
+constexpr almanac::DayEvents memorial{memorialDay};
+constexpr almanac::DayEvents holocaust{holocaustDay};
+constexpr almanac::DayEvents fastOfEsther{esther};
+
 // The moves that differ from the English edition's: the national days with
 // Memorial Day before them, Holocaust Day, and the Fast of Esther under its
 // own name. The fasts move as in the English edition.
 constexpr std::array<DayMove, 10> dayMoves = almanac::joinMoves(std::array<DayMove, 6>{{
     // Off the Friday: the national days a day earlier, the Friday empty.
-    {code(independenceDay), friday, 0, {{{-1, code(independenceDay)}, {-2, code(memorialDay)}, {0, 0}}}, 3},
-    {code(holocaustDay), friday, 0, {{{-1, code(holocaustDay)}, {0, 0}}}, 2},
+    {.day = independence, .weekday = friday, .twoDaysBefore = memorial, .dayBefore = independence},
+    {.day = holocaust, .weekday = friday, .dayBefore = holocaust},
     // Off the Sabbath: to Thursday, the Friday before emptied of Memorial Day.
-    {code(esther), calendar::sabbath, 0, {{{-2, code(esther)}, {0, sabbathOnly}}}, 2},
-    {code(independenceDay), calendar::sabbath, 0,
-     {{{-2, code(independenceDay)}, {-3, code(memorialDay)}, {-1, 0}, {0, sabbathOnly}}}, 4},
+    {.day = fastOfEsther, .weekday = calendar::sabbath, .twoDaysBefore = fastOfEsther},
+    {.day = independence, .weekday = calendar::sabbath, .threeDaysBefore = memorial,
+     .twoDaysBefore = independence, .dayBefore = nothing},
     // 5 Iyar on a Monday: Memorial Day on the Monday, Independence Day on
     // Tuesday 6 Iyar, Sunday 4 Iyar empty.
-    {code(independenceDay), monday, mondayIndependenceLawYear,
-     {{{-1, 0}, {0, code(memorialDay)}, {1, code(independenceDay)}}}, 3},
+    {.day = independence, .weekday = monday, .firstHebrewYear = mondayIndependenceLawYear, .dayBefore = nothing,
+     .sameDay = memorial, .nextDay = independence},
     // 27 Nisan on a Sunday: Holocaust Day on Monday 28 Nisan.
-    {code(holocaustDay), sunday, sundayHolocaustLawYear, {{{0, 0}, {1, code(holocaustDay)}}}, 2},
+    {.day = holocaust, .weekday = sunday, .firstHebrewYear = sundayHolocaustLawYear, .nextDay = holocaust},
 }}, almanac::english::FastMoves);
 
 // The festivals whose Sabbath shows the festival instead of the portion:
@@ -62,6 +66,7 @@ constexpr auto festivalFirstNames = [] {
 }();
 
 static_assert(almanac::namesEveryPlacedEvent(EventNames, EventRows, dayMoves));
+static_assert(PortionNames.size() == almanac::portionCount);
 
 // The time marks by the festivals of Israel: one festival day each at the
 // start of Sukkot, Pesach and Shavuot, Shmini Atzeret with Simchat Torah,

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -21,7 +20,6 @@ using namespace hebrew::literals;
 using almanac::eventRow;
 
 using enum almanac::Event;
-using almanac::code;
 
 // The names of the identities this edition shows.
 inline constexpr almanac::EventNameTable EventNames = almanac::eventNames({
@@ -65,11 +63,11 @@ inline constexpr almanac::EventNameTable EventNames = almanac::eventNames({
 // one day of Shavuot).
 inline constexpr std::array<almanac::EventRow, 13> EventRows = [] {
     std::array<almanac::EventRow, 13> rows = almanac::english::EventRows;
-    rows[0] = eventRow({{1, code(roshHashana)}, {2, code(roshHashana)}, {3, code(fastOf, gedalya)}, {9, code(kolNidre)}, {10, code(yomKippur)}, {14, code(eveOf, sukkot)}, {15, code(sukkot)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(hoshanaRaba)}, {22, code(shminiAtzeret, simchatTorah)}, {30, code(roshChodesh)}});  // Tishri
-    rows[5] = eventRow({{1, code(roshChodesh)}, {13, code(esther)}, {14, code(purim)}, {15, code(shushanPurim)}});  // Adar (29 days)
-    rows[7] = eventRow({{1, code(roshChodesh)}, {14, code(firstSeder)}, {15, code(pesach)}, {16, code(holHamoed)}, {17, code(holHamoed)}, {18, code(holHamoed)}, {19, code(holHamoed)}, {20, code(holHamoed)}, {21, code(seventhDayOfPesach)}, {27, code(holocaustDay)}, {30, code(roshChodesh)}});  // Nisan
-    rows[8] = eventRow({{1, code(roshChodesh)}, {4, code(memorialDay)}, {5, code(independenceDay)}, {18, code(lagBaomer)}, {28, code(jerusalemDay)}});  // Iyar
-    rows[9] = eventRow({{1, code(roshChodesh)}, {5, code(eveOf, shavuot)}, {6, code(shavuot)}, {30, code(roshChodesh)}});  // Sivan
+    rows[0] = eventRow({{1, {roshHashana}}, {2, {roshHashana}}, {3, {fastOf, gedalya}}, {9, {kolNidre}}, {10, {yomKippur}}, {14, {eveOf, sukkot}}, {15, {sukkot}}, {16, {holHamoed}}, {17, {holHamoed}}, {18, {holHamoed}}, {19, {holHamoed}}, {20, {holHamoed}}, {21, {hoshanaRaba}}, {22, {shminiAtzeret, simchatTorah}}, {30, {roshChodesh}}});  // Tishri
+    rows[5] = eventRow({{1, {roshChodesh}}, {13, {esther}}, {14, {purim}}, {15, {shushanPurim}}});  // Adar (29 days)
+    rows[7] = eventRow({{1, {roshChodesh}}, {14, {firstSeder}}, {15, {pesach}}, {16, {holHamoed}}, {17, {holHamoed}}, {18, {holHamoed}}, {19, {holHamoed}}, {20, {holHamoed}}, {21, {seventhDayOfPesach}}, {27, {holocaustDay}}, {30, {roshChodesh}}});  // Nisan
+    rows[8] = eventRow({{1, {roshChodesh}}, {4, {memorialDay}}, {5, {independenceDay}}, {18, {lagBaomer}}, {28, {jerusalemDay}}});  // Iyar
+    rows[9] = eventRow({{1, {roshChodesh}}, {5, {eveOf, shavuot}}, {6, {shavuot}}, {30, {roshChodesh}}});  // Sivan
     return rows;
 }();
 
@@ -104,10 +102,7 @@ inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
 // together, so that both schedules meet again.
 namespace portion_rows {
 
-inline constexpr int dvarim = 45;
-inline constexpr int vaetchanan = 46;
-inline constexpr int chazon = 8;   // special Sabbath names 8 and 9
-inline constexpr int nachamu = 9;
+using almanac::PortionReading;
 
 // Positions in the English row: its festival Sabbath that Israel reads as a
 // weekly Sabbath, and the joined pair Israel reads apart.
@@ -120,34 +115,35 @@ inline constexpr CatchUp noCatchUp{~std::size_t{0}, ~std::size_t{0}};
 // Evaluated at compile time, where a throw is an error: the dropped entry
 // must be a festival Sabbath before the pair, and the pair joined.
 template <std::size_t N>
-constexpr std::array<std::int16_t, N> fromEnglish(std::span<const std::int16_t, N> english, CatchUp catchUp = noCatchUp) {
+constexpr std::array<PortionReading, N> fromEnglish(std::span<const PortionReading, N> english,
+                                                    CatchUp catchUp = noCatchUp) {
     if (catchUp.festivalSabbath != noCatchUp.festivalSabbath &&
         (catchUp.festivalSabbath >= catchUp.joinedPair || catchUp.joinedPair >= N ||
-         english[catchUp.festivalSabbath] != 0 || !almanac::readingOf(english[catchUp.joinedPair]).joinedWithNext))
+         english[catchUp.festivalSabbath] != almanac::festivalSabbath || !english[catchUp.joinedPair].joinedWithNext))
         throw std::logic_error("not a festival Sabbath followed by a joined pair");
-    std::array<std::int16_t, N> row{};
+    std::array<PortionReading, N> row{};
     std::size_t out = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        almanac::PortionReading reading = almanac::readingOf(english[i]);
+        PortionReading reading = english[i];
         if (i == catchUp.festivalSabbath) continue;
         if (i == catchUp.joinedPair) {
-            row[out++] = almanac::entryOf({reading.portion, false, 0});
-            row[out++] = almanac::entryOf({reading.portion + 1, false, 0});
+            row[out++] = reading.portion;
+            row[out++] = almanac::next(reading.portion);
             continue;
         }
-        if (reading.portion == dvarim) reading.specialSabbath = chazon;
-        if (reading.portion == vaetchanan) reading.specialSabbath = nachamu;
-        row[out++] = almanac::entryOf(reading);
+        if (reading.portion == almanac::Portion::dvarim) reading.specialSabbath = almanac::SpecialSabbath::chazon;
+        if (reading.portion == almanac::Portion::vaetchanan) reading.specialSabbath = almanac::SpecialSabbath::nachamu;
+        row[out++] = reading;
     }
     return row;
 }
 
-namespace english = almanac::english;
+namespace english = almanac::english::portion_rows;
 inline constexpr auto portionRow1 = fromEnglish(std::span(english::PortionRow1));
 inline constexpr auto portionRow2 = fromEnglish(std::span(english::PortionRow2));
 inline constexpr auto portionRow3 = fromEnglish(std::span(english::PortionRow3), {34, 39});
 inline constexpr auto portionRow4 = fromEnglish(std::span(english::PortionRow4), {28, 33});
-inline constexpr auto portionRow5 = fromEnglish(std::span(english::PortionRow5), {34, 39});
+inline constexpr auto portionRow5 = portionRow3;
 inline constexpr auto portionRow6 = fromEnglish(std::span(english::PortionRow6));
 inline constexpr auto portionRow7 = fromEnglish(std::span(english::PortionRow7));
 inline constexpr auto portionRow8 = fromEnglish(std::span(english::PortionRow8), {38, 43});
@@ -160,8 +156,8 @@ inline constexpr auto portionRow14 = fromEnglish(std::span(english::PortionRow14
 
 }  // namespace portion_rows
 
-inline constexpr std::array<std::span<const std::int16_t>, 15> PortionRows{
-    std::span<const std::int16_t>{},
+inline constexpr std::array<std::span<const almanac::PortionReading>, 15> PortionRows{
+    std::span<const almanac::PortionReading>{},
     portion_rows::portionRow1,
     portion_rows::portionRow2,
     portion_rows::portionRow3,

@@ -42,40 +42,29 @@ PassoverStep passoverStep(int civilYear, int gregorianShift) {
     return step;
 }
 
-int lengthCodeOf(int distance, bool leap) {
+int yearLengthOf(int distance, bool leap) {
     switch (distance) {
     case 0:
-    case 7: return 80;
-    case 6: return 70;
-    case 5: return leap ? 60 : 50;
-    case 4: return 40;
-    default: return 30;
-    }
-}
-
-int yearLengthOf(int lengthCode) {
-    switch (lengthCode) {
-    case 30: return 353;
-    case 40: return 354;
-    case 50: return 355;
-    case 60: return 383;
-    case 70: return 384;
-    default: return 385;
+    case 7: return 385;
+    case 6: return 384;
+    case 5: return leap ? 383 : 355;
+    case 4: return 354;
+    default: return 353;
     }
 }
 
 bool isLeapRemainder(int remainder) { return remainder >= 12; }
 
-int yearTypeOf(int yearTypeCode) {
-    for (std::size_t i = 0; i < YearTypeTable.size(); ++i)
-        if (YearTypeTable[i] == yearTypeCode) return static_cast<int>(i) + 1;
+int yearTypeOf(const YearType& type) {
+    for (std::size_t i = 0; i < YearTypes.size(); ++i)
+        if (YearTypes[i] == type) return static_cast<int>(i) + 1;
     return 0;
 }
 
 RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday) {
     // March d or April d - 31 is followed 163 days later by September d - 21.
     const int septemberDay = passoverDay - 21;  // 5..35
-    const int weekday = (Weekday(passoverWeekday) + 2).number();
+    const Weekday weekday = Weekday(passoverWeekday) + 2;
     if (septemberDay > 30) return {10, septemberDay - 30, weekday};
     return {9, septemberDay, weekday};
 }
@@ -89,7 +78,7 @@ HebrewYear computeYear(int civilYear) {
     const RoshHashanaDate roshHashana = roshHashanaAfter(spring.day, spring.weekday);
     y.roshHashanaMonth = roshHashana.month;
     y.roshHashanaDay = roshHashana.day;
-    y.roshHashanaWeekday = Weekday(roshHashana.weekday);
+    y.roshHashanaWeekday = roshHashana.weekday;
     y.firstWeekday = y.roshHashanaWeekday + (1 - y.roshHashanaDay);
 
     const PassoverStep next = passoverStep(civilYear + 1);
@@ -98,11 +87,9 @@ HebrewYear computeYear(int civilYear) {
     y.leap = isLeapRemainder(next.remainder);
 
     const int distance = y.nextPassoverWeekday - y.passoverWeekday;  // the year's length modulo 7
-    y.lengthCode = lengthCodeOf(distance, y.leap);
-    y.yearLength = yearLengthOf(y.lengthCode);
-    y.monthCount = y.lengthCode >= 60 ? 13 : 12;
-    y.yearTypeCode = 100 * y.roshHashanaWeekday.number() + y.lengthCode + y.nextPassoverWeekday.number();
-    y.yearType = yearTypeOf(y.yearTypeCode);
+    y.yearLength = yearLengthOf(distance, y.leap);
+    y.monthCount = isLeapLength(y.yearLength) ? 13 : 12;
+    y.yearType = yearTypeOf({y.roshHashanaWeekday, y.yearLength, y.nextPassoverWeekday});
     return y;
 }
 

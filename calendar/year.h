@@ -45,6 +45,14 @@ inline constexpr Weekday thursday{5};
 inline constexpr Weekday friday{6};
 inline constexpr Weekday sabbath{7};
 
+// A civil (Gregorian) date.
+struct CivilDate {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;
+    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
 // A day of a civil year: its month 1..12 and its day.
 struct MonthDay {
     int month = 0;
@@ -80,9 +88,9 @@ PassoverStep passoverStep(int civilYear, int gregorianShift = julianToGregorian)
 // Rosh Hashana after a Passover: 163 days later (23 weeks and 2 days), in
 // September or October of the same civil year.
 struct RoshHashanaDate {
-    int month = 0;    // 9 or 10
-    int day = 0;      // 1..30
-    int weekday = 0;  // 1..7
+    int month = 0;  // 9 or 10
+    int day = 0;    // 1..30
+    Weekday weekday;
 };
 RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday);
 
@@ -96,24 +104,35 @@ struct HebrewYear {
     Weekday nextPassoverWeekday; // Passover in the spring after, inside the Hebrew year
     int cycleRemainder = 0;      // the remainder of that next Passover, 0..18
     bool leap = false;
-    int lengthCode = 0;          // 30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385 days
-    int yearLength = 0;
+    int yearLength = 0;          // 353, 354, 355, 383, 384 or 385
     int monthCount = 0;          // 12 or 13
-    int yearTypeCode = 0;        // 100 * roshHashanaWeekday + lengthCode + nextPassoverWeekday
     int yearType = 0;            // 1..14
 
     constexpr MonthDay roshHashana() const { return {roshHashanaMonth, roshHashanaDay}; }
 };
 
-// The 14 year types, by code: Rosh Hashana weekday, length code, Passover weekday.
-inline constexpr std::array<int, 14> YearTypeTable{233, 731, 345, 547, 255, 551, 753,
-                                                   265, 561, 763, 377, 287, 583, 785};
+// What sets a year's calendar apart: the weekday of its Rosh Hashana, its
+// length and the weekday of its Passover.
+struct YearType {
+    Weekday roshHashana;
+    int length = 0;
+    Weekday passover;
+    friend constexpr bool operator==(const YearType&, const YearType&) = default;
+};
 
-// The length code from the weekday distance of two Passovers (0..7) and the leap flag.
-int lengthCodeOf(int passoverDistance, bool leap);
-int yearLengthOf(int lengthCode);   // 353..385
-bool isLeapRemainder(int remainder);  // remainder >= 12
-int yearTypeOf(int yearTypeCode);   // 1..14, 0 when not in the table
+// The 14 year types, in the order of their numbers 1..14.
+inline constexpr std::array<YearType, 14> YearTypes{{
+    {monday, 353, tuesday},    {sabbath, 353, sunday},   {tuesday, 354, thursday}, {thursday, 354, sabbath},
+    {monday, 355, thursday},   {thursday, 355, sunday},  {sabbath, 355, tuesday},  {monday, 383, thursday},
+    {thursday, 383, sunday},   {sabbath, 383, tuesday},  {tuesday, 384, sabbath},  {monday, 385, sabbath},
+    {thursday, 385, tuesday},  {sabbath, 385, thursday},
+}};
+
+// The year's length from the weekday distance of two Passovers (0..7) and the leap flag.
+int yearLengthOf(int passoverDistance, bool leap);
+bool isLeapRemainder(int remainder);      // remainder >= 12
+constexpr bool isLeapLength(int yearLength) { return yearLength > 355; }
+int yearTypeOf(const YearType& type);     // 1..14, 0 when not in the table
 
 HebrewYear computeYear(int civilYear);
 

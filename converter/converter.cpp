@@ -22,14 +22,14 @@ std::optional<int> wholeInRange(float value, int low, int high) {
     return static_cast<int>(value);
 }
 
-std::string_view weekdayName(const ConverterTexts& texts, int weekday) {
-    return (*texts.weekdayNames)[static_cast<std::size_t>(weekday - 1)];
+std::string_view weekdayName(const ConverterTexts& texts, calendar::Weekday weekday) {
+    return (*texts.weekdayNames)[static_cast<std::size_t>(weekday.number() - 1)];
 }
 std::string_view civilMonthName(const ConverterTexts& texts, int month) {
     return (*texts.civilMonthNames)[static_cast<std::size_t>(month - 1)];
 }
-std::string_view hebrewMonthName(const ConverterTexts& texts, int nameIndex) {
-    return (*texts.hebrewMonthNames)[static_cast<std::size_t>(nameIndex - 1)];
+std::string_view hebrewMonthName(const ConverterTexts& texts, calendar::HebrewMonth month) {
+    return (*texts.hebrewMonthNames)[calendar::nameIndexOf(month)];
 }
 }  // namespace
 
@@ -123,9 +123,8 @@ void runCivilToHebrew(console::Terminal& console, const ConverterTexts& texts) {
         texts.civilConfirm(screen, year, day, monthName);
         if (!isOneOf(texts.readAnswer(console), texts.yesKeys)) continue;
 
-        const HebrewDate date = civilToHebrew(facts, month, day);
-        texts.civilResult(screen, date, hebrewMonthName(texts, date.nameIndex),
-              weekdayName(texts, date.weekday));
+        const HebrewDay found = civilToHebrew(facts, month, day);
+        texts.civilResult(screen, found, hebrewMonthName(texts, found.month), weekdayName(texts, found.weekday));
         return;
     }
 }
@@ -155,7 +154,7 @@ void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts) {
 
     for (;;) {
         for (int position = 1; position <= months.monthCount; ++position)
-            texts.hebrewMonthLine(screen, position, hebrewMonthName(texts, calendar::nameNumberOf(months.nameOf(position))),
+            texts.hebrewMonthLine(screen, position, hebrewMonthName(texts, months.nameOf(position)),
                   months.length[position]);
 
         screen.endLine();
@@ -165,7 +164,7 @@ void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts) {
             console.beep();
             continue;
         }
-        const std::string_view monthName = hebrewMonthName(texts, calendar::nameNumberOf(months.nameOf(*month)));
+        const std::string_view monthName = hebrewMonthName(texts, months.nameOf(*month));
         const int monthLength = months.length[*month];
 
         int day = 0;
@@ -187,8 +186,8 @@ void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts) {
             continue;
         }
 
-        const CivilDate date = hebrewToCivil(facts, *month, day);
-        texts.hebrewResult(screen, date, civilMonthName(texts, date.month), weekdayName(texts, date.weekday));
+        const CivilDay found = hebrewToCivil(facts, *month, day);
+        texts.hebrewResult(screen, found.date, civilMonthName(texts, found.date.month), weekdayName(texts, found.weekday));
         return;
     }
 }

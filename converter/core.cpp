@@ -30,25 +30,17 @@ calendar::PassoverStep pesachOf(int civilYear) {
     return calendar::passoverStep(civilYear, gregorianShiftOf(civilYear));
 }
 
-int classifyYear(const calendar::PassoverStep& inside, int earlierPesachWeekday) {
-    int distance = inside.weekday - earlierPesachWeekday;
-    if (distance < 0) distance += daysInWeek;
-    return calendar::lengthCodeOf(distance, calendar::isLeapRemainder(inside.remainder));
+int classifyYear(const calendar::PassoverStep& inside, calendar::Weekday earlierPesachWeekday) {
+    const int distance = calendar::Weekday(inside.weekday) - earlierPesachWeekday;
+    return calendar::yearLengthOf(distance, calendar::isLeapRemainder(inside.remainder));
 }
 
-bool isLeapCode(int lengthCode) { return lengthCode >= 60; }
-
-calendar::MonthTable monthsOfYear(int lengthCode) {
-    return calendar::buildMonthTable(isLeapCode(lengthCode), calendar::yearLengthOf(lengthCode));
-}
-
-int weekdayOfCount(int count) {
-    const int weekday = count % daysInWeek;
-    return weekday == 0 ? daysInWeek : weekday;
+calendar::MonthTable monthsOfYear(int yearLength) {
+    return calendar::buildMonthTable(calendar::isLeapLength(yearLength), yearLength);
 }
 
 HebrewWalk walkHebrew(const calendar::MonthTable& months, HebrewWalk at, int days) {
-    at.weekdayCount += days;
+    at.weekday = at.weekday + days;
     while (days > 0 && at.month <= months.monthCount) {
         const int toNextMonth = std::max(1, months.length[at.month] - at.day + 1);  // to its day 1
         if (days < toNextMonth) break;
@@ -76,8 +68,8 @@ int pesachDayOfYear(const CivilMonths& months, const calendar::PassoverStep& pes
     return calendar::dayOfYear(months.length, 3, pesach.day);
 }
 
-HebrewDate hebrewDateOf(int year, const calendar::MonthTable& months, const HebrewWalk& at) {
-    return {year, at.month, calendar::nameNumberOf(months.nameOf(at.month)), at.day, weekdayOfCount(at.weekdayCount)};
+HebrewDay hebrewDayOf(int year, const calendar::MonthTable& months, const HebrewWalk& at) {
+    return {year, {at.month, at.day}, months.nameOf(at.month), at.weekday};
 }
 }  // namespace
 
@@ -89,7 +81,7 @@ CivilYearFacts civilYearFacts(int civilYear) {
     const calendar::PassoverStep pesach = pesachOf(civilYear);
     const calendar::PassoverStep after = pesachOf(civilYear + 1);
     facts.pesachDay = pesachDayOfYear(facts.months, pesach);
-    facts.pesachWeekday = pesach.weekday;
+    facts.pesachWeekday = calendar::Weekday(pesach.weekday);
     const calendar::RoshHashanaDate roshHashana = roshHashanaAfter(pesach);
     facts.roshHashanaDay = calendar::dayOfYear(facts.months.length, roshHashana.month, roshHashana.day);
     facts.roshHashanaWeekday = roshHashana.weekday;
@@ -98,12 +90,12 @@ CivilYearFacts civilYearFacts(int civilYear) {
     facts.earlierRoshHashanaWeekday = earlierRoshHashana.weekday;
     facts.earlierDaysBeforeJanuary =
         previous.civilYearLength - calendar::dayOfYear(previous.length, earlierRoshHashana.month, earlierRoshHashana.day);
-    facts.earlierYear = monthsOfYear(classifyYear(pesach, before.weekday));
-    facts.laterYear = monthsOfYear(classifyYear(after, pesach.weekday));
+    facts.earlierYear = monthsOfYear(classifyYear(pesach, calendar::Weekday(before.weekday)));
+    facts.laterYear = monthsOfYear(classifyYear(after, facts.pesachWeekday));
     return facts;
 }
 
-HebrewDate civilToHebrew(const CivilYearFacts& facts, int month, int day) {
+HebrewDay civilToHebrew(const CivilYearFacts& facts, int month, int day) {
     const int n = calendar::dayOfYear(facts.months.length, month, day);
     const int a = facts.civilYear + calendar::springHebrewYearOffset;
     if (facts.pesachDay <= n && n <= facts.roshHashanaDay) {
@@ -112,20 +104,20 @@ HebrewDate civilToHebrew(const CivilYearFacts& facts, int month, int day) {
         const calendar::MonthTable& own = facts.earlierYear;
         const int nisan = commonNisanPosition + (own.monthCount - 12);
         const HebrewWalk at = walkHebrew(own, {nisan, pesachDayOfMonth, facts.pesachWeekday}, n - facts.pesachDay);
-        if (at.month > own.monthCount) return hebrewDateOf(a + 1, facts.laterYear, {1, 1, at.weekdayCount});
-        return hebrewDateOf(a, own, at);
+        if (at.month > own.monthCount) return hebrewDayOf(a + 1, facts.laterYear, {1, 1, at.weekday});
+        return hebrewDayOf(a, own, at);
     }
     if (n > facts.roshHashanaDay) {
         const HebrewWalk at = walkHebrew(facts.laterYear, {1, 1, facts.roshHashanaWeekday}, n - facts.roshHashanaDay);
-        return hebrewDateOf(a + 1, facts.laterYear, at);
+        return hebrewDayOf(a + 1, facts.laterYear, at);
     }
     // Before Pesach: the year began in the autumn of the civil year before.
     const HebrewWalk at = walkHebrew(facts.earlierYear, {1, 1, facts.earlierRoshHashanaWeekday},
                                      facts.earlierDaysBeforeJanuary + n);
-    return hebrewDateOf(a, facts.earlierYear, at);
+    return hebrewDayOf(a, facts.earlierYear, at);
 }
 
-HebrewDate civilToHebrew(int civilYear, int month, int day) {
+HebrewDay civilToHebrew(int civilYear, int month, int day) {
     return civilToHebrew(civilYearFacts(civilYear), month, day);
 }
 
@@ -136,20 +128,19 @@ HebrewYearFacts hebrewYearFacts(int hebrewYear) {
     const calendar::PassoverStep before = pesachOf(facts.civilYear);
     const calendar::PassoverStep inside = pesachOf(facts.civilYear + 1);
     facts.roshHashana = roshHashanaAfter(before);
-    facts.pesachWeekday = inside.weekday;
-    facts.lengthCode = classifyYear(inside, before.weekday);
-    facts.yearLength = calendar::yearLengthOf(facts.lengthCode);
-    facts.months = monthsOfYear(facts.lengthCode);
+    facts.pesachWeekday = calendar::Weekday(inside.weekday);
+    facts.yearLength = classifyYear(inside, calendar::Weekday(before.weekday));
+    facts.months = monthsOfYear(facts.yearLength);
     return facts;
 }
 
-CivilDate hebrewToCivil(const HebrewYearFacts& facts, int month, int day) {
+CivilDay hebrewToCivil(const HebrewYearFacts& facts, int month, int day) {
     // From the day before 1 Tishri, k days on, a civil month at a time.
     int days = calendar::dayOfYear(facts.months.length, month, day);
     CivilMonths civil = fillCivilMonths(facts.civilYear);
     int civilMonth = facts.roshHashana.month;
     int civilDay = facts.roshHashana.day - 1;
-    const int weekdayCount = facts.roshHashana.weekday - 1 + days;
+    const calendar::Weekday weekday = facts.roshHashana.weekday + (days - 1);
     for (;;) {
         const int toNextMonth = std::max(1, civil.length[civilMonth] - civilDay + 1);  // to its day 1
         if (days < toNextMonth) break;
@@ -160,7 +151,7 @@ CivilDate hebrewToCivil(const HebrewYearFacts& facts, int month, int day) {
             civil = fillCivilMonths(civil.civilYear + 1);
         }
     }
-    return {civil.civilYear, civilMonth, civilDay + days, weekdayOfCount(weekdayCount)};
+    return {{civil.civilYear, civilMonth, civilDay + days}, weekday};
 }
 
 }  // namespace converter

@@ -11,9 +11,6 @@
 
 namespace converter {
 
-// Weekdays: 1 = Sunday .. 7 = Shabbat.
-using calendar::daysInWeek;
-
 // The validity range of the dialogs.
 inline constexpr int firstCivilYear = 1584;
 inline constexpr int lastCivilYear = 2099;
@@ -37,47 +34,42 @@ int gregorianShiftOf(int civilYear);
 // Pesach (15 Nisan) of a civil year over 1583..2100, Gregorian.
 calendar::PassoverStep pesachOf(int civilYear);
 
-// The length code (30, 40, 50, 60, 70, 80 for 353, 354, 355, 383, 384, 385
-// days) of the Hebrew year that holds the Pesach `inside`, from the weekday
-// of the Pesach a year earlier.
-int classifyYear(const calendar::PassoverStep& inside, int earlierPesachWeekday);
-bool isLeapCode(int lengthCode);
+// The length (353, 354, 355, 383, 384 or 385 days) of the Hebrew year that
+// holds the Pesach `inside`, from the weekday of the Pesach a year earlier.
+int classifyYear(const calendar::PassoverStep& inside, calendar::Weekday earlierPesachWeekday);
 
-// The months of the Hebrew year of a length code, positions 1..monthCount from Tishri.
-calendar::MonthTable monthsOfYear(int lengthCode);
+// The months of a Hebrew year of this length, positions 1..monthCount from Tishri.
+calendar::MonthTable monthsOfYear(int yearLength);
 
-struct HebrewDate {
+// What a conversion finds on the Hebrew side: the year, the date in it (the
+// month by its place in the year's own list: Nisan is 8 in a leap year), the
+// month's name and the weekday.
+struct HebrewDay {
     int year = 0;
-    int month = 0;      // position in the year's own month list (Nisan is 8 in a leap year)
-    int nameIndex = 0;  // 1..14
-    int day = 0;
-    int weekday = 0;
-    friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
+    calendar::HebrewDate date;
+    calendar::HebrewMonth month{};
+    calendar::Weekday weekday;
+    friend bool operator==(const HebrewDay&, const HebrewDay&) = default;
 };
 
-struct CivilDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int weekday = 0;
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+// What a conversion finds on the civil side.
+struct CivilDay {
+    calendar::CivilDate date;
+    calendar::Weekday weekday;
+    friend bool operator==(const CivilDay&, const CivilDay&) = default;
 };
 
-// A place in a Hebrew year during a walk: month position, day, and a running
-// weekday count that is reduced to 1..7 at the end.
+// A place in a Hebrew year during a walk: month position, day and weekday.
 struct HebrewWalk {
     int month = 0;
     int day = 0;
-    int weekdayCount = 0;
+    calendar::Weekday weekday;
 };
 
 // Walks forward the given number of days, a month at a time; past the last
 // month the month position runs on beyond monthCount with day 1 (the next
 // year's Tishri) and the days add up there.
 HebrewWalk walkHebrew(const calendar::MonthTable& months, HebrewWalk start, int days);
-
-// The weekday of a running count: the remainder by 7, 0 meaning 7.
-int weekdayOfCount(int count);
 
 // The facts of civil year Y that its conversions need, found once for all
 // its days: its months, the days of the year of its Pesach (15 Nisan of
@@ -87,10 +79,10 @@ struct CivilYearFacts {
     int civilYear = 0;
     CivilMonths months;
     int pesachDay = 0;  // day of the year, 1 for January 1
-    int pesachWeekday = 0;
+    calendar::Weekday pesachWeekday;
     int roshHashanaDay = 0;
-    int roshHashanaWeekday = 0;
-    int earlierRoshHashanaWeekday = 0;  // 1 Tishri of A, in the autumn of Y - 1
+    calendar::Weekday roshHashanaWeekday;
+    calendar::Weekday earlierRoshHashanaWeekday;  // 1 Tishri of A, in the autumn of Y - 1
     int earlierDaysBeforeJanuary = 0;   // days of A from its 1 Tishri to the end of Y - 1, 1 Tishri included
     calendar::MonthTable earlierYear;             // A
     calendar::MonthTable laterYear;               // A + 1
@@ -98,17 +90,16 @@ struct CivilYearFacts {
 
 CivilYearFacts civilYearFacts(int civilYear);
 
-// Converts a civil date of 1583-09-17 .. 2100-02-28 (weekday ignored).
-HebrewDate civilToHebrew(const CivilYearFacts& facts, int month, int day);
-HebrewDate civilToHebrew(int civilYear, int month, int day);
+// Converts a civil date of 1583-09-17 .. 2100-02-28.
+HebrewDay civilToHebrew(const CivilYearFacts& facts, int month, int day);
+HebrewDay civilToHebrew(int civilYear, int month, int day);
 
 // The facts of Hebrew year H that its dialog shows and its conversion needs.
 struct HebrewYearFacts {
     int hebrewYear = 0;
     int civilYear = 0;  // Y = H - hebrewYearOffset, in whose autumn H begins
     calendar::RoshHashanaDate roshHashana;
-    int pesachWeekday = 0;  // the Pesach inside H
-    int lengthCode = 0;
+    calendar::Weekday pesachWeekday;  // the Pesach inside H
     int yearLength = 0;
     calendar::MonthTable months;
 };
@@ -117,6 +108,6 @@ HebrewYearFacts hebrewYearFacts(int hebrewYear);
 
 // Converts a day of Hebrew year H (month position, day) to the civil date,
 // walking from 1 Tishri.
-CivilDate hebrewToCivil(const HebrewYearFacts& facts, int month, int day);
+CivilDay hebrewToCivil(const HebrewYearFacts& facts, int month, int day);
 
 }  // namespace converter

@@ -33,9 +33,9 @@ void civilDayInvalid(Channel& s, float day, std::string_view monthName, int leng
 void civilConfirm(Channel& s, int year, int day, std::string_view monthName) {
     s.text("Confirm ").text(monthName).number(static_cast<float>(day)).number(static_cast<float>(year)).text(" Y/N ");
 }
-void civilResult(Channel& s, const HebrewDate& date, std::string_view monthName, std::string_view weekdayName) {
-    s.text("Corresponds to = ").text(monthName).number(static_cast<float>(date.day))
-        .number(static_cast<float>(date.year)).text("  ").text(weekdayName);
+void civilResult(Channel& s, const HebrewDay& found, std::string_view monthName, std::string_view weekdayName) {
+    s.text("Corresponds to = ").text(monthName).number(static_cast<float>(found.date.day))
+        .number(static_cast<float>(found.year)).text("  ").text(weekdayName);
 }
 
 void hebrewYearQuestion(Channel& s) { s.tab(10); }
@@ -64,7 +64,7 @@ void hebrewConfirm(Channel& s, int hebrewYear, int day, std::string_view monthNa
     s.text("Confirm ").text(monthName).number(static_cast<float>(day)).number(static_cast<float>(hebrewYear))
         .text(" Y/N ");
 }
-void hebrewResult(Channel& s, const CivilDate& date, std::string_view monthName, std::string_view weekdayName) {
+void hebrewResult(Channel& s, const calendar::CivilDate& date, std::string_view monthName, std::string_view weekdayName) {
     s.text("Corresponds to = ").text(monthName).number(static_cast<float>(date.day))
         .number(static_cast<float>(date.year)).text("  ").text(weekdayName);
 }

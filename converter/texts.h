@@ -120,7 +120,7 @@ struct ConverterTexts {
     Required<bool> emptyLineAfterCivilDay;
     Required<void (*)(Channel&, float day, std::string_view monthName, int length)> civilDayInvalid;
     Required<void (*)(Channel&, int year, int day, std::string_view monthName)> civilConfirm;  // then one key
-    Required<void (*)(Channel&, const HebrewDate& date, std::string_view monthName, std::string_view weekdayName)>
+    Required<void (*)(Channel&, const HebrewDay& found, std::string_view monthName, std::string_view weekdayName)>
         civilResult;
 
     Writer hebrewYearQuestion;  // after two empty lines
@@ -136,7 +136,7 @@ struct ConverterTexts {
     Required<void (*)(Channel&, int hebrewYear, int day, std::string_view monthName)> hebrewConfirm;
     // Whether a refused confirmation ends the line before the month list.
     Required<bool> endLineAfterHebrewRefusal;
-    Required<void (*)(Channel&, const CivilDate& date, std::string_view monthName, std::string_view weekdayName)>
+    Required<void (*)(Channel&, const calendar::CivilDate& date, std::string_view monthName, std::string_view weekdayName)>
         hebrewResult;
 };
 

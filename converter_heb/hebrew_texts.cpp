@@ -9,8 +9,8 @@ namespace converter_heb {
 
 namespace {
 using console::Channel;
-using converter::CivilDate;
-using converter::HebrewDate;
+using calendar::CivilDate;
+using converter::HebrewDay;
 using converter::YearFactsView;
 
 // The blanks before a number entry or a key read place its "? " or cursor
@@ -67,8 +67,8 @@ void civilDayInvalid(Channel& s, float day, std::string_view monthName, int leng
 void civilConfirm(Channel& s, int year, int day, std::string_view monthName) {
     number(number(s.tab(45), year), day).text(monthName).text("   (ל/כ) רשא"_cp862).endLine().text(confirmBlanks);
 }
-void civilResult(Channel& s, const HebrewDate& date, std::string_view monthName, std::string_view weekdayName) {
-    number(number(s.endLine(), date.year).text(monthName).text(in), date.day).text(" ").text(weekdayName)
+void civilResult(Channel& s, const HebrewDay& found, std::string_view monthName, std::string_view weekdayName) {
+    number(number(s.endLine(), found.year).text(monthName).text(in), found.date.day).text(" ").text(weekdayName)
         .text(correspondingDate);
 }
 

@@ -79,10 +79,10 @@ TEST(DayPlan, ReadingsAndTheMonthsRoshChodeshNames) {
     // 1 Cheshvan 5785 is a Sabbath that reads NOAH.
     const DayPlan& cheshvan1 = a.plan[slotOf(a, "CHESHVAN", 1)];
     ASSERT_TRUE(cheshvan1.events.sabbath);
-    EXPECT_EQ(cheshvan1.reading, (PortionReading{3, false, 0}));
+    EXPECT_EQ(cheshvan1.reading, (PortionReading{Portion::noah}));
     EXPECT_EQ(cheshvan1.announcedMonth, HebrewMonth::cheshvan);
     // Shabbat Shuvah reads Haazinu alone; Yom Kippur on the Sabbath reads nothing.
-    EXPECT_EQ(a.plan[slotOf(a, "TISHRI", 3)].reading, (PortionReading{1, false, 1}));
+    EXPECT_EQ(a.plan[slotOf(a, "TISHRI", 3)].reading, on(SpecialSabbath::shuvah, Portion::haazinu));
     EXPECT_FALSE(a.plan[slotOf(a, "TISHRI", 10)].reading.has_value());
     // Days that are not Sabbaths read nothing.
     EXPECT_FALSE(a.plan[slotOf(a, "TISHRI", 4)].reading.has_value());

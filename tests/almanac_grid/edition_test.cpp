@@ -23,13 +23,14 @@ constexpr std::array<EveText, 2> twoLineEve{{{1, -6, "EVE"}, {2, -8, "NEW YEAR"}
 // Independence Day on a Sabbath to Thursday, with a second day (the
 // "(YIZKOR)" mark stands in for a Memorial Day) on the Wednesday and the
 // Friday cleared. The fasts keep the English moves.
-constexpr std::int16_t independence = code(Event::independenceDay);
-constexpr std::int16_t memorial = code(Event::yizkor);
+constexpr DayEvents independence{Event::independenceDay};
+constexpr DayEvents memorial{Event::yizkor};
 constexpr std::array<DayMove, 6> otherMoves{{
-    {independence, calendar::sabbath, 0, {{{-2, independence}, {-3, memorial}, {-1, 0}, {0, sabbathFlag}}}, 4},
+    {.day = independence, .weekday = calendar::sabbath, .threeDaysBefore = memorial, .twoDaysBefore = independence,
+     .dayBefore = nothing},
     english::DayMoves[3], english::DayMoves[4], english::DayMoves[5], english::DayMoves[6], english::DayMoves[7],
 }};
-constexpr std::array<FirstShown, 1> fromYear1948{{{independence, 1948}}};
+constexpr std::array<FirstShown, 1> fromYear1948{{{Event::independenceDay, 1948}}};
 
 Edition otherChoices() {
     Edition e = englishEdition;
@@ -83,7 +84,7 @@ TEST(Edition, EachVariationPointShowsInTheGrid) {
     EXPECT_EQ(cells.at({2024, 10, 5}).texts, (Texts{"HAAZINU", "<SHUVAH>"}));
 }
 
-TEST(Edition, MovesWithFourStoresAndFirstYears) {
+TEST(Edition, MovesOverSeveralDaysAndFirstYears) {
     const Edition edition = otherChoices();
     // 5 Iyar 5785 (May 3, 2025) is a Sabbath.
     const AlmanacYear a = prepareAlmanacYear(2024, edition);
@@ -94,6 +95,6 @@ TEST(Edition, MovesWithFourStoresAndFirstYears) {
     // Shown from the calendar of 1948 in this edition.
     const AlmanacYear first = prepareAlmanacYear(1948, edition);
     const auto shown = std::count_if(first.days.slots.begin(), first.days.slots.end(),
-                                     [](const DaySlot& s) { return decode(s.eventCode).weekday() == DayEvents{Event::independenceDay}; });
+                                     [](const DaySlot& s) { return s.events.weekday() == DayEvents{Event::independenceDay}; });
     EXPECT_EQ(shown, 1);
 }

@@ -18,7 +18,7 @@ inline almanac::AlmanacYear prepared(int civilYear) {
 }
 
 inline almanac::DayEvents eventsOn(const almanac::AlmanacYear& a, std::string_view month, int day) {
-    return almanac::decode(a.days[slotOf(a, month, day)].eventCode);
+    return a.days[slotOf(a, month, day)].events;
 }
 
 // Every civil year (1901..2099) whose English year satisfies the test.

@@ -235,7 +235,7 @@ TEST(MonthGrid, FourTextLineCells) {
         const int slot = slotOf(a, "NISAN", 1);
         PortionReading& reading = *a.plan[slot].reading;
         reading.joinedWithNext = true;
-        reading.portion = 23;  // VAYAKHEL & PEKUDEI
+        reading.portion = Portion::vayakhel;  // VAYAKHEL & PEKUDEI
         EXPECT_EQ(cellOfSlot(printedCells(a), a, slot).texts, (Texts{"VAYAKHEL &", "PEKUDEI", "{HACHODESH}", "R. CHODESH"}));
     }
 

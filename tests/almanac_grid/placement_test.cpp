@@ -20,7 +20,6 @@ using enum Event;
 // What a day shows, by name.
 constexpr DayEvents on(Event first, Event second = none) { return {first, second, false}; }
 constexpr DayEvents sabbathWith(Event first = none, Event second = none) { return {first, second, true}; }
-constexpr DayEvents nothing{};
 
 struct Expected {
     const char* month;
@@ -93,11 +92,11 @@ TEST(PlaceEvents, IndependenceDayAroundTheLawOf5764) {
     EXPECT_EQ(eventsOn(first, "IYAR", 6), on(independenceDay));
     // The calendar of 1949 is the first to show it; 1948's does not.
     EXPECT_EQ(std::count_if(first.days.slots.begin(), first.days.slots.end(),
-                            [](const DaySlot& s) { return decode(s.eventCode).weekday() == on(independenceDay); }),
+                            [](const DaySlot& s) { return s.events.weekday() == on(independenceDay); }),
               1);
     const AlmanacYear before = prepared(1948);
     EXPECT_TRUE(std::none_of(before.days.slots.begin(), before.days.slots.end(),
-                             [](const DaySlot& s) { return decode(s.eventCode).weekday() == on(independenceDay); }));
+                             [](const DaySlot& s) { return s.events.weekday() == on(independenceDay); }));
 }
 
 TEST(PlaceEvents, ChanukahOverBothKislevLengths) {
@@ -120,7 +119,7 @@ TEST(PlaceEvents, ChanukahOverBothKislevLengths) {
                 const int slot = slotOf(a, e.month, e.day);
                 DayEvents expected = e.events;
                 expected.sabbath = weekdayOfSlot(a, slot) == 7;
-                EXPECT_EQ(decode(a.days[slot].eventCode), expected) << y << ' ' << e.month << ' ' << e.day;
+                EXPECT_EQ(a.days[slot].events, expected) << y << ' ' << e.month << ' ' << e.day;
             }
         }
     }
@@ -143,10 +142,10 @@ TEST(PlaceEvents, EveryDayHasItsHebrewDateAndTheSabbathFlagFollowsTheWeek) {
             for (int d = 1; d <= a.months.length[static_cast<std::size_t>(m)]; ++d) {
                 ++slot;
                 ASSERT_EQ(a.days[slot].date, (calendar::HebrewDate{m, d})) << y;
-                ASSERT_EQ(decode(a.days[slot].eventCode).sabbath, weekdayOfSlot(a, slot) == 7) << y << ' ' << slot;
+                ASSERT_EQ(a.days[slot].events.sabbath, weekdayOfSlot(a, slot) == 7) << y << ' ' << slot;
             }
         ASSERT_EQ(slot, a.year.yearLength);
-        EXPECT_EQ(decode(a.days[a.year.yearLength + 1].eventCode), nothing) << "nothing is placed past the year";
+        EXPECT_EQ(a.days[a.year.yearLength + 1].events, nothing) << "nothing is placed past the year";
     }
 }
 
@@ -154,7 +153,7 @@ TEST(PortionRows, EachRowHasOneEntryPerSabbathOfItsYearType) {
     for (int y = firstYear; y <= lastYear; ++y) {
         const AlmanacYear a = prepared(y);
         const auto sabbaths = std::count_if(a.days.slots.begin(), a.days.slots.end(),
-                                            [](const DaySlot& s) { return decode(s.eventCode).sabbath; });
+                                            [](const DaySlot& s) { return s.events.sabbath; });
         EXPECT_EQ(a.portions.count(), sabbaths) << y;
         EXPECT_EQ(a.portions.counter, 1);
     }
@@ -169,11 +168,10 @@ TEST(PortionRows, PortionsOneToFiftyTwoOnceEachInOrder) {
         for (int type = 1; type <= 14; ++type) {
             SCOPED_TRACE(std::string(editionName) + " year type " + std::to_string(type));
             std::vector<int> read;
-            for (int entry : edition->portionRows[static_cast<std::size_t>(type)]) {
-                if (entry == 0) continue;
-                const PortionReading reading = readingOf(entry);
-                read.push_back(reading.portion);
-                if (reading.joinedWithNext) read.push_back(reading.portion + 1);
+            for (const PortionReading& reading : edition->portionRows[static_cast<std::size_t>(type)]) {
+                if (reading == festivalSabbath) continue;
+                read.push_back(static_cast<int>(reading.portion));
+                if (reading.joinedWithNext) read.push_back(static_cast<int>(next(reading.portion)));
             }
             std::vector<int> weekly;
             for (int p : read)

@@ -247,17 +247,17 @@ TEST(IsraelGrid, SweepOverAllYears) {
                   std::count(printed.begin(), printed.end(), std::string(formFeedLine)));
 
         // Every Sabbath from Rosh Hashana to the eve of the next shows a
-        // portion or a festival, and a Sabbath takes a 0 entry of its row
+        // portion or a festival, and a Sabbath takes a festival entry of its row
         // exactly when it is a festival Sabbath.
         const std::map<CivilDate, Cell> cells = readPrintedCells(printed);
         PortionList portions = a.portions;
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             if (weekdayOfSlot(a, slot) != 7) continue;
-            const int code = a.days[slot].eventCode;
-            ASSERT_TRUE(decode(code).sabbath) << slot;
-            const int entry = portions.take();
-            EXPECT_EQ(entry == 0, !showsWeeklyPortion(decode(code), almanac_heb::israelEdition))
-                << "slot " << slot << " code " << code << " entry " << entry;
+            const DayEvents events = a.days[slot].events;
+            ASSERT_TRUE(events.sabbath) << slot;
+            const bool festival = portions.take() == festivalSabbath;
+            EXPECT_EQ(festival, !showsWeeklyPortion(events, almanac_heb::israelEdition))
+                << "slot " << slot << " first name " << static_cast<int>(events.first);
             const Cell& cell = cells.at(civilDateOfSlot(a, slot));
             ASSERT_FALSE(cell.texts.empty()) << "slot " << slot;
             EXPECT_FALSE(cell.texts.front().empty()) << "slot " << slot;

@@ -40,12 +40,12 @@ struct PlacedYear {
     std::vector<std::string> daysWith(almanac::Event event) const {
         std::vector<std::string> found;
         for (int slot = 1; slot <= year.yearLength; ++slot)
-            if (almanac::decode(days[slot].eventCode).weekday() == DayEvents{event}) found.push_back(dateOf(slot));
+            if (days[slot].events.weekday() == DayEvents{event}) found.push_back(dateOf(slot));
         return found;
     }
     std::optional<DayEvents> eventsOn(std::string_view date) const {
         for (int slot = 1; slot <= year.yearLength; ++slot)
-            if (dateOf(slot).starts_with(date)) return almanac::decode(days[slot].eventCode);
+            if (dateOf(slot).starts_with(date)) return days[slot].events;
         return std::nullopt;
     }
 };

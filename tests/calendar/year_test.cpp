@@ -12,13 +12,15 @@ namespace {
 struct WorkedYear {
     int civil, hebrew;
     Weekday weekday;
-    int month, day, length, typeCode, type;
+    int month, day, length;
+    Weekday passover;
+    int type;
 };
 constexpr WorkedYear workedYears[] = {
-    {1901, 5662, sabbath, 9, 14, 383, 763, 10},  {1932, 5693, sabbath, 10, 1, 355, 753, 7},
-    {1948, 5709, monday, 10, 4, 355, 255, 5},    {2013, 5774, thursday, 9, 5, 385, 583, 13},
-    {2024, 5785, thursday, 10, 3, 355, 551, 6},  {2032, 5793, monday, 9, 6, 383, 265, 8},
-    {2062, 5823, thursday, 10, 5, 354, 547, 4},  {2099, 5860, tuesday, 9, 15, 384, 377, 11},
+    {1901, 5662, sabbath, 9, 14, 383, tuesday, 10},  {1932, 5693, sabbath, 10, 1, 355, tuesday, 7},
+    {1948, 5709, monday, 10, 4, 355, thursday, 5},   {2013, 5774, thursday, 9, 5, 385, tuesday, 13},
+    {2024, 5785, thursday, 10, 3, 355, sunday, 6},   {2032, 5793, monday, 9, 6, 383, thursday, 8},
+    {2062, 5823, thursday, 10, 5, 354, sabbath, 4},  {2099, 5860, tuesday, 9, 15, 384, sabbath, 11},
 };
 }  // namespace
 
@@ -31,8 +33,9 @@ TEST(ComputeYear, WorkedYears) {
         EXPECT_EQ(y.roshHashanaMonth, w.month);
         EXPECT_EQ(y.roshHashanaDay, w.day);
         EXPECT_EQ(y.yearLength, w.length);
-        EXPECT_EQ(y.yearTypeCode, w.typeCode);
+        EXPECT_EQ(y.nextPassoverWeekday, w.passover);
         EXPECT_EQ(y.yearType, w.type);
+        EXPECT_EQ(YearTypes[static_cast<std::size_t>(w.type - 1)], (YearType{w.weekday, w.length, w.passover}));
     }
 }
 

@@ -9,6 +9,11 @@ namespace {
 enum Name { tishri = 1, cheshvan, kislev, tevet, shvat, adar, adarI, adarII, nisan, iyar, sivan, tammuz, av, elul };
 enum Weekday { sunday = 1, monday, tuesday, wednesday, thursday, friday, shabbat };
 
+HebrewDay hebrewDay(int year, int position, int name, int day, int weekday) {
+    return {year, {position, day}, static_cast<calendar::HebrewMonth>(name), calendar::Weekday(weekday)};
+}
+CivilDay civilDay(int year, int month, int day, int weekday) { return {{year, month, day}, calendar::Weekday(weekday)}; }
+
 struct Conversion {
     int civilYear, civilMonth, civilDay;
     int hebrewYear, position, name, hebrewDay, weekday;
@@ -41,8 +46,8 @@ TEST(CivilToHebrew, Examples) {
     for (const Conversion& c : conversions) {
         if (c.civilYear == 2100 && c.civilMonth > 2) continue;  // beyond the civil walk's range
         SCOPED_TRACE(testing::Message() << c.civilYear << "-" << c.civilMonth << "-" << c.civilDay);
-        const HebrewDate date = civilToHebrew(c.civilYear, c.civilMonth, c.civilDay);
-        EXPECT_EQ(date, (HebrewDate{c.hebrewYear, c.position, c.name, c.hebrewDay, c.weekday}));
+        EXPECT_EQ(civilToHebrew(c.civilYear, c.civilMonth, c.civilDay),
+                  hebrewDay(c.hebrewYear, c.position, c.name, c.hebrewDay, c.weekday));
     }
 }
 
@@ -51,8 +56,7 @@ TEST(HebrewToCivil, Examples) {
         SCOPED_TRACE(testing::Message() << c.hebrewYear << " " << c.position << "/" << c.hebrewDay);
         const HebrewYearFacts facts = hebrewYearFacts(c.hebrewYear);
         EXPECT_EQ(calendar::nameNumberOf(facts.months.month[c.position]), c.name);
-        EXPECT_EQ(hebrewToCivil(facts, c.position, c.hebrewDay),
-                  (CivilDate{c.civilYear, c.civilMonth, c.civilDay, c.weekday}));
+        EXPECT_EQ(hebrewToCivil(facts, c.position, c.hebrewDay), civilDay(c.civilYear, c.civilMonth, c.civilDay, c.weekday));
     }
 }
 
@@ -72,11 +76,11 @@ TEST(HebrewYearFacts, YearsOfTheDialogExamples) {
         EXPECT_EQ(f.civilYear, e.civilYear);
         EXPECT_EQ(f.roshHashana.month, e.rhMonth);
         EXPECT_EQ(f.roshHashana.day, e.rhDay);
-        EXPECT_EQ(f.roshHashana.weekday, e.rhWeekday);
+        EXPECT_EQ(f.roshHashana.weekday.number(), e.rhWeekday);
         if (e.length == 0) continue;
         EXPECT_EQ(f.yearLength, e.length);
         if (e.pesachWeekday) {
-            EXPECT_EQ(f.pesachWeekday, e.pesachWeekday);
+            EXPECT_EQ(f.pesachWeekday.number(), e.pesachWeekday);
         }
         EXPECT_EQ(f.months.monthCount, e.monthCount);
         EXPECT_EQ(f.months.length[2], e.cheshvan);
@@ -105,10 +109,10 @@ TEST(PesachOf, CenturyShiftMovesOnlyTheDay) {
         // 15 Nisan is where the civil walk lands on the Pesach day.
         const int month = shifted.day > 31 ? 4 : 3;
         const int day = shifted.day > 31 ? shifted.day - 31 : shifted.day;
-        const HebrewDate date = civilToHebrew(year, month, day);
-        EXPECT_EQ(date.nameIndex, nisan);
-        EXPECT_EQ(date.day, 15);
-        EXPECT_EQ(date.weekday, shifted.weekday);
+        const HebrewDay date = civilToHebrew(year, month, day);
+        EXPECT_EQ(date.month, calendar::HebrewMonth::nisan);
+        EXPECT_EQ(date.date.day, 15);
+        EXPECT_EQ(date.weekday.number(), shifted.weekday);
     }
 }
 
@@ -127,7 +131,7 @@ TEST(CivilMonths, FebruaryOfCenturyYears) {
 // by one day, and the Hebrew date converts back to the same civil day.
 TEST(Sweep, EveryCivilDayRoundTrips) {
     int year = 1583, month = 9, day = 17;
-    HebrewDate previous = civilToHebrew(year, month, day);
+    HebrewDay previous = civilToHebrew(year, month, day);
     HebrewYearFacts facts = hebrewYearFacts(previous.year);
     int failures = 0;
     auto advanceCivil = [&] {
@@ -143,31 +147,31 @@ TEST(Sweep, EveryCivilDayRoundTrips) {
     for (;;) {
         advanceCivil();
         if (year == 2100 && month == 3) break;
-        const HebrewDate date = civilToHebrew(year, month, day);
+        const HebrewDay date = civilToHebrew(year, month, day);
         if (date.year != facts.hebrewYear) facts = hebrewYearFacts(date.year);
 
-        HebrewDate expected = previous;
-        expected.weekday = previous.weekday % 7 + 1;
+        HebrewDay expected = previous;
+        ++expected.weekday;
         const calendar::MonthTable& before = hebrewYearFacts(previous.year).months;
-        if (++expected.day > before.length[static_cast<std::size_t>(expected.month)]) {
-            expected.day = 1;
-            if (++expected.month > before.monthCount) {
-                expected.month = 1;
+        if (++expected.date.day > before.lengthOf(expected.date.month)) {
+            expected.date.day = 1;
+            if (++expected.date.month > before.monthCount) {
+                expected.date.month = 1;
                 ++expected.year;
             }
         }
-        expected.nameIndex = calendar::nameNumberOf(facts.months.month[static_cast<std::size_t>(expected.month)]);
+        expected.month = facts.months.nameOf(expected.date.month);
 
-        const CivilDate back = hebrewToCivil(facts, date.month, date.day);
-        if (date != expected || back != CivilDate{year, month, day, date.weekday}) {
-            ADD_FAILURE() << year << "-" << month << "-" << day << ": " << date.year << " " << date.month << "/"
-                          << date.day << " weekday " << date.weekday << ", back " << back.year << "-" << back.month
-                          << "-" << back.day;
+        const CivilDay back = hebrewToCivil(facts, date.date.month, date.date.day);
+        if (date != expected || back != CivilDay{{year, month, day}, date.weekday}) {
+            ADD_FAILURE() << year << "-" << month << "-" << day << ": " << date.year << " " << date.date.month << "/"
+                          << date.date.day << " weekday " << date.weekday.number() << ", back " << back.date.year
+                          << "-" << back.date.month << "-" << back.date.day;
             if (++failures == 10) return;
         }
         previous = date;
     }
-    EXPECT_EQ(previous, (HebrewDate{5860, 6, adarI, 19, sunday}));
+    EXPECT_EQ(previous, hebrewDay(5860, 6, adarI, 19, sunday));
 }
 
 namespace {
@@ -184,12 +188,12 @@ constexpr CrossCheck crossChecks[] = {
 TEST(CrossCheck, AgreesWithIndependentCalendar) {
     for (const CrossCheck& c : crossChecks) {
         SCOPED_TRACE(testing::Message() << c.civilYear << "-" << c.civilMonth << "-" << c.civilDay);
-        const HebrewDate date = civilToHebrew(c.civilYear, c.civilMonth, c.civilDay);
+        const HebrewDay date = civilToHebrew(c.civilYear, c.civilMonth, c.civilDay);
         EXPECT_EQ(date.year, c.hebrewYear);
-        EXPECT_EQ(date.nameIndex, c.name);
-        EXPECT_EQ(date.day, c.hebrewDay);
-        EXPECT_EQ(date.weekday, c.weekday);
-        EXPECT_EQ(hebrewToCivil(hebrewYearFacts(date.year), date.month, date.day),
-                  (CivilDate{c.civilYear, c.civilMonth, c.civilDay, c.weekday}));
+        EXPECT_EQ(calendar::nameNumberOf(date.month), c.name);
+        EXPECT_EQ(date.date.day, c.hebrewDay);
+        EXPECT_EQ(date.weekday.number(), c.weekday);
+        EXPECT_EQ(hebrewToCivil(hebrewYearFacts(date.year), date.date.month, date.date.day),
+                  civilDay(c.civilYear, c.civilMonth, c.civilDay, c.weekday));
     }
 }

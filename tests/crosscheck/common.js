@@ -48,12 +48,10 @@ function readDays(ourKeys, report) {
       if (!key) { report(`${a}: unknown text ${names}`); continue; }
       current.days.set(a, key.split(' '));
     } else if (kind === 'S') {
-      // "-": a festival Sabbath; a shown code of 0 would be a Sabbath without its portion.
+      // "-": a festival Sabbath; a shown portion 0 would be a Sabbath without its portion.
       if (rest[0] === '-') { current.sabbaths.set(a, {festival: true}); continue; }
-      const code = Number(rest[0]);
-      const q = code % 100;
-      const nums = code === 0 ? [] : (code > 1000 ? [q, q + 1] : [q]);
-      current.sabbaths.set(a, {nums, special: Math.floor((code % 1000) / 100)});
+      const nums = rest[0] === '0' ? [] : rest[0].split('+').map(Number);
+      current.sabbaths.set(a, {nums, special: Number(rest[1])});
     } else {
       report(`${a}: unknown line ${line}`);
     }

@@ -17,6 +17,13 @@ std::string isoDate(std::chrono::sys_days day) {
     return iso;
 }
 
+std::string readingText(const almanac::PortionReading& reading) {
+    const int portion = static_cast<int>(reading.portion);
+    std::string text = std::to_string(portion);
+    if (reading.joinedWithNext) text += "+" + std::to_string(portion + 1);
+    return text + " " + std::to_string(static_cast<int>(reading.specialSabbath));
+}
+
 }  // namespace
 
 void writeDays(std::ostream& out, const almanac::Edition& edition, int first, int last, const EventText& text) {
@@ -30,13 +37,13 @@ void writeDays(std::ostream& out, const almanac::Edition& edition, int first, in
         PortionList portions = a.portions;
         for (int slot = 1; slot <= a.days.yearLength; ++slot) {
             const std::string date = isoDate(roshHashana + std::chrono::days{slot - 1});
-            const DayEvents events = decode(a.days[slot].eventCode);
+            const DayEvents events = a.days[slot].events;
             if (events.sabbath) {
                 // Every Sabbath takes its entry, shown or not, so the list stays in step.
-                const int entry = portions.take();
+                const PortionReading reading = portions.take();
                 out << "S " << date << ' ';
                 if (showsWeeklyPortion(events, edition))
-                    out << entry << '\n';
+                    out << readingText(reading) << '\n';
                 else
                     out << "-\n";
             }

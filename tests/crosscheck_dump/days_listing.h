@@ -2,8 +2,11 @@
 // an independent calendar: each civil year's festival days and the Sabbath
 // portions, in the order the calendar shows them.
 //   D yyyy-mm-dd NAME[+NAME]   a day with event texts (names unsplit)
-//   S yyyy-mm-dd CODE          a Sabbath: the portion code it shows, "-" for a
-//                              festival Sabbath that takes its entry unseen
+//   S yyyy-mm-dd P[+Q] S       a Sabbath: the number of the portion it shows
+//                              (1 Haazinu, 2 Breshit .. 53 Vayelech, 0 none),
+//                              "+" the next one when read with it, and the
+//                              number of its special Sabbath (0 none); "-" for
+//                              a festival Sabbath that takes its entry unseen
 //   E YEAR COUNTER ENTRIES     the end of a civil year's calendar
 #pragma once
 

@@ -70,7 +70,7 @@ inline std::vector<std::string> headingMonthFaults(const std::vector<std::string
             const std::string civilDay = line.substr(static_cast<std::size_t>(almanac::cell::firstColumn(d) - 1), 2);
             const std::string hebrewDay = line.substr(static_cast<std::size_t>(almanac::cell::hebrewDayColumn(d) - 1), 3);
             if (civilDay == "  " || hebrewDay == "   ") continue;
-            const int nameIndex = converter::civilToHebrew(year, month, std::stoi(civilDay)).nameIndex;
+            const int nameIndex = calendar::nameNumberOf(converter::civilToHebrew(year, month, std::stoi(civilDay)).month);
             if (nameIndexes.empty() || nameIndexes.back() != nameIndex) nameIndexes.push_back(nameIndex);
         }
     }
