@@ -230,14 +230,19 @@ struct PlaceTimes {
     }
 };
 
-PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& clock, const files::TextFiles& files,
-                         const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
-    const files::FileChoice file = where.files.lookUp(locationsFileName);
-    const LocationTable table = loadLocations(files);
+PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& clock, const ScriptPlaces& where,
+                         const std::function<void(const std::string&)>& note) {
+    // Only read: a refused run leaves the per-user folder as it was.
+    const files::FileChoice file = where.files.lookUpWithoutCopy(locationsFileName);
+    const LocationTable table = loadLocations(file.path);
     const LocationRecord& record = table.slot(slot);
+    if (const auto& why = table.whyUnreadable(slot); !why.empty())
+        throw UsageError("stored location " + std::to_string(slot) + " cannot be read (" + why + ")");
     if (record.latitude == 0.0f) throw UsageError("stored location " + std::to_string(slot) + " is free");
+    for (const auto& problem : table.problems()) note(problem);
     const SlotClocks stored = loadClockSettings(where.files, file.path, table);
     for (const auto& problem : stored.problems) note(problem);
+    if (const auto missing = stored.missingFor(slot, clock); !missing.empty()) note(missing);
     const ActiveLocation location{record.location, record.enterer, record.latitude,
                                   static_cast<float>(record.differential),
                                   clock.over(stored.slot(slot).value_or(ClockSettings{}))};
@@ -245,9 +250,8 @@ PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& 
 }
 
 PlaceTimes timesOf(const ScriptOptions& options, const std::optional<places::City>& city, const AlmanacYear& year,
-                   const files::TextFiles& files, const ScriptPlaces& where,
-                   const std::function<void(const std::string&)>& note) {
-    if (options.slot) return storedTimesOf(*options.slot, year, options.clock, files, where, note);
+                   const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
+    if (options.slot) return storedTimesOf(*options.slot, year, options.clock, where, note);
     if (city)
         return {std::nullopt, solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
                                                   cityClock(*city, options.clock), Slots::marked)};
@@ -369,7 +373,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
-        const PlaceTimes times = timesOf(options, city, year, console, where,
+        const PlaceTimes times = timesOf(options, city, year, where,
                                          [&](const std::string& problem) { messages << name << ": " << problem << "\n"; });
         deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console), where,
                 messages);

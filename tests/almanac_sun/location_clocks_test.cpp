@@ -67,16 +67,15 @@ TEST(ClockOptions, RefusedValuesAreNamed) {
     }
 }
 
+const std::string jerusalemSettings = "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n";
+
 const std::vector<std::string> luparLines{
     "\"Jerusalem\",\"NOAA table\",31.78,-22",
     "\"New York\",\"NOAA table\",40.71,-6",
     freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
 };
 
-LocationTable tableOf(const std::vector<std::string>& lines) {
-    files::TextReader reader(lupar(lines));
-    return readLocations(reader);
-}
+LocationTable tableOf(const std::vector<std::string>& lines) { return readLocations(lupar(lines)); }
 
 TEST(SettingsFile, LinesCountWhileTheirLuparLineMatches) {
     NEEDS_TZDATA();
@@ -122,7 +121,9 @@ TEST(SettingsFile, UnreadableLinesAreReportedWithTheirNumber) {
     }
 }
 
-TEST(SettingsFile, ASlotsLineIsReplacedAndEveryOtherKept) {
+// A store puts the slot's new line before its old ones and, once lupar
+// holds the new entry, removes the old ones; every other line stays.
+TEST(SettingsFile, ASlotsLineIsAddedThenTheOldOnesRemoved) {
     const LocationTable table = tableOf(luparLines);
     const std::string old =
         "# kept\r\n"
@@ -131,19 +132,56 @@ TEST(SettingsFile, ASlotsLineIsReplacedAndEveryOtherKept) {
         "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n"
         "2 Europe/London 18 7.085deg \"Older\",\"\",1,1\r\n\x1A";
     const ClockSettings settings{"America/Chicago", 18, {}};
-    EXPECT_EQ(withSlotSettings(old, 2, settings, table.slot(2)),
+    const std::string added = withSlotSettings(old, 2, settings, table.slot(2));
+    EXPECT_EQ(added,
+              "# kept\r\n"
+              "2 America/Chicago 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n"
+              "2 America/New_York 18 7.085deg \"Old\",\"\",1,1\r\n"
+              "not a line anyone can read\r\n"
+              "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n"
+              "2 Europe/London 18 7.085deg \"Older\",\"\",1,1\r\n");
+    EXPECT_EQ(withSlotSettings(added, 2, settings, table.slot(2)), added) << "never twice";
+    EXPECT_EQ(withoutStaleSettings(added, 2, locationLine(table.slot(2))),
               "# kept\r\n"
               "2 America/Chicago 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n"
               "not a line anyone can read\r\n"
               "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n");
-    // Default settings without a zone leave no line; a new slot's line is added.
-    EXPECT_EQ(withSlotSettings(old, 1, ClockSettings{}, table.slot(1)),
+    // The defaults without a zone have their line too: a slot without one is
+    // noted when used.
+    EXPECT_EQ(withoutStaleSettings(withSlotSettings(old, 1, ClockSettings{}, table.slot(1)), 1,
+                                   locationLine(table.slot(1))),
               "# kept\r\n"
               "2 America/New_York 18 7.085deg \"Old\",\"\",1,1\r\n"
               "not a line anyone can read\r\n"
+              "1 - 18 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n"
               "2 Europe/London 18 7.085deg \"Older\",\"\",1,1\r\n");
     EXPECT_EQ(withSlotSettings("", 2, settings, table.slot(2)),
               "2 America/Chicago 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n");
+}
+
+// Values from the file are shown escaped and cut, and past the first five
+// bad lines only their count is reported.
+TEST(SettingsFile, EchoedValuesAreSafe) {
+    NEEDS_TZDATA();
+    const LocationTable table = tableOf(luparLines);
+    const std::string escapes = "1 \x1b]0;owned\x07\x1b[2J 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n";
+    SlotClocks clocks = readClockSettings(escapes, table, systemZones);
+    ASSERT_EQ(clocks.problems.size(), 1u);
+    EXPECT_THAT(clocks.problems[0], HasSubstr("unknown time zone \"\\e]0;owned\\x07\\e[2J\""));
+
+    const std::string huge = "1 Asia/Jerusalem " + std::string(8 << 20, '7') + " 7.085deg x\r\n";
+    clocks = readClockSettings(huge, table, systemZones);
+    ASSERT_EQ(clocks.problems.size(), 1u);
+    EXPECT_LT(clocks.problems[0].size(), 300u);
+    EXPECT_THAT(clocks.problems[0], HasSubstr("\"" + std::string(80, '7') + "…\""));
+
+    std::string many;
+    for (int line = 0; line < 100000; ++line) many += "bad\r\n";
+    clocks = readClockSettings(many + jerusalemSettings, table, systemZones);
+    ASSERT_EQ(clocks.problems.size(), 6u);
+    EXPECT_THAT(clocks.problems[4], HasSubstr("luset line 5: "));
+    EXPECT_EQ(clocks.problems[5], "luset: and 99995 more bad lines");
+    EXPECT_EQ(clocks.slot(1), (ClockSettings{"Asia/Jerusalem", 40, {}})) << "the good line still counts";
 }
 
 struct Chosen {
@@ -167,18 +205,24 @@ Chosen choose(const std::string& luset, std::string_view keys, const LocationCho
     return chosen;
 }
 
-const std::string jerusalemLine = "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n";
+
 
 TEST(LocationChoice, StoredSettingsComeWithTheSlotAndOptionsGoOverThem) {
     NEEDS_TZDATA();
-    EXPECT_EQ(choose(jerusalemLine, "1\r1").active->clock, (ClockSettings{"Asia/Jerusalem", 40, {}}));
+    EXPECT_EQ(choose(jerusalemSettings, "1\r1").active->clock, (ClockSettings{"Asia/Jerusalem", 40, {}}));
     EXPECT_EQ(choose("", "1\r1").active->clock, ClockSettings{}) << "no file: standard time";
-    EXPECT_EQ(choose(jerusalemLine, "2\r1").active->clock, ClockSettings{}) << "no line for the slot";
+    // A slot without a line (lupar edited by hand) is noted; without a file
+    // at all the locations are as before zones, and nothing is noted.
+    const Chosen missing = choose(jerusalemSettings, "2\r1");
+    EXPECT_EQ(missing.active->clock, ClockSettings{}) << "no line for the slot";
+    ASSERT_EQ(missing.notes.size(), 1u);
+    EXPECT_THAT(missing.notes[0], HasSubstr("luset has no line for stored location 2 "));
+    EXPECT_TRUE(choose("", "2\r1").notes.empty());
     LocationChoice choice;
     choice.options.zone = "";
-    EXPECT_EQ(choose(jerusalemLine, "1\r1", choice).active->clock, ClockSettings{});
+    EXPECT_EQ(choose(jerusalemSettings, "1\r1", choice).active->clock, ClockSettings{});
     choice.options.candleMinutes = 20;
-    EXPECT_EQ(choose(jerusalemLine, "1\r1", choice).active->clock, (ClockSettings{"", 20, {}}));
+    EXPECT_EQ(choose(jerusalemSettings, "1\r1", choice).active->clock, (ClockSettings{"", 20, {}}));
 
     const Chosen bad = choose("1 Asia/Jerusalem 40 7deg\r\n", "1\r1");
     EXPECT_EQ(bad.active->clock, ClockSettings{});
@@ -196,14 +240,14 @@ TEST(LocationChoice, ANewEntryStoresTheMachineZoneAndTheOptions) {
     choice.civilYear = 2027;
     choice.options.candleMinutes = 30;
     choice.machineZone = [] { return std::optional<std::string>("America/New_York"); };
-    const Chosen chosen = choose(jerusalemLine, newEntryKeys, choice);
+    const Chosen chosen = choose(jerusalemSettings, newEntryKeys, choice);
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->clock, (ClockSettings{"America/New_York", 30, {}}));
     EXPECT_TRUE(chosen.notes.empty());
     // The typed 7:00 was summer time on September 23: the differential is
     // of standard time, an hour less than without a zone.
     EXPECT_EQ(chosen.active->differential, 3.0f);
-    std::string written = jerusalemLine + "3 America/New_York 30 7.085deg \"City\",\"Me\",40,3\r\n\x1A";
+    std::string written = jerusalemSettings + "3 America/New_York 30 7.085deg \"City\",\"Me\",40,3\r\n\x1A";
     written.resize((written.size() + 127) / 128 * 128, '\0');
     EXPECT_EQ(chosen.luset, written);
 
@@ -220,17 +264,19 @@ TEST(LocationChoice, ANewEntryWithoutAZoneIsNoted) {
     LocationChoice choice;
     choice.civilYear = 2027;
     choice.machineZone = [] { return std::optional<std::string>(); };
-    const Chosen chosen = choose(jerusalemLine, newEntryKeys, choice);
+    const Chosen chosen = choose(jerusalemSettings, newEntryKeys, choice);
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->clock, ClockSettings{});
     EXPECT_EQ(chosen.active->differential, 63.0f) << "7:00 taken as standard time";
     ASSERT_EQ(chosen.notes.size(), 1u);
     EXPECT_THAT(chosen.notes[0], HasSubstr("--zone"));
-    EXPECT_EQ(chosen.luset, jerusalemLine) << "no line for a slot with the defaults and no zone";
+    std::string written = jerusalemSettings + "3 - 18 7.085deg \"City\",\"Me\",40,63\r\n\x1A";
+    written.resize((written.size() + 127) / 128 * 128, '\0');
+    EXPECT_EQ(chosen.luset, written) << "a line for the defaults without a zone";
 
     // --zone none: no zone asked for, none noted.
     choice.options.zone = "";
-    EXPECT_TRUE(choose(jerusalemLine, newEntryKeys, choice).notes.empty());
+    EXPECT_TRUE(choose(jerusalemSettings, newEntryKeys, choice).notes.empty());
 }
 
 // A luset that cannot be rewritten loses nothing: the entry is used with its
@@ -258,13 +304,15 @@ TEST(SettingsFile, RewriteKeepsTheModeAndASymbolicLink) {
     MemoryConsole mc;
     fs::create_directory(mc.folder() / "shared");
     mc.writeFile("lupar", lupar(luparLines));
-    std::ofstream(mc.folder() / "shared" / "settings", std::ios::binary) << jerusalemLine;
+    std::ofstream(mc.folder() / "shared" / "settings", std::ios::binary) << jerusalemSettings;
     fs::permissions(mc.folder() / "shared" / "settings", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("shared/settings", mc.folder() / "luset");
     LocationTable table = tableOf(luparLines);
-    saveClockSettings(mc.console(), 2, ClockSettings{"Europe/London", 18, {}}, table.slot(2));
+    const StoreFailures failures = storeLocation(mc.console(), 2, table.slot(2), ClockSettings{"Europe/London", 18, {}});
+    EXPECT_FALSE(failures.locations);
+    EXPECT_FALSE(failures.settings);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mc.folder() / "luset")));
-    EXPECT_TRUE(mc.readFile("luset").starts_with(jerusalemLine + "2 Europe/London 18 7.085deg"));
+    EXPECT_TRUE(mc.readFile("luset").starts_with(jerusalemSettings + "2 Europe/London 18 7.085deg"));
     EXPECT_EQ(fs::status(mc.folder() / "shared" / "settings").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(mc.folder() / "shared"), fs::directory_iterator()), 1);
