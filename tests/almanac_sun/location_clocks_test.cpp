@@ -3,11 +3,16 @@
 // rewrite that keeps every other line), and the choice of a location with them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "almanac/location_clocks.h"
 #include "almanac/sun_candle_times.h"
+#include "files/file_in_progress.h"
 #include "memory_console.h"
 #include "location_files.h"
 #include "test_text.h"
@@ -316,6 +321,150 @@ TEST(SettingsFile, RewriteKeepsTheModeAndASymbolicLink) {
     EXPECT_EQ(fs::status(mc.folder() / "shared" / "settings").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(mc.folder() / "shared"), fs::directory_iterator()), 1);
+}
+
+// The temporaries of our own naming in the folder: a run ended by SIGKILL
+// leaves them.
+std::vector<fs::path> temporariesIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if ((name.starts_with(".lupar.") || name.starts_with(".luset.")) && name != ".lupar.lock")
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+// Runs the selection step with these keys in a child process, the file syncs
+// counted: the sync numbered `killedAt` (0: none) kills the child, as a
+// SIGKILL at that moment of a store would. Returns whether it was killed.
+int syncsBeforeKill = 0;
+bool runKilledAtSync(MemoryConsole& mc, std::string_view keys, const LocationChoice& choice, int killedAt) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        syncsBeforeKill = killedAt;
+        files::replaceSyncCall([](int descriptor) {
+            if (--syncsBeforeKill == 0) ::raise(SIGKILL);
+            return ::fsync(descriptor);
+        });
+        mc.type(keys);
+        const auto active = chooseLocation(mc.console(), mc.console(), mc.console(), 365, choice);
+        ::_exit(active ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+struct Used {
+    std::string location;
+    ClockSettings clock;
+    bool operator==(const Used&) const = default;
+    friend void PrintTo(const Used& used, std::ostream* out) {
+        *out << used.location << " in " << (used.clock.zone.empty() ? "standard time" : used.clock.zone) << ", "
+             << used.clock.candleMinutes << " minutes";
+    }
+};
+
+// A store killed at each of its writes leaves the slot with its old entry and
+// settings (up to the lupar rename) or with the new ones (from then on),
+// never the new entry without its zone; the temporary the kill left is
+// removed by the next store once it is an hour old, and a newer one is not.
+TEST(StoreTransaction, AKillAtAnyWriteLeavesTheOldEntryOrTheNew) {
+    NEEDS_TZDATA();
+    const std::string newYork = "2 America/New_York 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n";
+    LocationChoice choice;
+    choice.civilYear = 2027;
+    choice.options.zone = "Europe/London";
+    const Used old{"Jerusalem", {"Asia/Jerusalem", 40, {}}};
+    const Used entered{"City", {"Europe/London", 18, {}}};
+    // Slot 1 overwritten with a new entry; its writes: luset, lupar, luset again.
+    const std::string overwrite = "1\r2City\ryMe\ry40\r700\r1";
+    for (int killedAt = 1; killedAt <= 4; ++killedAt) {
+        SCOPED_TRACE("killed at sync " + std::to_string(killedAt));
+        MemoryConsole mc;
+        mc.writeFile("lupar", lupar(luparLines));
+        mc.writeFile("luset", jerusalemSettings + newYork);
+        const bool killed = runKilledAtSync(mc, overwrite, choice, killedAt);
+        EXPECT_EQ(killed, killedAt <= 3);
+
+        MemoryConsole reader;
+        reader.writeFile("lupar", mc.readFile("lupar"));
+        if (fs::exists(mc.folder() / "luset")) reader.writeFile("luset", mc.readFile("luset"));
+        reader.type("1\r1");
+        const auto active = chooseLocation(reader.console(), reader.console(), reader.console(), 365);
+        ASSERT_TRUE(active);
+        EXPECT_EQ((Used{active->location, active->clock}), killedAt <= 2 ? old : entered);
+        EXPECT_TRUE(reader.console().notesAfterRun().empty());
+        reader.type("2\r1");
+        EXPECT_EQ(chooseLocation(reader.console(), reader.console(), reader.console(), 365)->clock.zone,
+                  "America/New_York") << "another slot keeps its settings";
+
+        const auto left = temporariesIn(mc.folder());
+        ASSERT_EQ(left.size(), killed ? 1u : 0u);
+        if (!killed) continue;
+        const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+        fs::last_write_time(left[0], hoursAgo);
+        const fs::path recent = mc.folder() / ".luset.AbC123";
+        std::ofstream(recent) << "another run's, under way";
+        runKilledAtSync(mc, "3\rOther\ryMe\ry40\r700\r1", choice, 0);
+        EXPECT_EQ(temporariesIn(mc.folder()), std::vector<fs::path>{recent});
+    }
+}
+
+// Twenty runs storing at once, two for each slot: every slot holds one of
+// its two entries, with that entry's settings.
+TEST(StoreTransaction, ConcurrentStoresKeepEveryEntryWithItsSettings) {
+    NEEDS_TZDATA();
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
+    const std::vector<std::string> zones{"Europe/London", "America/Chicago", "Asia/Tokyo", "Australia/Sydney"};
+    const auto settingsOf = [&](int run) {
+        return ClockSettings{zones[static_cast<std::size_t>(run) % zones.size()], run, {}};
+    };
+    int barrier[2];
+    ASSERT_EQ(::pipe(barrier), 0);
+    std::vector<pid_t> children;
+    for (int run = 0; run < 20; ++run) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(barrier[1]);
+            char none;
+            while (::read(barrier[0], &none, 1) > 0) {}  // until the parent lets all go at once
+            LocationChoice choice;
+            choice.options.zone = settingsOf(run).zone;
+            choice.options.candleMinutes = run;
+            mc.type(std::to_string(run % 10 + 1) + "\rRun " + std::to_string(run) + "\ryMe\ry40\r600\r1");
+            ::_exit(chooseLocation(mc.console(), mc.console(), mc.console(), 365, choice) ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(barrier[0]);
+    ::close(barrier[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string stored = mc.readFile("lupar");
+    for (int slot = 1; slot <= locationSlots; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const auto holds = [&](int run) { return stored.find("\"Run " + std::to_string(run) + "\"") != std::string::npos; };
+        if (!holds(slot - 1) && !holds(slot + 9)) {
+            ADD_FAILURE() << "neither entry kept";
+            continue;
+        }
+        mc.type(std::to_string(slot) + "\r1");
+        const auto active = chooseLocation(mc.console(), mc.console(), mc.console(), 365);
+        ASSERT_TRUE(active);
+        const int first = slot - 1, second = slot + 9;
+        const int run = active->location == "Run " + std::to_string(first) ? first : second;
+        EXPECT_EQ(active->location, "Run " + std::to_string(run));
+        EXPECT_EQ(active->clock, settingsOf(run));
+    }
+    EXPECT_TRUE(mc.console().notesAfterRun().empty());
+    EXPECT_TRUE(temporariesIn(mc.folder()).empty());
 }
 
 // The file of the "lupar" in use: in its folder, the installed copy put in
