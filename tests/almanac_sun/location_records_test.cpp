@@ -283,6 +283,26 @@ TEST(LocationList, Rows) {
     EXPECT_EQ(transcriptLines(mc), expected);
 }
 
+// A slot whose line cannot be read is listed free, saying so; choosing it
+// makes a new entry, and the other lines stay as they were, the bad one too.
+TEST(LocationList, AnUnreadableLineIsListedFreeAndKept) {
+    std::vector<std::string> lines(10, freeLine);
+    lines[0] = "\"Kept\",\"Me\",40,1";
+    lines[2] = "\"Typo\",\"\",4O.7,5";
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(lines));
+    mc.type("4\rNew\ryMe\ry40\r600\r1");
+    const auto active = chooseLocation(mc.console(), mc.console(), mc.console(), 365);
+    ASSERT_TRUE(active);
+    const auto shown = transcriptLines(mc);
+    EXPECT_EQ(shown[5], " 3   No entry (line 3 of lupar cannot be read)");
+    ASSERT_FALSE(mc.console().notesAfterRun().empty());
+    EXPECT_EQ(mc.console().notesAfterRun()[0], "lupar line 3: the latitude \"4O.7\" is not a number; slot 3 is free");
+    lines[3] = "\"New\",\"Me\",40,3";
+    const std::string written = mc.readFile("lupar");
+    EXPECT_EQ(written.substr(0, written.find('\x1A') + 1), lupar(lines));
+}
+
 TEST(LocationList, TenFreeSlots) {
     MemoryConsole mc;
     listLocations(mc.console(), LocationTable{});
