@@ -115,9 +115,8 @@ std::string SlotClocks::missingFor(int number, const ClockOptions& options) cons
     if ((options.zone && options.zone->empty()) || (options.zone && options.candleMinutes && options.havdala)) return {};
     return std::string(clockSettingsFileName) + " has no line for stored location " + std::to_string(number) +
            " as " + std::string(locationsFileName) +
-           " holds it now, so its times are standard time with the default candle minutes and havdala rule "
-           "(or the options'); give them with --zone NAME and the other options, or in a line of " +
-           std::string(clockSettingsFileName);
+           " holds it now, so its times are standard time with the default candle minutes and havdala rule; "
+           "--zone NAME gives its zone for a run";
 }
 
 std::string clockSettingsLine(int slot, const ClockSettings& settings, const LocationRecord& record) {

@@ -68,14 +68,15 @@ std::string withoutStaleSettings(std::string_view text, int slot, std::string_vi
 std::filesystem::path clockSettingsFile(const files::FilePlaces& places, const std::filesystem::path& lupar);
 SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesystem::path& lupar,
                              const LocationTable& table);
-// A new entry of a slot with its settings. Both files are read again under
-// a lock on their folder, so that runs storing at the same moment keep each
-// other's entries, and only this slot changes. The settings go in first,
-// lupar next, and the slot's old settings line last, so that a run ended at
-// any moment leaves the slot with its old entry and settings or with the
-// new ones. Temporaries that killed runs left there an hour ago or more are
-// removed first. Each file's failure, if any, is returned (lupar's lines
-// are read when its settings cannot be, and left unwritten when it cannot be read).
+// Stores a new entry of a slot with its settings. Both files are read again
+// under a lock on their folder, so that runs storing at the same moment
+// keep each other's entries, and only this slot changes. The settings line
+// goes in first, lupar next, and the slot's old settings line goes last, so
+// that a run ended at any moment leaves the slot with its old entry and
+// settings or with the new ones. Temporaries that killed runs left there an
+// hour ago or more are removed first. Each file's failure is returned: a
+// luset that cannot be read or written leaves lupar still to be written, a
+// lupar that cannot be read leaves both files as they are.
 struct StoreFailures {
     std::optional<files::Failure> locations;  // lupar
     std::optional<files::Failure> settings;   // luset

@@ -78,10 +78,6 @@ bool usesStoredEntry(console::Terminal& console) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // One line of the file as a record, or why it cannot be read.
 std::variant<LocationRecord, std::string> recordOf(const std::string& line) {
     files::TextReader items(line);
