@@ -181,6 +181,19 @@ SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesys
     }
 }
 
+StoredLocations loadStoredLocations(const files::FilePlaces& places, const std::filesystem::path& lupar) {
+    const files::FolderLock reading(lupar.parent_path(), locationsLockName, files::FolderLock::shared);
+    StoredLocations stored{loadLocations(lupar), {}};
+    stored.clocks = loadClockSettings(places, lupar, stored.table);
+    return stored;
+}
+
+std::vector<std::string> StoredLocations::problems() const {
+    std::vector<std::string> all = table.problems();
+    all.insert(all.end(), clocks.problems.begin(), clocks.problems.end());
+    return all;
+}
+
 StoreFailures storeLocation(const files::TextFiles& textFiles, int slot, const LocationRecord& record,
                             const ClockSettings& settings) {
     StoreFailures failures;

@@ -68,6 +68,16 @@ std::string withoutStaleSettings(std::string_view text, int slot, std::string_vi
 std::filesystem::path clockSettingsFile(const files::FilePlaces& places, const std::filesystem::path& lupar);
 SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesystem::path& lupar,
                              const LocationTable& table);
+// The stored locations and their settings as one run reads them: both
+// files under a shared lock, so that no store is seen half done.
+struct StoredLocations {
+    LocationTable table;
+    SlotClocks clocks;
+    // What cannot be read in either file, for the standard error.
+    std::vector<std::string> problems() const;
+};
+StoredLocations loadStoredLocations(const files::FilePlaces& places, const std::filesystem::path& lupar);
+
 // Stores a new entry of a slot with its settings. Both files are read again
 // under a lock on their folder, so that runs storing at the same moment
 // keep each other's entries, and only this slot changes. The settings line

@@ -219,10 +219,10 @@ std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const f
     // installed file is read as it is, stands above the list.
     const files::FileChoice file = textFiles.places().lookUp(locationsFileName);
     if (!file.why.empty()) console.screen().text(file.why).endLine();
-    LocationTable table = loadLocations(file.path);
-    for (const auto& problem : table.problems()) report.noteAfterRun(problem);
-    const SlotClocks stored = loadClockSettings(textFiles.places(), file.path, table);
-    for (const auto& problem : stored.problems) report.noteAfterRun(problem);
+    StoredLocations found = loadStoredLocations(textFiles.places(), file.path);
+    for (const auto& problem : found.problems()) report.noteAfterRun(problem);
+    LocationTable& table = found.table;
+    const SlotClocks& stored = found.clocks;
     listLocations(console, table);
     const int slot = askSlot(console);
     console.clearScreen();

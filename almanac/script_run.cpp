@@ -234,18 +234,16 @@ PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& 
                          const std::function<void(const std::string&)>& note) {
     // Only read: a refused run leaves the per-user folder as it was.
     const files::FileChoice file = where.files.lookUpWithoutCopy(locationsFileName);
-    const LocationTable table = loadLocations(file.path);
-    const LocationRecord& record = table.slot(slot);
-    if (const auto& why = table.whyUnreadable(slot); !why.empty())
+    const StoredLocations stored = loadStoredLocations(where.files, file.path);
+    const LocationRecord& record = stored.table.slot(slot);
+    if (const auto& why = stored.table.whyUnreadable(slot); !why.empty())
         throw UsageError("stored location " + std::to_string(slot) + " cannot be read (" + why + ")");
     if (record.latitude == 0.0f) throw UsageError("stored location " + std::to_string(slot) + " is free");
-    for (const auto& problem : table.problems()) note(problem);
-    const SlotClocks stored = loadClockSettings(where.files, file.path, table);
-    for (const auto& problem : stored.problems) note(problem);
-    if (const auto missing = stored.missingFor(slot, clock); !missing.empty()) note(missing);
+    for (const auto& problem : stored.problems()) note(problem);
+    if (const auto missing = stored.clocks.missingFor(slot, clock); !missing.empty()) note(missing);
     const ActiveLocation location{record.location, record.enterer, record.latitude,
                                   static_cast<float>(record.differential),
-                                  clock.over(stored.slot(slot).value_or(ClockSettings{}))};
+                                  clock.over(stored.clocks.slot(slot).value_or(ClockSettings{}))};
     return {candleTimesFor(year, location), std::nullopt};
 }
 
