@@ -79,8 +79,10 @@ bool usesStoredEntry(console::Terminal& console) {
 }
 
 // One line of the file as a record, or why it cannot be read.
-std::variant<LocationRecord, std::string> recordOf(const std::string& line) {
-    files::TextReader items(line);
+std::variant<LocationRecord, std::string> recordOf(std::string_view line) {
+    // Blanks at the end are never part of an item; without them, a line at
+    // its end has no item left.
+    files::TextReader items(std::string(line.substr(0, line.find_last_not_of(' ') + 1)));
     LocationRecord record;
     const auto shortLine = [](int read) {
         return "it has " + std::to_string(read) + " of the four items (location, enterer, latitude, differential)";

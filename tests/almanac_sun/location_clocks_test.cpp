@@ -418,7 +418,8 @@ TEST(StoreTransaction, AKillAtAnyWriteLeavesTheOldEntryOrTheNew) {
 TEST(StoreTransaction, ConcurrentStoresKeepEveryEntryWithItsSettings) {
     NEEDS_TZDATA();
     MemoryConsole mc;
-    mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
+    // Every slot filled, so that each run overwrites it ("2") whichever run came first.
+    mc.writeFile("lupar", lupar(std::vector<std::string>(10, "\"Old\",\"Me\",40,3")));
     const std::vector<std::string> zones{"Europe/London", "America/Chicago", "Asia/Tokyo", "Australia/Sydney"};
     const auto settingsOf = [&](int run) {
         return ClockSettings{zones[static_cast<std::size_t>(run) % zones.size()], run, {}};
@@ -435,7 +436,7 @@ TEST(StoreTransaction, ConcurrentStoresKeepEveryEntryWithItsSettings) {
             LocationChoice choice;
             choice.options.zone = settingsOf(run).zone;
             choice.options.candleMinutes = run;
-            mc.type(std::to_string(run % 10 + 1) + "\rRun " + std::to_string(run) + "\ryMe\ry40\r600\r1");
+            mc.type(std::to_string(run % 10 + 1) + "\r2Run " + std::to_string(run) + "\ryMe\ry40\r600\r1");
             ::_exit(chooseLocation(mc.console(), mc.console(), mc.console(), 365, choice) ? 0 : 1);
         }
         children.push_back(child);
@@ -452,7 +453,7 @@ TEST(StoreTransaction, ConcurrentStoresKeepEveryEntryWithItsSettings) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         const auto holds = [&](int run) { return stored.find("\"Run " + std::to_string(run) + "\"") != std::string::npos; };
         if (!holds(slot - 1) && !holds(slot + 9)) {
-            ADD_FAILURE() << "neither entry kept";
+            ADD_FAILURE() << "neither entry kept in\n" << stored.substr(0, stored.find('\x1A'));
             continue;
         }
         mc.type(std::to_string(slot) + "\r1");

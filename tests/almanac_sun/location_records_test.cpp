@@ -99,6 +99,8 @@ TEST(LocationFile, UnreadableLinesAreNamedAndTheOthersRead) {
         {"\"Short\",\"Line\",40", "lupar line 3: it has 3 of the four items"},
         {"\"Short\"", "lupar line 3: it has 1 of the four items"},
         {"", "lupar line 3: it has 0 of the four items"},
+        {"  ", "lupar line 3: it has 0 of the four items"},
+        {"\"Blanks\",\"After\",40,  ", "lupar line 3: it has 3 of the four items"},
         {"\"Typo\",\"\",4O.7,5", "lupar line 3: the latitude \"4O.7\" is not a number"},
         {"\"North\",\"\",40 N,5", "lupar line 3: the differential \"N\" is not a number"},
         {"\"Big\",\"\",1E+39,0", "lupar line 3: the latitude \"1E+39\" is too large"},

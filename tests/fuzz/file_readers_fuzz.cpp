@@ -75,13 +75,16 @@ void loadAndRewrite(const std::string& data) {
     for (int slot = 1; slot <= almanac::locationSlots; ++slot) {
         const auto& before = table.slot(slot);
         const auto& after = reread.slot(slot);
-        std::string expectedLocation = before.location;
-        std::string expectedEnterer = before.enterer;
-        for (auto* text : {&expectedLocation, &expectedEnterer})
-            for (char& c : *text)
+        // A text with a double quote reads back as it was, or with
+        // apostrophes where it could not stand without quotes.
+        const auto readsBack = [](const std::string& text, const std::string& reread) {
+            std::string apostrophes = text;
+            for (char& c : apostrophes)
                 if (c == '"') c = '\'';
-        require(after.location == expectedLocation);
-        require(after.enterer == expectedEnterer);
+            return reread == text || reread == apostrophes;
+        };
+        require(readsBack(before.location, after.location));
+        require(readsBack(before.enterer, after.enterer));
         require(after.differential == before.differential);
         if (std::isfinite(before.latitude))
             require(std::fabs(after.latitude - before.latitude) <= 1e-6f * std::fabs(before.latitude));
