@@ -141,9 +141,8 @@ CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTa
     }
 }
 
-EntryOutcome enterLocation(console::Terminal& console, const files::TextFiles& textFiles, const SunTables& tables,
-                           LocationTable& table, int slot, ActiveLocation& active, EntryStart start,
-                           const SummerShift& summer) {
+EntryOutcome enterLocation(console::Terminal& console, const SunTables& tables, LocationTable& table, int slot,
+                           ActiveLocation& active, EntryStart start, const SummerShift& summer) {
     LocationRecord& record = table.slot(slot);
     if (start == EntryStart::Name) {
         record.location = active.location =
@@ -172,7 +171,6 @@ EntryOutcome enterLocation(console::Terminal& console, const files::TextFiles& t
         case CalibrationOutcome::Accepted:
             record.differential = files::toWhole(active.differential);
             record.latitude = active.latitude;
-            storeNewEntry(console, textFiles, table, slot);
             return EntryOutcome::Accepted;
         case CalibrationOutcome::ReenterLatitude: break;
         case CalibrationOutcome::NeverMind: return EntryOutcome::NeverMind;

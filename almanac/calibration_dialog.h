@@ -9,12 +9,11 @@
 #include "almanac/location_records.h"
 #include "almanac/sun_times.h"
 #include "console/console.h"
-#include "files/text_files.h"
 
 namespace almanac {
 
 enum class EntryOutcome {
-    Accepted,            // the active location filled; the slot stored and "lupar" rewritten where it can be
+    Accepted,            // the active location and the slot filled, for the caller to store
     LatitudeOutOfRange,  // back to "Use this entry (1)  overwrite (2)" for the same slot
     NeverMind,           // the user ends the program; nothing is written
 };
@@ -39,9 +38,8 @@ inline constexpr float equatorLatitude = 0.0001f;
 // time, as the printed times expect.
 using SummerShift = std::function<int(int month, int day, int standardMinutes)>;
 
-EntryOutcome enterLocation(console::Terminal& console, const files::TextFiles& textFiles, const SunTables& tables,
-                           LocationTable& table, int slot, ActiveLocation& active, EntryStart start = EntryStart::Name,
-                           const SummerShift& summer = {});
+EntryOutcome enterLocation(console::Terminal& console, const SunTables& tables, LocationTable& table, int slot,
+                           ActiveLocation& active, EntryStart start = EntryStart::Name, const SummerShift& summer = {});
 
 enum class CalibrationOutcome { Accepted, ReenterLatitude, NeverMind };
 

@@ -1,31 +1,17 @@
 #include "almanac/location_clocks.h"
 
-#include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "almanac/clock_zone.h"
+#include "files/file_in_progress.h"
+#include "files/folder_lock.h"
+#include "files/shown_value.h"
 
 namespace almanac {
 
 namespace {
 
 constexpr std::string_view noZone = "-";
-
-// The lines of the text up to the end mark, without their line ends.
-std::vector<std::string> linesOf(std::string_view text) {
-    if (const auto mark = text.find(files::endOfFileMark); mark != std::string_view::npos) text = text.substr(0, mark);
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
 
 bool isComment(std::string_view line) {
     const auto first = line.find_first_not_of(' ');
@@ -63,45 +49,53 @@ std::variant<ParsedLine, std::string> parseLine(std::string_view line, const std
     const std::string_view zone = nextWord(line);
     if (zone.empty()) return std::string("no zone (a name, or - for none)");
     if (zone != noZone) {
-        if (zoneFile(zone, zoneFolder).empty()) return "unknown time zone \"" + std::string(zone) + "\"";
+        if (zoneFile(zone, zoneFolder).empty()) return "unknown time zone " + files::shownValue(zone);
         parsed.settings.zone = std::string(zone);
     }
     const std::string_view candle = nextWord(line);
     const auto minutes = candleMinutesFrom(candle);
-    if (!minutes) return "candle minutes \"" + std::string(candle) + "\" not a whole number from 0 to 120";
+    if (!minutes) return "candle minutes " + files::shownValue(candle) + " not a whole number from 0 to 120";
     parsed.settings.candleMinutes = *minutes;
     const std::string_view havdala = nextWord(line);
     const auto rule = havdalaRuleFrom(havdala);
-    if (!rule) return "havdala rule \"" + std::string(havdala) + "\" not degrees (0deg to 20deg) or minutes (0min to 180min)";
+    if (!rule) return "havdala rule " + files::shownValue(havdala) + " not degrees (0deg to 20deg) or minutes (0min to 180min)";
     parsed.settings.havdala = *rule;
     if (line.empty()) return std::string("no copy of the slot's lupar line");
     parsed.luparLine = std::string(line);
     return parsed;
 }
 
-bool isDefault(const ClockSettings& settings) { return settings == ClockSettings{}; }
+std::string textOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
 
-std::optional<std::string> wholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+// Writes the file anew with these lines, unless it holds them already.
+void rewrite(const std::filesystem::path& folder, std::string_view name, std::string_view old, std::string_view text) {
+    const std::vector<std::string> lines = files::fileLines(text);
+    if (lines == files::fileLines(old)) return;
+    auto writer = files::TextWriter::create(folder, name);
+    for (const std::string& line : lines) writer.writeLine(line);
+    writer.close();
 }
 
 }  // namespace
 
 SlotClocks readClockSettings(std::string_view text, const LocationTable& table, const std::filesystem::path& zoneFolder) {
     SlotClocks clocks;
+    clocks.fileRead = true;
+    files::BadLineTally tally;
     int number = 0;
-    for (const std::string& line : linesOf(text)) {
+    for (const std::string& line : files::fileLines(text)) {
         ++number;
         if (isComment(line)) continue;
         auto parsed = parseLine(line, zoneFolder);
         if (const auto* problem = std::get_if<std::string>(&parsed)) {
-            clocks.problems.push_back(std::string(clockSettingsFileName) + " line " + std::to_string(number) + ": " +
-                                      *problem + "; that slot's times are standard time");
+            if (const auto slot = slotOf(line)) clocks.unreadable.at(static_cast<std::size_t>(*slot - 1)) = true;
+            if (tally.report())
+                clocks.problems.push_back(std::string(clockSettingsFileName) + " line " + std::to_string(number) + ": " +
+                                          *problem + "; that slot's times are standard time");
             continue;
         }
         auto& read = std::get<ParsedLine>(parsed);
@@ -110,7 +104,19 @@ SlotClocks readClockSettings(std::string_view text, const LocationTable& table, 
         if (read.luparLine != locationLine(table.slot(read.slot))) continue;
         clocks.slots.at(static_cast<std::size_t>(read.slot - 1)) = std::move(read.settings);
     }
+    if (const auto rest = tally.rest(); !rest.empty())
+        clocks.problems.push_back(std::string(clockSettingsFileName) + ": " + rest);
     return clocks;
+}
+
+std::string SlotClocks::missingFor(int number, const ClockOptions& options) const {
+    const auto at = static_cast<std::size_t>(number - 1);
+    if (!fileRead || slots.at(at) || unreadable.at(at)) return {};
+    if ((options.zone && options.zone->empty()) || (options.zone && options.candleMinutes && options.havdala)) return {};
+    return std::string(clockSettingsFileName) + " has no line for stored location " + std::to_string(number) +
+           " as " + std::string(locationsFileName) +
+           " holds it now, so its times are standard time with the default candle minutes and havdala rule; "
+           "--zone NAME gives its zone for a run";
 }
 
 std::string clockSettingsLine(int slot, const ClockSettings& settings, const LocationRecord& record) {
@@ -120,18 +126,34 @@ std::string clockSettingsLine(int slot, const ClockSettings& settings, const Loc
 
 std::string withSlotSettings(std::string_view text, int slot, const ClockSettings& settings,
                              const LocationRecord& record) {
-    std::string out;
-    bool placed = isDefault(settings);
-    for (const std::string& line : linesOf(text)) {
-        if (!isComment(line) && slotOf(line) == slot) {
-            if (!placed) out += clockSettingsLine(slot, settings, record) + "\r\n";
+    const std::string added = clockSettingsLine(slot, settings, record);
+    std::vector<std::string> lines;
+    bool placed = false;
+    for (std::string& line : files::fileLines(text)) {
+        if (line == added) continue;
+        if (!placed && !isComment(line) && slotOf(line) == slot) {
+            lines.push_back(added);
             placed = true;
-            continue;
         }
-        out += line + "\r\n";
+        lines.push_back(std::move(line));
     }
-    if (!placed) out += clockSettingsLine(slot, settings, record) + "\r\n";
-    return out;
+    if (!placed) lines.push_back(added);
+    return textOf(lines);
+}
+
+std::string withoutStaleSettings(std::string_view text, int slot, std::string_view luparLine) {
+    std::vector<std::string> lines;
+    bool kept = false;
+    for (std::string& line : files::fileLines(text)) {
+        if (!isComment(line) && slotOf(line) == slot) {
+            std::string_view copy = line;  // past the slot, the zone, the minutes and the rule
+            for (int word = 0; word < 4; ++word) nextWord(copy);
+            if (kept || copy != luparLine) continue;
+            kept = true;
+        }
+        lines.push_back(std::move(line));
+    }
+    return textOf(lines);
 }
 
 std::filesystem::path clockSettingsFile(const files::FilePlaces& places, const std::filesystem::path& lupar) {
@@ -150,31 +172,81 @@ SlotClocks loadClockSettings(const files::FilePlaces& places, const std::filesys
                              const LocationTable& table) {
     const auto file = clockSettingsFile(places, lupar);
     if (file.empty()) return {};
-    const auto text = wholeFile(file);
-    if (!text) {
+    try {
+        return readClockSettings(files::readStoredFile(file, clockSettingsFileName), table, zoneFolder());
+    } catch (const files::Failure& failure) {
         SlotClocks none;
-        none.problems.push_back(std::string(clockSettingsFileName) + " cannot be read; all times are standard time");
+        none.problems.push_back(failure.detail() + "; all times are standard time");
         return none;
     }
-    return readClockSettings(*text, table, zoneFolder());
 }
 
-void saveClockSettings(const files::TextFiles& console, int slot, const ClockSettings& settings,
-                       const LocationRecord& record) {
-    const auto folder = console.places().folderForWriting(locationsFileName);
-    std::string old;
-    if (const auto file = files::findFile(folder, clockSettingsFileName); !file.empty()) {
-        // A file that cannot be read is left as it is, never rewritten from a
-        // guess; the slot then has no settings, as its lupar line changed.
-        const auto text = wholeFile(file);
-        if (!text) files::fail(files::error::deviceIoError, std::string(clockSettingsFileName));
-        old = *text;
+StoredLocations loadStoredLocations(const files::FilePlaces& places, const std::filesystem::path& lupar) {
+    const files::FolderLock reading(lupar.parent_path(), locationsLockName, files::FolderLock::shared);
+    StoredLocations stored{loadLocations(lupar), {}};
+    stored.clocks = loadClockSettings(places, lupar, stored.table);
+    return stored;
+}
+
+std::vector<std::string> StoredLocations::problems() const {
+    std::vector<std::string> all = table.problems();
+    all.insert(all.end(), clocks.problems.begin(), clocks.problems.end());
+    return all;
+}
+
+StoreFailures storeLocation(const files::TextFiles& textFiles, int slot, const LocationRecord& record,
+                            const ClockSettings& settings) {
+    StoreFailures failures;
+    const files::FilePlaces& places = textFiles.places();
+    const auto folder = places.folderForWriting(locationsFileName);
+    files::removeStaleTemporaries(folder, [](std::string_view name) {
+        return files::sameFileName(name, locationsFileName) || files::sameFileName(name, clockSettingsFileName);
+    });
+    const files::FolderLock lock(folder, locationsLockName);
+
+    // Both files as they are now: other runs may have stored since they were listed.
+    const auto lupar = places.forReading(locationsFileName);
+    std::string luparBytes;
+    try {
+        if (!lupar.empty()) luparBytes = files::readStoredFile(lupar, locationsFileName);
+    } catch (const files::Failure& failure) {
+        // Never rewritten from a guess: neither file is written.
+        failures.locations = failures.settings = failure;
+        return failures;
     }
-    const std::string text = withSlotSettings(old, slot, settings, record);
-    if (linesOf(text) == linesOf(old)) return;  // nothing to change: the file stays as it is
-    auto writer = files::TextWriter::create(folder, clockSettingsFileName);
-    for (const std::string& line : linesOf(text)) writer.writeLine(line);
-    writer.close();
+    std::optional<std::string> settingsText = std::string();  // none when it cannot be read or written
+    try {
+        if (const auto file = clockSettingsFile(places, lupar); !file.empty())
+            settingsText = files::readStoredFile(file, clockSettingsFileName);
+        const std::string added = withSlotSettings(*settingsText, slot, settings, record);
+        rewrite(folder, clockSettingsFileName, *settingsText, added);
+        settingsText = added;
+    } catch (const files::Failure& failure) {
+        // The slot then has no settings, and the caller says so.
+        failures.settings = failure;
+        settingsText.reset();
+    }
+
+    try {
+        auto writer = files::TextWriter::create(folder, locationsFileName);
+        for (const std::string& line : linesWithSlot(luparBytes, slot, record)) writer.writeLine(line);
+        writer.close();
+    } catch (const files::Failure& failure) {
+        // Both settings lines stay: the old one serves the old entry, the new
+        // one the line the message offers to add by hand.
+        failures.locations = failure;
+        return failures;
+    }
+    if (settingsText) {
+        try {
+            rewrite(folder, clockSettingsFileName, *settingsText,
+                    withoutStaleSettings(*settingsText, slot, locationLine(record)));
+        } catch (const files::Failure&) {
+            // The old line stays beside the new one, which lupar's line picks
+            // out; the next store of the slot removes it.
+        }
+    }
+    return failures;
 }
 
 }  // namespace almanac

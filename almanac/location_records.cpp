@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "almanac/calibration_dialog.h"
 #include "almanac/clock_zone.h"
@@ -9,6 +10,7 @@
 #include "almanac/pagers.h"
 #include "almanac/sun_times.h"
 #include "files/number_form.h"
+#include "files/shown_value.h"
 
 namespace almanac {
 
@@ -76,33 +78,64 @@ bool usesStoredEntry(console::Terminal& console) {
     }
 }
 
+// One line of the file as a record, or why it cannot be read.
+std::variant<LocationRecord, std::string> recordOf(std::string_view line) {
+    // Blanks at the end are never part of an item; without them, a line at
+    // its end has no item left.
+    files::TextReader items(std::string(line.substr(0, line.find_last_not_of(' ') + 1)));
+    LocationRecord record;
+    const auto shortLine = [](int read) {
+        return "it has " + std::to_string(read) + " of the four items (location, enterer, latitude, differential)";
+    };
+    if (items.atEnd()) return shortLine(0);
+    record.location = items.readTextItem();
+    if (items.atEnd()) return shortLine(1);
+    record.enterer = items.readTextItem();
+    if (items.atEnd()) return shortLine(2);
+    std::string text;
+    const auto latitude = items.readCheckedNumberItem(text);
+    if (!latitude) return "the latitude " + files::shownValue(text) + " is not a number";
+    if (!std::isfinite(*latitude)) return "the latitude " + files::shownValue(text) + " is too large";
+    record.latitude = *latitude;
+    if (items.atEnd()) return shortLine(3);
+    const auto differential = items.readCheckedNumberItem(text);
+    if (!differential) return "the differential " + files::shownValue(text) + " is not a number";
+    if (!fitsDifferential(*differential))
+        return "the differential " + files::shownValue(text) + " is not a whole number from -32768 to 32767";
+    record.differential = files::toWhole(*differential);
+    if (!items.atEnd()) return "more than four items";
+    return record;
+}
+
 }  // namespace
 
-LocationTable readLocations(files::TextReader& reader) {
+LocationTable readLocations(std::string_view bytes) {
+    const std::vector<std::string> lines = files::fileLines(bytes);
     LocationTable table;
-    for (auto& record : table.slots) {
-        record.location = reader.readTextItem();
-        record.enterer = reader.readTextItem();
-        record.latitude = reader.readNumberItem();
-        // A number too large for single precision: the overflow a stored
-        // differential beyond 16 bits also gives.
-        if (!std::isfinite(record.latitude)) files::fail(files::error::overflow, std::string(locationsFileName));
-        record.differential = files::toWhole(reader.readNumberItem());
+    for (int number = 1; number <= locationSlots; ++number) {
+        const auto at = static_cast<std::size_t>(number - 1);
+        auto read = at < lines.size() ? recordOf(lines[at])
+                                      : "missing, the file ends after line " + std::to_string(lines.size());
+        if (auto* record = std::get_if<LocationRecord>(&read))
+            table.slots[at] = std::move(*record);
+        else
+            table.unreadable[at] = std::string(locationsFileName) + " line " + std::to_string(number) + ": " +
+                                   std::get<std::string>(read) + "; slot " + std::to_string(number) + " is free";
     }
     return table;
 }
 
-namespace {
-LocationTable loadLocations(const std::filesystem::path& file) {
-    auto reader = files::TextReader::open(file, locationsFileName);
-    LocationTable table = readLocations(reader);
-    reader.close();
-    return table;
+std::vector<std::string> LocationTable::problems() const {
+    std::vector<std::string> reported;
+    files::BadLineTally tally;
+    for (const auto& why : unreadable)
+        if (!why.empty() && tally.report()) reported.push_back(why);
+    if (const auto rest = tally.rest(); !rest.empty()) reported.push_back(std::string(locationsFileName) + ": " + rest);
+    return reported;
 }
-}  // namespace
 
-LocationTable loadLocations(const files::TextFiles& console) {
-    return loadLocations(console.places().forReading(locationsFileName));
+LocationTable loadLocations(const std::filesystem::path& file) {
+    return readLocations(files::readStoredFile(file, locationsFileName));
 }
 
 std::string locationLine(const LocationRecord& record) {
@@ -110,29 +143,51 @@ std::string locationLine(const LocationRecord& record) {
                                             static_cast<float>(record.differential)});
 }
 
-void saveLocations(const files::TextFiles& console, const LocationTable& table) {
-    auto writer = console.openForWriting(locationsFileName);
-    for (const auto& record : table.slots) writer.writeLine(locationLine(record));
-    writer.close();
+std::vector<std::string> linesWithSlot(std::string_view bytes, int slot, const LocationRecord& record) {
+    const LocationTable table = readLocations(bytes);
+    const std::vector<std::string> lines = files::fileLines(bytes);
+    std::vector<std::string> written;
+    for (int number = 1; number <= locationSlots; ++number) {
+        const auto at = static_cast<std::size_t>(number - 1);
+        if (number == slot)
+            written.push_back(locationLine(record));
+        else if (!table.unreadable[at].empty() && at < lines.size())
+            written.push_back(lines[at]);
+        else
+            written.push_back(locationLine(table.slots[at]));
+    }
+    return written;
 }
 
-void storeNewEntry(console::Terminal& console, const files::TextFiles& textFiles, const LocationTable& table, int slot) {
-    try {
-        saveLocations(textFiles, table);
-    } catch (const files::Failure& failure) {
+namespace {
+
+// Stores the new entry with its settings. When lupar cannot be written the
+// entry is still used for the run: the message names the file and the
+// reason, offers the line to add by hand and waits for a key; settings that
+// cannot be stored are noted with their line.
+void storeNewEntry(console::Terminal& console, console::RunReport& report, const files::TextFiles& textFiles,
+                   int slot, const LocationRecord& record, const ClockSettings& settings) {
+    const StoreFailures failures = storeLocation(textFiles, slot, record, settings);
+    if (failures.locations) {
         // Each line one text, so a long path runs on to the next row.
         auto& screen = console.screen();
         screen.endLine();
-        screen.text("The new location could not be stored (" + failure.detail() + ").").endLine();
+        screen.text("The new location could not be stored (" + failures.locations->detail() + ").").endLine();
         screen.text("It is used for this calendar. To keep it, make this line " + std::to_string(slot) + " of " +
                     std::string(locationsFileName) + ":")
             .endLine();
-        screen.text(locationLine(table.slot(slot))).endLine();
+        screen.text(locationLine(record)).endLine();
         screen.endLine();
         screen.text(pauseText).endLine();
         console.waitForKey();
     }
+    if (failures.settings)
+        report.noteAfterRun("the zone, candle minutes and havdala rule of the new entry could not be stored in " +
+                            std::string(clockSettingsFileName) + " (" + failures.settings->detail() +
+                            "); to keep them, add this line to it: " + clockSettingsLine(slot, settings, record));
 }
+
+}  // namespace
 
 void listLocations(console::Terminal& console, const LocationTable& table) {
     auto& screen = console.screen();
@@ -142,7 +197,11 @@ void listLocations(console::Terminal& console, const LocationTable& table) {
         const LocationRecord& record = table.slot(number);
         screen.number(static_cast<float>(number)).text("  ");
         if (record.location.empty()) {
-            screen.text("No entry").endLine();
+            screen.text("No entry");
+            if (!table.whyUnreadable(number).empty())
+                screen.text(" (line " + std::to_string(number) + " of " + std::string(locationsFileName) +
+                            " cannot be read)");
+            screen.endLine();
             continue;
         }
         screen.tab(6).text(record.location).tab(23).text(record.enterer);
@@ -162,9 +221,10 @@ std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const f
     // installed file is read as it is, stands above the list.
     const files::FileChoice file = textFiles.places().lookUp(locationsFileName);
     if (!file.why.empty()) console.screen().text(file.why).endLine();
-    LocationTable table = loadLocations(file.path);
-    const SlotClocks stored = loadClockSettings(textFiles.places(), file.path, table);
-    for (const auto& problem : stored.problems) report.noteAfterRun(problem);
+    StoredLocations found = loadStoredLocations(textFiles.places(), file.path);
+    for (const auto& problem : found.problems()) report.noteAfterRun(problem);
+    LocationTable& table = found.table;
+    const SlotClocks& stored = found.clocks;
     listLocations(console, table);
     const int slot = askSlot(console);
     console.clearScreen();
@@ -203,27 +263,22 @@ std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const f
                     console.screen().text("Latitude not in range  60 N - 50 S").endLine();
                     continue;
                 }
-                if (record.latitude != 0.0f)
+                if (record.latitude != 0.0f) {
+                    if (const auto missing = stored.missingFor(slot, choice.options); !missing.empty())
+                        report.noteAfterRun(missing);
                     return ActiveLocation{record.location, record.enterer, record.latitude,
                                           static_cast<float>(record.differential),
                                           choice.options.over(stored.slot(slot).value_or(ClockSettings{}))};
+                }
                 // A free slot whose entry was refused for its latitude has no
                 // position to use: ask for the latitude again, keeping the names.
                 start = EntryStart::Latitude;
             }
         }
         prepareEntry();
-        const auto outcome = enterLocation(console, textFiles, tables, table, slot, active, start, summer);
+        const auto outcome = enterLocation(console, tables, table, slot, active, start, summer);
         if (outcome == EntryOutcome::Accepted) {
-            try {
-                saveClockSettings(textFiles, slot, active.clock, table.slot(slot));
-            } catch (const files::Failure& failure) {
-                // The entry is used all the same, in this run with its settings.
-                report.noteAfterRun("the zone, candle minutes and havdala rule of the new entry could not be stored in " +
-                                     std::string(clockSettingsFileName) + " (" + failure.detail() +
-                                     "); to keep them, add this line to it: " +
-                                     clockSettingsLine(slot, active.clock, table.slot(slot)));
-            }
+            storeNewEntry(console, report, textFiles, slot, table.slot(slot), active.clock);
             if (active.clock.zone.empty() && !choice.options.zone)
                 report.noteAfterRun("the new entry for " + active.location +
                                      " has no time zone (the machine's is UTC or cannot be told), so its times are "

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "almanac/clock_settings.h"
 #include "console/console.h"
@@ -29,8 +30,14 @@ inline constexpr int locationSlots = 10;
 // Slots 1 to 10.
 struct LocationTable {
     std::array<LocationRecord, locationSlots> slots;
+    // For a slot whose line cannot be read, why ("lupar line 3: ..."); such a
+    // slot is free, and its line is kept as it is when another slot is stored.
+    std::array<std::string, locationSlots> unreadable;
     LocationRecord& slot(int number) { return slots.at(static_cast<std::size_t>(number - 1)); }
     const LocationRecord& slot(int number) const { return slots.at(static_cast<std::size_t>(number - 1)); }
+    const std::string& whyUnreadable(int number) const { return unreadable.at(static_cast<std::size_t>(number - 1)); }
+    // The reasons for the standard error: the first five, then a count of the rest.
+    std::vector<std::string> problems() const;
     friend bool operator==(const LocationTable&, const LocationTable&) = default;
 };
 
@@ -45,11 +52,13 @@ struct ActiveLocation {
 
 inline constexpr std::string_view locationsFileName = "lupar";
 
-// Reads ten records of four items each (location, enterer, latitude,
-// differential). A short file is error 62; a differential outside 16 bits or
-// a latitude too large for single precision is error 6.
-LocationTable readLocations(files::TextReader& reader);
-LocationTable loadLocations(const files::TextFiles& console);  // "lupar"; missing: error 53
+// The ten slots of the file's bytes, a line each (CR LF, CR or LF ends a
+// line), four items a line: location, enterer, latitude, differential. A
+// line that cannot be read (missing, short, a number that is none, a
+// latitude too large for single precision, a differential outside 16 bits)
+// leaves its slot free and says why; the other slots are read all the same.
+LocationTable readLocations(std::string_view bytes);
+LocationTable loadLocations(const std::filesystem::path& file);  // "lupar"; missing: error 53
 
 // The ten lines of the file, without their CR LF; each reads back as it was
 // written. Texts stand in double quotes, except one holding a double quote
@@ -57,14 +66,10 @@ LocationTable loadLocations(const files::TextFiles& console);  // "lupar"; missi
 // written without quotes, as it was read. Where that would not read back
 // (a comma, blanks at an end) its double quotes become apostrophes.
 std::string locationLine(const LocationRecord& record);
-// Rewrites "lupar" as a whole: a new file is written beside the old one and
-// put in its place only when complete, so the old file survives any failure.
-// A failure names the file and the system's reason.
-void saveLocations(const files::TextFiles& console, const LocationTable& table);
-// Stores a new entry of that slot. When the file cannot be written the entry
-// is still used for the run: the message names the file and the reason,
-// offers the line to add by hand and waits for a key.
-void storeNewEntry(console::Terminal& console, const files::TextFiles& textFiles, const LocationTable& table, int slot);
+// The file's ten lines after storing `record` in `slot`, from the lines
+// read now (`bytes`): the other slots' lines as they read, normalised, an
+// unreadable line as it is.
+std::vector<std::string> linesWithSlot(std::string_view bytes, int slot, const LocationRecord& record);
 
 // The list header and the ten rows.
 void listLocations(console::Terminal& console, const LocationTable& table);

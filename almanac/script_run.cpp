@@ -266,24 +266,26 @@ struct PlaceTimes {
     }
 };
 
-PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& clock, const files::TextFiles& files,
-                         const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
-    const files::FileChoice file = where.files.lookUp(locationsFileName);
-    const LocationTable table = loadLocations(files);
-    const LocationRecord& record = table.slot(slot);
+PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& clock, const ScriptPlaces& where,
+                         const std::function<void(const std::string&)>& note) {
+    // Only read: a refused run leaves the per-user folder as it was.
+    const files::FileChoice file = where.files.lookUpWithoutCopy(locationsFileName);
+    const StoredLocations stored = loadStoredLocations(where.files, file.path);
+    const LocationRecord& record = stored.table.slot(slot);
+    if (const auto& why = stored.table.whyUnreadable(slot); !why.empty())
+        throw UsageError("stored location " + std::to_string(slot) + " cannot be read (" + why + ")");
     if (record.latitude == 0.0f) throw UsageError("stored location " + std::to_string(slot) + " is free");
-    const SlotClocks stored = loadClockSettings(where.files, file.path, table);
-    for (const auto& problem : stored.problems) note(problem);
+    for (const auto& problem : stored.problems()) note(problem);
+    if (const auto missing = stored.clocks.missingFor(slot, clock); !missing.empty()) note(missing);
     const ActiveLocation location{record.location, record.enterer, record.latitude,
                                   static_cast<float>(record.differential),
-                                  clock.over(stored.slot(slot).value_or(ClockSettings{}))};
+                                  clock.over(stored.clocks.slot(slot).value_or(ClockSettings{}))};
     return {candleTimesFor(year, location), std::nullopt};
 }
 
 PlaceTimes timesOf(const ScriptOptions& options, const std::optional<places::City>& city, const AlmanacYear& year,
-                   const files::TextFiles& files, const ScriptPlaces& where,
-                   const std::function<void(const std::string&)>& note) {
-    if (options.slot) return storedTimesOf(*options.slot, year, options.clock, files, where, note);
+                   const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
+    if (options.slot) return storedTimesOf(*options.slot, year, options.clock, where, note);
     if (city)
         return {std::nullopt, solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
                                                   cityClock(*city, options.clock), Slots::marked)};
@@ -406,7 +408,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
-        const PlaceTimes times = timesOf(options, city, year, console, where, note);
+        const PlaceTimes times = timesOf(options, city, year, where, note);
         deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console), where,
                 messages);
         return 0;

@@ -63,25 +63,29 @@ bool FilePlaces::isUserFile(std::string_view name) const {
     return false;
 }
 
-FileChoice FilePlaces::lookUp(std::string_view name) const {
+FileChoice FilePlaces::lookUpWithoutCopy(std::string_view name) const {
     if (auto here = findFile(current, name); !here.empty()) return {here, FilePlace::current, {}};
+    if (isUserFile(name) && !user.empty())
+        if (auto kept = findFile(user, name); !kept.empty()) return {kept, FilePlace::user, {}};
     const auto original = installed.empty() ? std::filesystem::path() : findFile(installed, name);
-    if (!isUserFile(name) || user.empty())
-        return original.empty() ? FileChoice{} : FileChoice{original, FilePlace::installed, {}};
+    return original.empty() ? FileChoice{} : FileChoice{original, FilePlace::installed, {}};
+}
 
-    std::error_code problem;
-    if (auto kept = findFile(user, name, problem); !kept.empty()) return {kept, FilePlace::user, {}};
-    if (original.empty()) return {};
+FileChoice FilePlaces::lookUp(std::string_view name) const {
+    FileChoice found = lookUpWithoutCopy(name);
+    if (found.place != FilePlace::installed || !isUserFile(name) || user.empty()) return found;
     // A per-user folder not made yet is made now; any other trouble with it
     // leaves the installed file to be read as it is.
+    std::error_code problem;
+    findFile(user, name, problem);
     int reason = problem.value();
     if (!problem || problem == std::errc::no_such_file_or_directory) {
         const auto copy = user / std::string(name);
-        reason = copyWhereAbsent(original, copy);
+        reason = copyWhereAbsent(found.path, copy);
         if (reason == 0) return {copy, FilePlace::user, {}};
     }
-    return {original, FilePlace::installed,
-            "The installed " + std::string(name) + " is used read-only (" + systemReason(user.string(), reason) + ")"};
+    found.why = "The installed " + std::string(name) + " is used read-only (" + systemReason(user.string(), reason) + ")";
+    return found;
 }
 
 std::filesystem::path FilePlaces::folderForWriting(std::string_view name) const {

@@ -39,6 +39,9 @@ struct FilePlaces {
     // per-user one. When that folder cannot be looked through, made or
     // written, the installed file is read as it is, and `why` says so.
     FileChoice lookUp(std::string_view name) const;
+    // The file lookUp would read, for a run that only reads it: the
+    // installed file is read as it is rather than copied.
+    FileChoice lookUpWithoutCopy(std::string_view name) const;
     // The path of lookUp: empty when there is none.
     std::filesystem::path forReading(std::string_view name) const { return lookUp(name).path; }
     // The folder a file of that name is written in: the current folder when

@@ -55,14 +55,41 @@ TextReader::TextReader(std::string contents) : data_(std::move(contents)) {
     if (mark != std::string::npos) data_.resize(mark);
 }
 
-TextReader TextReader::open(const std::filesystem::path& path, std::string_view name) {
-    if (path.empty()) fail(error::fileNotFound, std::string(name));
-    std::string contents;
-    if (!readWhole(path, contents)) fail(error::deviceIoError, systemReason(path.string(), errno));
-    return TextReader(std::move(contents));
-}
 // The whole file is read with plain system calls, which need none of the
 // stream library's set-up.
+std::string readStoredFile(const std::filesystem::path& path, std::string_view name) {
+    if (path.empty()) fail(error::fileNotFound, std::string(name));
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) fail(error::deviceIoError, systemReason(path.string(), errno));
+    std::optional<std::string> bytes = readAllBytes(descriptor);
+    const int saved = errno;
+    ::close(descriptor);
+    if (!bytes) fail(error::deviceIoError, systemReason(path.string(), saved));
+    return std::move(*bytes);
+}
+
+std::vector<std::string> fileLines(std::string_view bytes) {
+    if (const auto mark = bytes.find(endOfFileMark); mark != std::string_view::npos) bytes = bytes.substr(0, mark);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c == '\0') continue;
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+TextReader TextReader::open(const std::filesystem::path& path, std::string_view name) {
+    return TextReader(readStoredFile(path, name));
+}
 
 void TextReader::skipNul() {
     while (at_ < data_.size() && data_[at_] == '\0') ++at_;
@@ -143,10 +170,15 @@ std::string TextReader::readTextItem() {
 }
 
 float TextReader::readNumberItem() {
+    std::string item;
+    return readCheckedNumberItem(item).value_or(0.0f);
+}
+
+std::optional<float> TextReader::readCheckedNumberItem(std::string& item) {
+    item.clear();
     while (peek() == ' ') { skipNul(); ++at_; }
     if (atEnd()) fail(error::inputPastEnd);
     if (peek() == '"') return readTextItem(), 0.0f;
-    std::string item;
     for (;;) {
         const int c = peek();
         if (c < 0 || c == ',' || c == ' ' || c == '\r') break;
@@ -162,8 +194,7 @@ float TextReader::readNumberItem() {
         ++at_;
         if (peek() == '\n') { skipNul(); ++at_; }
     }
-    const auto value = parseNumber(item);
-    return value ? *value : 0.0f;
+    return parseNumber(item);
 }
 
 TextWriter::TextWriter(std::filesystem::path target, std::unique_ptr<FileInProgress> file)
@@ -234,18 +265,6 @@ void TextWriter::close() {
         failWith(failed.code().value());
     }
     file_.reset();
-}
-
-bool TextReader::readWhole(const std::filesystem::path& path, std::string& contents) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    std::optional<std::string> bytes = readAllBytes(descriptor);
-    const int saved = errno;
-    ::close(descriptor);
-    errno = saved;
-    if (!bytes) return false;
-    contents += *bytes;
-    return true;
 }
 
 }  // namespace files

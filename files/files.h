@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <string_view>
@@ -27,6 +28,14 @@ bool sameFileName(std::string_view a, std::string_view b);
 std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name, std::error_code& problem);
 std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name);
 
+// The bytes of a file, read under its name: an empty path (no file) is
+// error 53, a file that cannot be read names it and the system's reason.
+std::string readStoredFile(const std::filesystem::path& file, std::string_view name);
+
+// The lines of a stored file's bytes up to its end mark, without their ends
+// (CR LF, CR or LF, as any editor saves them) and without NUL bytes.
+std::vector<std::string> fileLines(std::string_view bytes);
+
 class TextReader {
 public:
     // The stored bytes of a file; reading stops at the end mark, NUL bytes are skipped.
@@ -38,10 +47,12 @@ public:
     std::string readLine();          // up to CR, at most 255 characters a call
     std::string readTextItem();      // the next comma-separated item
     float readNumberItem();          // a text where a number is expected reads as 0
+    // The same, except that an item without quotes that is no number
+    // ("4O.7") is empty, and its text is kept in `item`.
+    std::optional<float> readCheckedNumberItem(std::string& item);
     void close() {}
 
 private:
-    static bool readWhole(const std::filesystem::path& path, std::string& contents);
     int peek() const;
     void skipNul();
     std::string data_;

@@ -210,6 +210,71 @@ TEST(ScriptRun, StoredLocationTextEqualsTheDialogsPrintedPages) {
     EXPECT_EQ(fileText(mc.folder() / "pages.txt"), dialog.text);
 }
 
+// A stored location is read where the dialog finds it, but the installed
+// file is never copied to the per-user folder by a run without the dialog;
+// lupar's line ends may be LF; a line that cannot be read is named and
+// leaves the other slots usable; a slot without settings says so.
+TEST(ScriptRun, StoredLocationsAreReadWithoutChangingAFile) {
+    namespace fs = std::filesystem;
+    const std::string shipped = fileText(fs::path(LUACH_DATA_DIR) / "lupar");
+    std::string withLf = shipped.substr(0, shipped.find('\x1A'));
+    for (std::size_t at; (at = withLf.find("\r\n")) != std::string::npos;) withLf.replace(at, 2, "\n");
+    std::string badLine3 = shipped;
+    badLine3.replace(badLine3.find("34.05"), 5, "34.O5");
+    const std::string newYorkSettings = "2 America/New_York 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n";
+    const struct {
+        std::string why;
+        std::string lupar;
+        std::optional<std::string> luset;
+        int slot;
+        int status;
+        std::string message;  // in the messages, or none
+    } cases[] = {
+        {"the shipped file", shipped, {}, 2, 0, ""},
+        {"a free slot", shipped, {}, 10, 2, "almanac: stored location 10 is free\n"},
+        {"LF line ends", withLf, {}, 2, 0, ""},
+        {"another slot's bad line", badLine3, {}, 2, 0,
+         "almanac: lupar line 3: the latitude \"34.O5\" is not a number; slot 3 is free\n"},
+        {"the slot's own bad line", badLine3, {}, 3, 2,
+         "almanac: stored location 3 cannot be read (lupar line 3: the latitude \"34.O5\" is not a number"},
+        {"settings of the slot", shipped, newYorkSettings, 2, 0, ""},
+        {"no settings of the slot", shipped, newYorkSettings, 1, 0,
+         "almanac: luset has no line for stored location 1 as lupar holds it now"},
+    };
+    std::string reference;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        MemoryConsole mc;
+        const fs::path installed = mc.folder() / "installed", user = mc.folder() / "user", here = mc.folder() / "here";
+        fs::create_directories(installed);
+        fs::create_directories(here);
+        std::ofstream(installed / "lupar", std::ios::binary) << c.lupar;
+        if (c.luset) std::ofstream(installed / "luset", std::ios::binary) << *c.luset;
+        almanac::ScriptPlaces where{files::FilePlaces{here, installed, user, {"lupar"}}, mc.folder() / "no-zone1970.tab"};
+        almanac::ScriptOptions options;
+        options.format = almanac::PageFormat::text;
+        options.slot = c.slot;
+        options.output = (here / "pages.txt").string();
+        std::ostringstream messages;
+        EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {"2026"}, options, where, messages), c.status)
+            << messages.str();
+        if (c.message.empty()) {
+            EXPECT_EQ(messages.str(), "almanac: wrote " + *options.output + "\n");
+        } else {
+            EXPECT_THAT(messages.str(), HasSubstr(c.message));
+        }
+        EXPECT_FALSE(fs::exists(user)) << "the per-user folder is made";
+        if (c.status != 0) {
+            EXPECT_TRUE(fs::is_empty(here));
+            continue;
+        }
+        const std::string pages = fileText(here / "pages.txt");
+        if (c.slot != 2 || c.luset) continue;
+        if (reference.empty()) reference = pages;
+        EXPECT_EQ(pages, reference) << "New York as in the shipped file";
+    }
+}
+
 TEST(ScriptRun, CityAndCoordinatesGiveTimesNoPlaceNone) {
     MemoryConsole mc;
     const auto pages = [&](almanac::ScriptOptions options) {

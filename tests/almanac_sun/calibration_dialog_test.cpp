@@ -25,8 +25,7 @@ struct Run {
     std::string file;
     int beeps = 0;
     LocationRecord slot1() const {
-        files::TextReader reader(file);
-        return readLocations(reader).slot(1);
+        return readLocations(file).slot(1);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "almanac/location_clocks.h"
 #include "almanac/location_records.h"
 #include "memory_console.h"
 #include "location_files.h"
@@ -24,6 +25,21 @@ namespace {
 using console::MemoryConsole;
 using testfiles::lupar;
 using testfiles::freeLine;
+
+// Stores a new entry without settings, as the dialog does; lupar's failure is thrown.
+void store(MemoryConsole& mc, int slot, const LocationRecord& record) {
+    const StoreFailures failures = storeLocation(mc.console(), slot, record, ClockSettings{});
+    if (failures.locations) throw *failures.locations;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+const std::vector<std::string> storedFiles{".lupar.lock", "lupar", "luset"};
 
 std::vector<std::string> transcriptLines(const MemoryConsole& mc) {
     std::vector<std::string> lines;
@@ -43,14 +59,14 @@ std::string atColumns(std::initializer_list<std::pair<int, std::string>> parts) 
 }
 
 TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
-    files::TextReader reader(lupar({
+    const LocationTable table = readLocations(lupar({
         "\"Winnipeg, Man.\",\"\",49.9,-17",
         "  Toronto ,  Sam  ,  43.65 , 10 ",
         "\"A\",\"B\",\"north\",5",
         "\"Q\",\"R\",1E-04,0",
         freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
     }));
-    const LocationTable table = readLocations(reader);
+    EXPECT_TRUE(table.problems().empty());
     EXPECT_EQ(table.slot(1), (LocationRecord{"Winnipeg, Man.", "", 49.9f, -17}));
     EXPECT_EQ(table.slot(2), (LocationRecord{"Toronto", "Sam", 43.65f, 10}));
     EXPECT_EQ(table.slot(3), (LocationRecord{"A", "B", 0.0f, 5}));
@@ -58,44 +74,80 @@ TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
     EXPECT_EQ(table.slot(10), LocationRecord{});
 }
 
-TEST(LocationFile, ShortFileIsInputPastEndAndMissingFileNotFound) {
-    MemoryConsole mc;
-    try {
-        loadLocations(mc.console());
-        FAIL() << "no file";
-    } catch (const files::Failure& failure) {
-        EXPECT_EQ(failure.number(), files::error::fileNotFound);
-    }
-    mc.writeFile("lupar", lupar(std::vector<std::string>(9, freeLine)));
-    try {
-        loadLocations(mc.console());
-        FAIL() << "nine records";
-    } catch (const files::Failure& failure) {
-        EXPECT_EQ(failure.number(), files::error::inputPastEnd);
-        EXPECT_EQ(files::errorMessage(failure.number()), "Input past end");
+// Line ends as any editor saves them: CR LF, LF, or CR alone.
+TEST(LocationFile, LinesEndAtCrLfLfOrCr) {
+    const std::vector<std::string> lines{"\"Winnipeg, Man.\",\"\",49.9,-17", "\"Quito\",\"Me\",1E-04,0", freeLine,
+                                         freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+                                         "\"Last\",\"One\",-21.1,5"};
+    const LocationTable expected = readLocations(lupar(lines));
+    EXPECT_TRUE(expected.problems().empty());
+    for (const std::string end : {"\n", "\r"}) {
+        std::string text;
+        for (const auto& line : lines) text += line + end;
+        EXPECT_EQ(readLocations(text), expected) << "line end " << int(end[0]);
+        EXPECT_EQ(readLocations(text + '\x1A'), expected);
     }
 }
 
-TEST(LocationFile, NumbersTooLargeAreOverflow) {
-    for (const std::string line : {"\"Big\",\"\",1E+39,0", "\"Big\",\"\",40,32768", "\"Big\",\"\",40,-32769"}) {
-        files::TextReader reader(lupar({line, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
-                                          freeLine, freeLine}));
-        try {
-            readLocations(reader);
-            FAIL() << line;
-        } catch (const files::Failure& failure) {
-            EXPECT_EQ(failure.number(), files::error::overflow) << line;
-        }
+// A line that cannot be read is named with its number and cause; its slot
+// is free and every other slot is read as it is.
+TEST(LocationFile, UnreadableLinesAreNamedAndTheOthersRead) {
+    const struct {
+        std::string line;
+        std::string cause;
+    } cases[] = {
+        {"\"Short\",\"Line\",40", "lupar line 3: it has 3 of the four items"},
+        {"\"Short\"", "lupar line 3: it has 1 of the four items"},
+        {"", "lupar line 3: it has 0 of the four items"},
+        {"  ", "lupar line 3: it has 0 of the four items"},
+        {"\"Blanks\",\"After\",40,  ", "lupar line 3: it has 3 of the four items"},
+        {"\"Typo\",\"\",4O.7,5", "lupar line 3: the latitude \"4O.7\" is not a number"},
+        {"\"North\",\"\",40 N,5", "lupar line 3: the differential \"N\" is not a number"},
+        {"\"Big\",\"\",1E+39,0", "lupar line 3: the latitude \"1E+39\" is too large"},
+        {"\"Big\",\"\",40,32768", "lupar line 3: the differential \"32768\" is not a whole number"},
+        {"\"Big\",\"\",40,-32769", "lupar line 3: the differential \"-32769\" is not a whole number"},
+        {"\"Extra\",\"\",40,5,6", "lupar line 3: more than four items"},
+        {"\"Esc\",\"\",\x1b[2J,5", "lupar line 3: the latitude \"\\e[2J\" is not a number"},
+        {"\"Long\",\"\"," + std::string(100000, '9') + "x,5", "lupar line 3: the latitude \"99999"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines(10, "\"Kept\",\"Me\",40,1");
+        lines[2] = c.line;
+        const LocationTable table = readLocations(lupar(lines));
+        SCOPED_TRACE(c.cause);
+        ASSERT_EQ(table.problems().size(), 1u);
+        EXPECT_THAT(table.problems()[0], HasSubstr(c.cause));
+        EXPECT_THAT(table.problems()[0], HasSubstr("; slot 3 is free"));
+        EXPECT_LT(table.problems()[0].size(), 200u) << "a long value is cut";
+        EXPECT_EQ(table.slot(3), LocationRecord{});
+        for (const int slot : {1, 2, 4, 10}) EXPECT_EQ(table.slot(slot), (LocationRecord{"Kept", "Me", 40.0f, 1}));
+    }
+}
+
+// A short file leaves its last slots free, each named; past five, a count.
+TEST(LocationFile, MissingLinesAreFreeAndCountedPastFive) {
+    const LocationTable nine = readLocations(lupar(std::vector<std::string>(9, "\"Kept\",\"Me\",40,1")));
+    EXPECT_EQ(nine.problems(), std::vector<std::string>{"lupar line 10: missing, the file ends after line 9; slot 10 is free"});
+    EXPECT_EQ(nine.slot(9), (LocationRecord{"Kept", "Me", 40.0f, 1}));
+    const LocationTable empty = readLocations("");
+    ASSERT_EQ(empty.problems().size(), 6u);
+    EXPECT_EQ(empty.problems()[5], "lupar: and 5 more bad lines");
+}
+
+TEST(LocationFile, MissingFileIsFileNotFound) {
+    try {
+        loadLocations(std::filesystem::path());
+        FAIL() << "no file";
+    } catch (const files::Failure& failure) {
+        EXPECT_EQ(failure.number(), files::error::fileNotFound);
     }
 }
 
 TEST(LocationFile, WrittenInLineFormatWithEndMarkAndWholeBlocks) {
     MemoryConsole mc;
-    LocationTable table;
-    table.slot(1) = {"Winnipeg, Man.", "", 49.9f, -17};
-    table.slot(2) = {"Quito", "Me", 0.0001f, 0};
-    table.slot(3) = {"Cape Town", "Me", -33.92f, 1000};
-    saveLocations(mc.console(), table);
+    store(mc, 1, {"Winnipeg, Man.", "", 49.9f, -17});
+    store(mc, 2, {"Quito", "Me", 0.0001f, 0});
+    store(mc, 3, {"Cape Town", "Me", -33.92f, 1000});
     std::vector<std::string> lines{"\"Winnipeg, Man.\",\"\",49.9,-17", "\"Quito\",\"Me\",1E-04,0",
                                    "\"Cape Town\",\"Me\",-33.92,1000"};
     lines.resize(10, freeLine);
@@ -103,16 +155,14 @@ TEST(LocationFile, WrittenInLineFormatWithEndMarkAndWholeBlocks) {
     EXPECT_EQ(written.size() % 128, 0u);
     EXPECT_EQ(written.substr(0, written.find('\x1A') + 1), lupar(lines));
     // Nothing else is left in the folder.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mc.folder()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(namesIn(mc.folder()), storedFiles);
 }
 
 TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
     MemoryConsole mc;
-    std::vector<std::string> lines(10, "\"Somewhere\",\"Someone\",40,1");
-    const std::string old = lupar(lines);
+    const std::string old = lupar(std::vector<std::string>(10, "\"Somewhere\",\"Someone\",40,1"));
     mc.writeFile("lupar", old);
-    LocationTable table;
-    for (auto& record : table.slots) record = {"A longer name..", "Another one....", 45.5f, -12};
+    const LocationRecord record{"A longer name..", "Another one....", 45.5f, -12};
 
     // The file system refuses to grow any file past 200 bytes, as a full disk would.
     const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -123,7 +173,7 @@ TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &small);
     bool failed = false;
     try {
-        saveLocations(mc.console(), table);
+        store(mc, 1, record);
     } catch (const files::Failure&) {
         failed = true;
     }
@@ -132,26 +182,25 @@ TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
 
     EXPECT_TRUE(failed);
     EXPECT_EQ(mc.readFile("lupar"), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mc.folder()), std::filesystem::directory_iterator()), 1)
-        << "no partial file left";
+    EXPECT_EQ(namesIn(mc.folder()), storedFiles) << "no partial file left";
 }
 
 // Only a hand-edited file holds a double quote inside a text, in an item
 // without quotes (which runs to the comma). Rewritten, every text of the
 // file reads back as it was, and so does the rest of its line.
 TEST(LocationFile, DoubleQuoteInsideATextReadsBackAfterARewrite) {
-    files::TextReader reader(lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2",
-                                      freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine}));
-    const LocationTable table = readLocations(reader);
+    const std::string handEdited = lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2",
+                                          freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine});
+    const LocationTable table = readLocations(handEdited);
     EXPECT_EQ(table.slot(1), (LocationRecord{"Joe\"s Town", "x", 40.0f, 3}));
     EXPECT_EQ(table.slot(2), (LocationRecord{"Chicago", "O\"Brien", 41.88f, 7}));
     EXPECT_EQ(table.slot(3), (LocationRecord{"A\"B", "C\"", 1.0f, 2}));
     EXPECT_EQ(locationLine(table.slot(2)), "\"Chicago\",O\"Brien,41.88,7");
 
     MemoryConsole mc;
-    saveLocations(mc.console(), table);
-    auto again = files::TextReader(mc.readFile("lupar"));
-    const LocationTable reread = readLocations(again);
+    mc.writeFile("lupar", handEdited);
+    store(mc, 10, LocationRecord{});
+    const LocationTable reread = readLocations(mc.readFile("lupar"));
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_EQ(reread.slot(slot).location, table.slot(slot).location);
         EXPECT_EQ(reread.slot(slot).enterer, table.slot(slot).enterer);
@@ -179,8 +228,7 @@ TEST(LocationFile, DoubleQuoteThatCannotStandBareBecomesAnApostrophe) {
         EXPECT_EQ(locationLine(record), std::string("\"Here\",") + c.written + ",40,3");
         std::vector<std::string> lines(10, freeLine);
         lines[0] = locationLine(record);
-        files::TextReader reader(lupar(lines));
-        const LocationRecord reread = readLocations(reader).slot(1);
+        const LocationRecord reread = readLocations(lupar(lines)).slot(1);
         EXPECT_EQ(reread.latitude, 40.0f) << c.text;
         EXPECT_EQ(reread.differential, 3) << c.text;
     }
@@ -189,11 +237,9 @@ TEST(LocationFile, DoubleQuoteThatCannotStandBareBecomesAnApostrophe) {
 // The end mark closes a block exactly filled by the ten lines: no block of
 // filler alone follows.
 TEST(LocationFile, LinesAndMarkFillingTheBlockMakeAFileOfThatBlock) {
-    LocationTable table;
     // 28 bytes of the first line with its CR LF, 9 x 11 of the free ones, the mark.
-    table.slot(1) = {"Seventeen letters", "", 0.0f, 0};
     MemoryConsole mc;
-    saveLocations(mc.console(), table);
+    store(mc, 1, {"Seventeen letters", "", 0.0f, 0});
     const std::string written = mc.readFile("lupar");
     EXPECT_EQ(written.size(), 128u);
     EXPECT_EQ(written.back(), '\x1A');
@@ -237,6 +283,26 @@ TEST(LocationList, Rows) {
         "",
     };
     EXPECT_EQ(transcriptLines(mc), expected);
+}
+
+// A slot whose line cannot be read is listed free, saying so; choosing it
+// makes a new entry, and the other lines stay as they were, the bad one too.
+TEST(LocationList, AnUnreadableLineIsListedFreeAndKept) {
+    std::vector<std::string> lines(10, freeLine);
+    lines[0] = "\"Kept\",\"Me\",40,1";
+    lines[2] = "\"Typo\",\"\",4O.7,5";
+    MemoryConsole mc;
+    mc.writeFile("lupar", lupar(lines));
+    mc.type("4\rNew\ryMe\ry40\r600\r1");
+    const auto active = chooseLocation(mc.console(), mc.console(), mc.console(), 365);
+    ASSERT_TRUE(active);
+    const auto shown = transcriptLines(mc);
+    EXPECT_EQ(shown[5], " 3   No entry (line 3 of lupar cannot be read)");
+    ASSERT_FALSE(mc.console().notesAfterRun().empty());
+    EXPECT_EQ(mc.console().notesAfterRun()[0], "lupar line 3: the latitude \"4O.7\" is not a number; slot 3 is free");
+    lines[3] = "\"New\",\"Me\",40,3";
+    const std::string written = mc.readFile("lupar");
+    EXPECT_EQ(written.substr(0, written.find('\x1A') + 1), lupar(lines));
 }
 
 TEST(LocationList, TenFreeSlots) {
@@ -378,14 +444,13 @@ TEST(SlotChoice, StoredLatitudeOutOfRangeIsNotUsed) {
 // link whose target gets the update.
 TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
     namespace fs = std::filesystem;
-    LocationTable table;
-    table.slot(1) = {"New", "Me", 40.0f, 3};
+    const LocationRecord record{"New", "Me", 40.0f, 3};
     {
         MemoryConsole mc;
         mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
         fs::permissions(mc.folder() / "lupar", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                                    fs::perms::group_write);
-        saveLocations(mc.console(), table);
+        store(mc, 1, record);
         EXPECT_EQ(fs::status(mc.folder() / "lupar").permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write);
         EXPECT_TRUE(mc.readFile("lupar").starts_with("\"New\",\"Me\",40,3\r\n"));
@@ -395,7 +460,7 @@ TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
         MemoryConsole mc;
         mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
         ASSERT_EQ(::chown((mc.folder() / "lupar").c_str(), 4321, 4322), 0);
-        saveLocations(mc.console(), table);
+        store(mc, 1, record);
         struct stat written {};
         ASSERT_EQ(::stat((mc.folder() / "lupar").c_str(), &written), 0);
         EXPECT_EQ(written.st_uid, 4321u);
@@ -408,14 +473,14 @@ TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
             << lupar(std::vector<std::string>(10, freeLine));
         fs::permissions(mc.folder() / "shared" / "locations", fs::perms::owner_read | fs::perms::owner_write);
         fs::create_symlink("shared/locations", mc.folder() / "lupar");
-        saveLocations(mc.console(), table);
+        store(mc, 1, record);
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mc.folder() / "lupar"))) << "the link stays";
         EXPECT_EQ(fs::read_symlink(mc.folder() / "lupar"), "shared/locations");
         EXPECT_TRUE(mc.readFile("lupar").starts_with("\"New\",\"Me\",40,3\r\n"));
         EXPECT_EQ(fs::status(mc.folder() / "shared" / "locations").permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
         // Nothing is left beside the link or its target.
-        EXPECT_EQ(std::distance(fs::directory_iterator(mc.folder()), fs::directory_iterator()), 2);
+        EXPECT_EQ(namesIn(mc.folder()), (std::vector<std::string>{".lupar.lock", "lupar", "luset", "shared"}));
         EXPECT_EQ(std::distance(fs::directory_iterator(mc.folder() / "shared"), fs::directory_iterator()), 1);
     }
 }

@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: luach_clock_times <lupar file> <luset file> <year>\n";
         return 2;
     }
-    files::TextReader reader(contents(argv[1]));
-    const auto table = almanac::readLocations(reader);
+    const auto table = almanac::readLocations(contents(argv[1]));
     const auto clocks = almanac::readClockSettings(contents(argv[2]), table, almanac::zoneFolder());
     for (const auto& problem : clocks.problems) std::cerr << problem << "\n";
     const auto year = almanac::prepareAlmanacYear(std::stoi(argv[3]), almanac::englishEdition);

@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1], std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
-    files::TextReader reader(contents.str());
-    const auto table = almanac::readLocations(reader);
+    const auto table = almanac::readLocations(contents.str());
     for (const auto& place : almanac::shipped::locations) {
         const auto& record = table.slot(place.slot);
         printDays(record.location, record.latitude, place.longitude, place.standardOffset,

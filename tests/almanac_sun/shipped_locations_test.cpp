@@ -24,8 +24,7 @@ TEST(ShippedLocations, FileIsTheDialogsOwnResult) {
 }
 
 TEST(ShippedLocations, EightPlacesAndTwoFreeSlots) {
-    files::TextReader reader(shippedFile());
-    const LocationTable table = readLocations(reader);
+    const LocationTable table = readLocations(shippedFile());
     for (const auto& place : shipped::locations) {
         const auto& record = table.slot(place.slot);
         EXPECT_EQ(record.location, place.name);
@@ -40,8 +39,7 @@ TEST(ShippedLocations, EightPlacesAndTwoFreeSlots) {
 // to the free slots.
 TEST(ShippedLocations, SettingsOfTheShippedPlaces) {
     if (zoneFile("America/New_York", zoneFolder()).empty()) GTEST_SKIP() << "tzdata not installed";
-    files::TextReader reader(shippedFile());
-    const LocationTable table = readLocations(reader);
+    const LocationTable table = readLocations(shippedFile());
     const SlotClocks clocks = readClockSettings(shippedFile("luset"), table, zoneFolder());
     EXPECT_TRUE(clocks.problems.empty());
     for (const auto& place : shipped::locations)

@@ -102,6 +102,17 @@ TEST_F(Places, TheUsersFileIsCopiedOnceAndRewrittenInItsFolder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(places.user), {}), 1);
 }
 
+// A run that only reads finds the file where lookUp would, but never copies it.
+TEST_F(Places, LookingUpWithoutCopyLeavesThePerUserFolderAlone) {
+    EXPECT_EQ(places.lookUpWithoutCopy("lupar").path, root / "share/luach/lupar");
+    EXPECT_FALSE(fs::exists(places.user));
+    EXPECT_EQ(places.lookUp("lupar").path, places.user / "lupar");
+    EXPECT_EQ(places.lookUpWithoutCopy("lupar").path, places.user / "lupar");
+    write(root / "current/lupar", "here\r\n");
+    EXPECT_EQ(places.lookUpWithoutCopy("lupar").path, root / "current/lupar");
+    EXPECT_EQ(places.lookUpWithoutCopy("nothing").place, files::FilePlace::none);
+}
+
 TEST_F(Places, AUsersFileInTheCurrentFolderIsUsedThere) {
     write(root / "current/LUPAR", "here\r\n");
     EXPECT_EQ(console().openForReading("lupar").readLine(), "here");

@@ -14,6 +14,23 @@ TEST(TextReader, LinesItemsAndMarks) {
     EXPECT_THROW(r.readLine(), files::Failure);
 }
 
+// Whole lines of a stored file, as any editor may have saved it.
+TEST(Files, LinesEndAtCrLfLfOrCrUpToTheMark) {
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\ntwo\n", {"one", "two"}},
+        {"one\rtwo", {"one", "two"}},
+        {"one\n\r\nthree\r\n\x1A" "ignored\r\n", {"one", "", "three"}},
+        {"o\0ne\r\0\n"s, {"one", ""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::fileLines(c.bytes), c.lines) << c.bytes;
+}
+
 TEST(TextReader, LongLinesComeInPiecesOf255) {
     files::TextReader r(std::string(300, 'x') + "\r\n");
     EXPECT_EQ(r.readLine().size(), 255u);
@@ -32,7 +49,8 @@ TEST(TextReader, ItemRules) {
     EXPECT_EQ(r.readTextItem(), "x");
     EXPECT_EQ(r.readTextItem(), "a");
     EXPECT_EQ(r.readTextItem(), "b");
-    EXPECT_FLOAT_EQ(r.readNumberItem(), 0);  // a text where a number is expected
+    std::string item;
+    EXPECT_EQ(r.readCheckedNumberItem(item), 0.0f);  // a text where a number is expected
     EXPECT_FLOAT_EQ(r.readNumberItem(), 5);
     EXPECT_TRUE(r.atEnd());
     try {
@@ -41,6 +59,17 @@ TEST(TextReader, ItemRules) {
     } catch (const files::Failure& f) {
         EXPECT_EQ(f.number(), files::error::inputPastEnd);
     }
+}
+
+TEST(TextReader, ANumberItemWithoutQuotesThatIsNoneIsTold) {
+    files::TextReader r("4O.7,12 N,\"\"\r\n");
+    std::string item;
+    EXPECT_EQ(r.readCheckedNumberItem(item), std::nullopt);
+    EXPECT_EQ(item, "4O.7");
+    EXPECT_EQ(r.readCheckedNumberItem(item), 12.0f);
+    EXPECT_EQ(r.readCheckedNumberItem(item), std::nullopt);
+    EXPECT_EQ(item, "N");
+    EXPECT_EQ(r.readCheckedNumberItem(item), 0.0f) << "a text in quotes reads as 0";
 }
 
 TEST(Files, NamesMatchWithoutRegardToCase) {

@@ -1,8 +1,9 @@
 // Feeds arbitrary file contents to the text-file readers and to the location
 // loader. Running out of data (error 62) and a differential too large for 16
-// bits (error 6) are the readers' defined failures; anything else that stops
-// them, a reader that makes no progress, or a written table that does not
-// read back the same, is a fault.
+// bits (error 6) are the item readers' defined failures; the location loader
+// has none (a line it cannot read leaves its slot free). Anything else that
+// stops them, a reader that makes no progress, or a written table that does
+// not read back the same, is a fault.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -62,29 +63,28 @@ std::string fileOf(const almanac::LocationTable& table) {
 }
 
 void loadAndRewrite(const std::string& data) {
-    almanac::LocationTable table;
-    try {
-        files::TextReader reader(data);
-        table = almanac::readLocations(reader);
-    } catch (const files::Failure& failure) {
-        require(definedFailure(failure));
-        return;
-    }
+    // Never a failure: a line that cannot be read leaves its slot free.
+    const almanac::LocationTable table = almanac::readLocations(data);
+    for (int slot = 1; slot <= almanac::locationSlots; ++slot)
+        if (!table.whyUnreadable(slot).empty()) require(table.slot(slot) == almanac::LocationRecord{});
     // What is written reads back: same texts (double quotes aside), same
     // differentials, latitudes to the 7 digits written.
     const std::string written = fileOf(table);
-    files::TextReader reader(written);
-    const almanac::LocationTable reread = almanac::readLocations(reader);
+    const almanac::LocationTable reread = almanac::readLocations(written);
+    require(reread.problems().empty());
     for (int slot = 1; slot <= almanac::locationSlots; ++slot) {
         const auto& before = table.slot(slot);
         const auto& after = reread.slot(slot);
-        std::string expectedLocation = before.location;
-        std::string expectedEnterer = before.enterer;
-        for (auto* text : {&expectedLocation, &expectedEnterer})
-            for (char& c : *text)
+        // A text with a double quote reads back as it was, or with
+        // apostrophes where it could not stand without quotes.
+        const auto readsBack = [](const std::string& text, const std::string& reread) {
+            std::string apostrophes = text;
+            for (char& c : apostrophes)
                 if (c == '"') c = '\'';
-        require(after.location == expectedLocation);
-        require(after.enterer == expectedEnterer);
+            return reread == text || reread == apostrophes;
+        };
+        require(readsBack(before.location, after.location));
+        require(readsBack(before.enterer, after.enterer));
         require(after.differential == before.differential);
         if (std::isfinite(before.latitude))
             require(std::fabs(after.latitude - before.latitude) <= 1e-6f * std::fabs(before.latitude));

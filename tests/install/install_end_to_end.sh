@@ -85,7 +85,9 @@ fi
 grep -q '^"Chicago"' "$prefix/share/luach/lupar" || fault "the installed lupar was changed"
 [ "$(ls -A | tr '\n' ' ')" = "PRN.TXT luach-2024-2.pdf luach-2024-3.pdf luach-2024.pdf " ] ||
   fault "other files than the printouts in the current folder: $(ls -A)"
-[ "$(ls -A "$XDG_DATA_HOME/luach" | tr '\n' ' ')" = "lupar luset " ] || fault "files left in the per-user folder: $(ls -A "$XDG_DATA_HOME/luach")"
+# Beside them only the lock file that stores take.
+[ "$(LC_ALL=C ls -A "$XDG_DATA_HOME/luach" | tr '\n' ' ')" = ".lupar.lock lupar luset " ] ||
+  fault "files left in the per-user folder: $(ls -A "$XDG_DATA_HOME/luach")"
 
 # A lupar of the current folder is used there, the per-user one untouched.
 cp "$prefix/share/luach/lupar" .
