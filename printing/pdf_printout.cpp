@@ -89,7 +89,10 @@ int startConverter(const std::filesystem::path& converter, int input, int output
     if (child == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(127);
-        for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
+        // Handled signals take their defaults when the program starts; those
+        // this program was started ignoring (nohup) stay ignored, SIGPIPE
+        // apart, which this program may ignore for itself.
+        ::signal(SIGPIPE, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
