@@ -44,10 +44,10 @@ public:
     void write(std::string_view bytes);
     // The output made complete: a file put in place, a stream closed.
     void finish();
-    // Throws the failure of a write (errno) naming the output.
-    [[noreturn]] void fail(int errnoValue) const;
 
 private:
+    // Throws the failure (errno) naming the output.
+    [[noreturn]] void fail(int errnoValue) const;
     enum class Kind { standardOutput, stream, file };
     Kind kind_ = Kind::standardOutput;
     std::string shown_;

@@ -18,6 +18,18 @@ mkdir tmp && export TMPDIR=$work/tmp
 
 "$program" --format text 2026 > pages.txt 2>/dev/null || fault "no printed pages to convert"
 
+# The machine's own nodes are never named as a target, so that a program
+# that replaced its target could not replace them: /dev/stdout is named in a
+# /dev of the test's own (a private mount), the terminal by its pty.
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+  stdout_name=/dev/stdout
+  own_dev=(unshare -m sh -c 'mount -t tmpfs none /dev && ln -s /proc/self/fd/1 /dev/stdout &&
+                             mknod -m 666 /dev/null c 1 3 && mknod -m 666 /dev/urandom c 1 9 && exec "$@"' sh)
+else
+  echo "not root or no unshare: /proc/self/fd/1 stands for /dev/stdout"
+  stdout_name=/proc/self/fd/1 own_dev=()
+fi
+
 # Each case: a name, then the command without its -o TARGET.
 cases=(
   "almanac-pdf|$program --format pdf 2026"
@@ -70,8 +82,8 @@ for entry in "${cases[@]}"; do
   looks_right "$name" from-pipe || fault "$name: the pipe did not carry the output"
 
   # /dev/stdout and "-" are standard output, whatever it is.
-  $command -o /dev/stdout 2>errors | cat > via-stdout
-  looks_right "$name" via-stdout || fault "$name: -o /dev/stdout did not write standard output: $(cat errors)"
+  "${own_dev[@]}" $command -o $stdout_name 2>errors | cat > via-stdout
+  looks_right "$name" via-stdout || fault "$name: -o $stdout_name did not write standard output: $(cat errors)"
   $command -o - 2>errors | cat > via-dash
   looks_right "$name" via-dash || fault "$name: -o - did not write standard output: $(cat errors)"
 
@@ -109,9 +121,8 @@ fi
 if type -P tmux >/dev/null; then
   for entry in "${cases[@]}"; do
     name=${entry%%|*} command=${entry#*|}
-    for target in /dev/tty -; do
-      echo "$command -o $target 2>> refusals; echo \"$name $target \$?\" >> statuses" >> on-terminal.sh
-    done
+    echo "$command -o \$(tty) 2>> refusals; echo \"$name tty \$?\" >> statuses" >> on-terminal.sh
+    echo "$command -o - 2>> refusals; echo \"$name - \$?\" >> statuses" >> on-terminal.sh
   done
   echo "touch terminal-done" >> on-terminal.sh
   session=e2e-$$-outputs
@@ -122,17 +133,18 @@ if type -P tmux >/dev/null; then
   [ -e terminal-done ] || fault "the terminal cases did not finish"
   for entry in "${cases[@]}"; do
     name=${entry%%|*}
-    for target in /dev/tty -; do
-      status=$(grep "^$name $target " statuses | cut -d' ' -f3)
+    for target in tty -; do
+      status=$(grep -F "$name $target " statuses | cut -d' ' -f3)
       case $name in
         *pdf) [ "$status" = 2 ] || fault "$name -o $target on a terminal: exit status $status, not 2" ;;
         *) [ "$status" = 0 ] || fault "$name -o $target on a terminal: exit status $status, not 0" ;;
       esac
     done
   done
-  check "$(cat refusals)" "almanac: /dev/tty is a terminal; a PDF is not written to a terminal"
+  check "$(cat refusals)" "almanac: /dev/pts/"
   check "$(cat refusals)" "almanac-heb: standard output is a terminal; a PDF is not written to a terminal"
-  check "$(cat refusals)" "luach-pdf: /dev/tty is a terminal; a PDF is not written to a terminal"
+  check "$(cat refusals)" " is a terminal; a PDF is not written to a terminal"
+  check "$(cat refusals)" "luach-pdf: /dev/pts/"
   shown=$(tmux capture-pane -t "$session" -p -S -)
   grep -q "%PDF" <<<"$shown" && fault "a PDF was written to the terminal"
   grep -q "BEGIN:VCALENDAR" <<<"$shown" || fault "the events were not shown on the terminal"
