@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "almanac/calendar_print.h"
 #include "almanac/clock_zone.h"
@@ -21,6 +19,7 @@
 #include "almanac/sun_candle_times.h"
 #include "files/failure.h"
 #include "files/file_in_progress.h"
+#include "files/output_file.h"
 #include "files/posix_io.h"
 #include "files/shown_value.h"
 #include "console/printout_copy.h"
@@ -171,9 +170,10 @@ std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition) {
     };
 }
 
-ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf) {
+ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf,
+                                       decltype(ScriptPlaces::writePdfInto) writePdfInto) {
     return {files::filePlacesOfThisProcess({std::string(locationsFileName)}), zoneFolder() / "zone1970.tab", 1,
-            std::move(writePdf)};
+            std::move(writePdf), std::move(writePdfInto)};
 }
 
 namespace {
@@ -319,67 +319,40 @@ Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& 
     return {std::move(pages.title), std::move(pages.text)};
 }
 
-// A PDF asked for with -o: made in a private folder beside the file meant (or
-// in the temporary folder for standard output), then moved there whole.
-void writePdfTo(const std::string& output, const ScriptEdition& edition, const Made& pages,
-                const ScriptPlaces& where) {
-    const bool toStandardOutput = output == "-";
-    const std::filesystem::path meant = toStandardOutput ? std::filesystem::path() : std::filesystem::path(output);
+// Earlier versions made a PDF for -o in a private folder ".luach-pdf.XXXXXX"
+// beside the file (in the temporary folder for standard output); those a
+// killed run left are swept like the file's own temporaries.
+void removeStalePdfFolders(const std::string& output) {
     const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path parent =
-        toStandardOutput ? std::filesystem::path(tmp && *tmp ? tmp : "/tmp")
-                         : (meant.has_parent_path() ? meant.parent_path() : std::filesystem::path("."));
-    std::string pattern = (parent / ".luach-pdf.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::system_error(errno, std::system_category(), toStandardOutput ? parent.string() : output);
-    struct Removed {
-        std::filesystem::path folder;
-        ~Removed() {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    } removed{pattern};
-    const std::filesystem::path written = where.writePdf(removed.folder, edition.pdfPrefix, pages.title, pages.text);
-    if (!toStandardOutput) {
-        std::filesystem::rename(written, meant);
-        return;
-    }
-    const int descriptor = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
-    const std::optional<std::string> bytes = descriptor < 0 ? std::nullopt : files::readAllBytes(descriptor);
-    if (descriptor >= 0) ::close(descriptor);
-    if (!bytes) throw std::system_error(errno, std::system_category(), "standard output");
-    writeToStandardOutput(where.standardOutput, *bytes);
+    const std::filesystem::path folder = output != "-" ? files::linkTarget(output).parent_path()
+                                         : tmp && *tmp ? std::filesystem::path(tmp)
+                                                       : std::filesystem::path("/tmp");
+    files::removeStaleTemporaries(folder, [](std::string_view name) { return name == "luach-pdf"; });
 }
 
 // Writes what was made where it was asked for, and says so.
 void deliver(PageFormat format, int year, const std::optional<std::string>& output, const ScriptEdition& edition,
              const Made& pages, const ScriptPlaces& where, std::ostream& messages) {
     const std::string name(edition.program);
-    const bool toStandardOutput = output ? *output == "-" : format != PageFormat::pdf;
-    if (format == PageFormat::pdf) {
-        if (output) {
-            writePdfTo(*output, edition, pages, where);
-            if (toStandardOutput)
-                messages << name << ": wrote the PDF of " << year << " to standard output\n";
-            else
-                messages << name << ": wrote " << *output << "\n";
-            return;
-        }
+    if (format == PageFormat::pdf && !output) {
         const std::filesystem::path written = where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text);
         messages << name << ": wrote " << written.filename().string() << "\n";
         return;
     }
-    if (toStandardOutput) {
-        writeToStandardOutput(where.standardOutput, pages.text);
-        messages << name << ": wrote the " << (format == PageFormat::text ? "pages" : "events") << " of " << year
-                 << " to standard output\n";
-        return;
-    }
-    files::FileInProgress file(*output);
-    if (!files::writeAllBytes(file.descriptor(), pages.text))
-        throw std::system_error(errno, std::system_category(), *output);
-    file.replaceIntended();
-    messages << name << ": wrote " << *output << "\n";
+    const bool pdf = format == PageFormat::pdf;
+    if (pdf) removeStalePdfFolders(*output);
+    files::OutputFile file(output.value_or("-"), where.standardOutput,
+                           pdf ? std::optional<std::string_view>("a PDF is not written to a terminal") : std::nullopt);
+    if (pdf)
+        where.writePdfInto(file.descriptor(), file.shownName(), pages.text);
+    else
+        file.write(pages.text);
+    file.finish();
+    if (!file.isStandardOutput())
+        messages << name << ": wrote " << file.shownName() << "\n";
+    else
+        messages << name << ": wrote the " << (pdf ? "PDF" : format == PageFormat::text ? "pages" : "events") << " of "
+                 << year << " to standard output\n";
 }
 
 // Without a YEAR, the dialog runs unless an option needs a YEAR.
@@ -404,7 +377,9 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         const std::optional<places::City> city =
             options.cityName ? std::optional(cityNamed(*options.cityName, where, note)) : std::nullopt;
         const PageFormat format = options.format.value_or(PageFormat::pdf);
-        if (format == PageFormat::pdf && !where.writePdf) throw UsageError("no PDF can be made here; use --format text");
+        const bool pdfMaker = options.output ? bool(where.writePdfInto) : bool(where.writePdf);
+        if (format == PageFormat::pdf && !pdfMaker)
+            throw UsageError("no PDF can be made here; use --format text");
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
@@ -414,6 +389,9 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         return 0;
     } catch (const UsageError& wrong) {
         messages << name << ": " << wrong.what() << "\n";
+        return 2;
+    } catch (const files::OutputRefused& refused) {
+        messages << name << ": " << refused.what() << "\n";
         return 2;
     } catch (const files::Failure& failure) {
         messages << name << ": " << files::failureReport(failure) << "\n";

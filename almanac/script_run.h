@@ -89,11 +89,17 @@ struct ScriptPlaces {
     std::function<std::filesystem::path(const std::filesystem::path& folder, std::string_view prefix,
                                         std::string_view title, std::string_view pages)>
         writePdf = {};
+    // Writes the PDF of printed pages into an open output (-o), named in
+    // failures as `shownOutput`; fails as a printer does. Without it a PDF
+    // with -o is refused.
+    std::function<void(int output, std::string_view shownOutput, std::string_view pages)> writePdfInto = {};
 };
 
 // The places of this process: "lupar" where the dialog finds it, the zone
-// cities of the tz database, standard output; PDFs made by `writePdf`.
-ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf);
+// cities of the tz database, standard output; PDFs made by `writePdf` and
+// `writePdfInto`.
+ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf,
+                                       decltype(ScriptPlaces::writePdfInto) writePdfInto);
 
 // The whole run of an edition (with --cities, the list of the matching cities on standard
 // output; status 1 when none matches): the exit status, 0, 1 after a failed write, 2 for a wrong

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,9 @@ volatile sig_atomic_t temporaryHeld[temporarySlots];
 
 volatile sig_atomic_t rollbackHeld = 0;
 volatile sig_atomic_t rollbackDescriptor = -1;
-off_t rollbackLength = 0;  // written before rollbackHeld is set
+off_t rollbackLength = 0;  // these three written before rollbackHeld is set
+const char* rollbackBytes = nullptr;
+std::size_t rollbackSize = 0;
 
 volatile sig_atomic_t childHeld = 0;
 volatile pid_t heldChild = 0;
@@ -40,10 +43,7 @@ void onEndingSignal(int signalNumber) {
         while (::waitpid(heldChild, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
-    if (rollbackHeld) {
-        while (::ftruncate(rollbackDescriptor, rollbackLength) != 0 && errno == EINTR) {
-        }
-    }
+    if (rollbackHeld) takeBackAppended(rollbackDescriptor, rollbackLength, rollbackBytes, rollbackSize);
     for (int slot = 0; slot < temporarySlots; ++slot)
         if (temporaryHeld[slot]) ::unlink(temporaryPaths[slot]);
     if (void (*const step)() = lastStep) step();
@@ -86,14 +86,35 @@ void releaseTemporary(int slot) {
     if (slot >= 0 && slot < temporarySlots) temporaryHeld[slot] = 0;
 }
 
-void holdRollback(int descriptor, off_t length) {
+void holdRollback(int descriptor, off_t length, const char* bytes, std::size_t size) {
     install();
     rollbackLength = length;
+    rollbackBytes = bytes;
+    rollbackSize = size;
     rollbackDescriptor = descriptor;
     rollbackHeld = 1;
 }
 
 void releaseRollback() { rollbackHeld = 0; }
+
+bool takeBackAppended(int descriptor, off_t length, const char* bytes, std::size_t size) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || status.st_size < length) return false;
+    const auto appended = static_cast<std::size_t>(status.st_size - length);
+    if (appended > size) return false;
+    char buffer[4096];
+    for (std::size_t at = 0; at < appended;) {
+        const std::size_t want = appended - at < sizeof buffer ? appended - at : sizeof buffer;
+        const ssize_t n = ::pread(descriptor, buffer, want, length + static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || std::memcmp(buffer, bytes + at, static_cast<std::size_t>(n)) != 0) return false;
+        at += static_cast<std::size_t>(n);
+    }
+    if (appended == 0) return true;
+    while (::ftruncate(descriptor, length) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
 
 void holdChild(pid_t child) {
     install();

@@ -63,8 +63,13 @@ void removeStaleTemporaries(const std::filesystem::path& folder,
         if (name.empty() || !ours(name)) continue;
         struct stat status {};
         if (::fstatat(::dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && now - status.st_mtime > staleAfterSeconds)
+        if (status.st_uid != ::geteuid() || now - status.st_mtime <= staleAfterSeconds) continue;
+        if (S_ISREG(status.st_mode)) {
             ::unlinkat(::dirfd(directory), entry->d_name, 0);
+        } else if (S_ISDIR(status.st_mode)) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder / entry->d_name, ignored);
+        }
     }
     ::closedir(directory);
 }

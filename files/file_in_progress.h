@@ -56,8 +56,9 @@ int syncFile(int descriptor);
 std::filesystem::path linkTarget(std::filesystem::path path);
 
 // Removes the temporaries that a process ended by SIGKILL left in `folder`:
-// files named ".<name>.XXXXXX" as FileInProgress names them, for the names
-// that `ours` accepts, owned by this user and unchanged for an hour.
+// files (and folders, with what they hold) named ".<name>.XXXXXX" as
+// FileInProgress names them, for the names that `ours` accepts, owned by this
+// user and unchanged for an hour. A link of such a name is left alone.
 void removeStaleTemporaries(const std::filesystem::path& folder,
                             const std::function<bool(std::string_view name)>& ours);
 

@@ -1,7 +1,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <iostream>
-#include <sys/stat.h>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -9,7 +8,7 @@
 #include <unistd.h>
 
 #include "files/ending_signals.h"
-#include "files/file_in_progress.h"
+#include "files/output_file.h"
 #include "files/posix_io.h"
 #include "files/shown_value.h"
 #include "files/system_error.h"
@@ -111,25 +110,6 @@ void tellLeftOut(const PrintedPages& printed, std::string_view shownInput) {
                   << ") is cut short, without its form feed; left out\n";
 }
 
-// Where -o sends the PDF.
-struct Target {
-    enum Kind { standardOutput, stream, file } kind = standardOutput;
-    std::string path;  // of the stream, or of the file to replace or make
-};
-
-// A regular file, or none yet, is replaced by a new one; anything else is
-// written as a stream, never replaced. The names of standard output and the
-// other open descriptors stand for the descriptor, not for a file to replace.
-Target targetOf(const std::string& name) {
-    if (name == "-") return {};
-    const std::string_view n = name;
-    const bool descriptorName = n == "/dev/stdout" || n == "/dev/stderr" || n.starts_with("/dev/fd/") ||
-                                n.starts_with("/proc/");
-    struct stat status {};
-    if (::stat(name.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || descriptorName))
-        return {Target::stream, name};
-    return {Target::file, files::linkTarget(name).string()};
-}
 }  // namespace
 
 int runFilter(int argc, char** argv) {
@@ -171,39 +151,18 @@ int runFilter(int argc, char** argv) {
     if (pages.empty()) return refuse(shownInput + ": no printed pages");
     const std::optional<Paper> paper = systemPaper();
     if (!paper) return refuse("the paper size set in PAPERSIZE or /etc/papersize is unknown");
-    const Target target = outputName ? targetOf(*outputName) : Target{};
     files::ending::install();
     try {
-        if (target.kind == Target::file) {
-            const std::filesystem::path path = target.path;
-            const std::string name = path.filename().string();
-            files::removeStaleTemporaries(path.parent_path(), [&](std::string_view n) { return n == name; });
-            files::FileInProgress file(path);
-            Output output(file.descriptor());
-            if (const auto problem = writeTo(output, pages, *paper, *outputName)) return refuse(*problem);
-            file.replaceIntended();
-            tellLeftOut(printed, shownInput);
-            return 0;
-        }
-        int descriptor = STDOUT_FILENO;
-        const std::string shownOutput = target.kind == Target::stream ? target.path : "standard output";
-        if (target.kind == Target::stream) {
-            descriptor = ::open(target.path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-            if (descriptor < 0) return refuse(files::systemReason(shownOutput, errno));
-        }
-        if (::isatty(descriptor)) {
-            if (descriptor != STDOUT_FILENO) ::close(descriptor);
-            std::cerr << programName << ": " << shownOutput << " is a terminal; "
-                      << (target.kind == Target::stream ? "a PDF is not written to a terminal\n"
-                                                        : "name the PDF with -o\n");
-            return 2;
-        }
-        Output output(descriptor);
-        const auto problem = writeTo(output, pages, *paper, shownOutput);
-        if (descriptor != STDOUT_FILENO && ::close(descriptor) != 0 && !problem)
-            return refuse(files::systemReason(shownOutput, errno));
-        if (problem) return refuse(*problem);
+        files::OutputFile file(outputName.value_or("-"), STDOUT_FILENO,
+                               outputName && *outputName != "-" ? "a PDF is not written to a terminal"
+                                                                : "name the PDF with -o");
+        Output output(file.descriptor());
+        if (const auto problem = writeTo(output, pages, *paper, file.shownName())) return refuse(*problem);
+        file.finish();
         tellLeftOut(printed, shownInput);
+    } catch (const files::OutputRefused& refused) {
+        std::cerr << programName << ": " << refused.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         return refuse(e.what());
     }

@@ -89,7 +89,10 @@ int startConverter(const std::filesystem::path& converter, int input, int output
     if (child == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(127);
-        for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
+        // Handled signals take their defaults when the program starts; those
+        // this program was started ignoring (nohup) stay ignored, SIGPIPE
+        // apart, which this program may ignore for itself.
+        ::signal(SIGPIPE, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -151,11 +154,66 @@ std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::
 }
 
 // The converter reads the pages from one pipe and writes the PDF into
-// another; this program writes it into the file, so that a failing write is
-// reported like a failing printer write, naming the PDF.
+// another; this program writes it into the output, so that a failing write is
+// reported like a failing printer write, naming the output.
+void convertToPdf(const std::filesystem::path& converter, std::string_view printerText, int output,
+                  std::string_view shownOutput) {
+    const std::string converterName = converter.filename().string();
+    Pipe input, pdf, messages;
+    if (!input.open() || !pdf.open() || !messages.open()) files::fail(files::error::deviceFault, "no pipe to " + converterName);
+
+    pid_t child = 0;
+    {
+        const files::ending::Deferred signalsWait;
+        if (const int result = startConverter(converter, input.reading.get(), pdf.writing.get(),
+                                              messages.writing.get(), child);
+            result != 0)
+            files::fail(files::error::deviceTimeout,
+                 (converter.empty() ? std::string(pdfConverterName) : converter.string()) + ": " +
+                     std::strerror(result));
+        files::ending::holdChild(child);
+    }
+    input.reading.close();
+    pdf.writing.close();
+    messages.writing.close();
+    bool delivered = false;
+    int writeError = 0;
+    {
+        const BrokenPipeIgnored whileWriting;
+        delivered = files::writeAllBytes(input.writing.get(), printerText);
+        input.writing.close();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(pdf.reading.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (!files::writeAllBytes(output, std::string_view(buffer, static_cast<std::size_t>(n)))) {
+                writeError = errno;
+                break;  // closing the pipe ends the converter
+            }
+        }
+        pdf.reading.close();
+    }
+    const std::string said = files::readAllBytes(messages.reading.get()).value_or("");
+    const int status = waitFor(child);
+    files::ending::releaseChild();
+    if (writeError != 0) files::failPrinting(shownOutput, writeError);
+    if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const std::string why = !said.empty()            ? firstLine(said)
+                                : status >= 0 && WIFSIGNALED(status) ? converterName + " ended by signal " +
+                                                                          std::to_string(WTERMSIG(status))
+                                                                    : converterName + " failed";
+        files::fail(files::error::deviceFault, why);
+    }
+    if (!delivered) files::fail(files::error::deviceFault, "the pages did not reach " + converterName);
+}
+
+void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText) {
+    convertToPdf(besideThisProgram(pdfConverterName), printerText, output, shownOutput);
+}
+
 void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     const std::string stem = prefix_ + "-" + std::string(title);
-    const std::string converterName = converter_.filename().string();
     const std::filesystem::path intended = numberedPdfName(folder_, stem, 1);
     files::removeStaleTemporaries(folder_, [&](std::string_view name) {
         return name.starts_with(prefix_ + "-") && name.ends_with(".pdf");
@@ -166,53 +224,7 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     } catch (const std::system_error& e) {
         files::failPrinting(intended.string(), e.code().value());
     }
-    Pipe input, output, messages;
-    if (!input.open() || !output.open() || !messages.open()) files::fail(files::error::deviceFault, "no pipe to " + converterName);
-
-    pid_t child = 0;
-    {
-        const files::ending::Deferred signalsWait;
-        if (const int result = startConverter(converter_, input.reading.get(), output.writing.get(),
-                                              messages.writing.get(), child);
-            result != 0)
-            files::fail(files::error::deviceTimeout,
-                 (converter_.empty() ? std::string(pdfConverterName) : converter_.string()) + ": " +
-                     std::strerror(result));
-        files::ending::holdChild(child);
-    }
-    input.reading.close();
-    output.writing.close();
-    messages.writing.close();
-    bool delivered = false;
-    int writeError = 0;
-    {
-        const BrokenPipeIgnored whileWriting;
-        delivered = files::writeAllBytes(input.writing.get(), printerText);
-        input.writing.close();
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(output.reading.get(), buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            if (!files::writeAllBytes(file->descriptor(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
-                writeError = errno;
-                break;  // closing the pipe ends the converter
-            }
-        }
-        output.reading.close();
-    }
-    const std::string said = files::readAllBytes(messages.reading.get()).value_or("");
-    const int status = waitFor(child);
-    files::ending::releaseChild();
-    if (writeError != 0) files::failPrinting(intended.string(), writeError);
-    if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        const std::string why = !said.empty()            ? firstLine(said)
-                                : status >= 0 && WIFSIGNALED(status) ? converterName + " ended by signal " +
-                                                                          std::to_string(WTERMSIG(status))
-                                                                    : converterName + " failed";
-        files::fail(files::error::deviceFault, why);
-    }
-    if (!delivered) files::fail(files::error::deviceFault, "the pages did not reach " + converterName);
+    convertToPdf(converter_, printerText, file->descriptor(), intended.string());
     try {
         lastWritten_ = file->keepUnderFreeName([&](int n) { return numberedPdfName(folder_, stem, n); });
     } catch (const std::system_error& e) {

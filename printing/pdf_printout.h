@@ -30,6 +30,14 @@ std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::
 std::filesystem::path writePdf(const std::filesystem::path& folder, std::string_view prefix, std::string_view title,
                                std::string_view printerText);
 
+// The PDF of printed pages made by `converter` (luach-pdf) and written into
+// the descriptor `output`; failures name `shownOutput` and stop as
+// PdfPrintout::write does.
+void convertToPdf(const std::filesystem::path& converter, std::string_view printerText, int output,
+                  std::string_view shownOutput);
+// The same with the converter beside the running program.
+void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText);
+
 class PdfPrintout final : public console::PrintoutCopy {
 public:
     PdfPrintout(std::string prefix, std::filesystem::path folder,

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "files/posix_io.h"
 #include "files/ending_signals.h"
@@ -18,6 +20,19 @@ std::string printerFileHelp() {
            "a form feed after each page); print it with: lp " + printer + "\n";
 }
 
+namespace {
+PageWriteCall currentPageWrite = files::writeAllBytes;
+
+// Whether the lock was taken; a file system without locks is written unlocked.
+bool lockFile(int descriptor, int operation) {
+    while (::flock(descriptor, operation) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+}  // namespace
+
+PageWriteCall replacePageWriteCall(PageWriteCall call) { return std::exchange(currentPageWrite, call); }
+
 // Printed bytes are held as UTF-8 and written a page at a time, so a printed
 // year takes one write per page. A failing write is reported where its page
 // is sent; bytes held when the program ends for another reason still go out
@@ -26,7 +41,11 @@ std::string printerFileHelp() {
 void PrinterFile::write(std::string_view bytes) {
     if (descriptor_ < 0) {
         const std::filesystem::path file = path();
-        descriptor_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        // Read too, to see that a page taken back is still there; a file that
+        // may only be written is written without taking pages back.
+        descriptor_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (descriptor_ < 0 && errno == EACCES)
+            descriptor_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (const int fault = errno; descriptor_ < 0) files::failPrinting(file.string(), fault);
     }
     appendGlyphsUtf8(held_, page_, bytes, console::ControlBytes::kept);
@@ -40,19 +59,21 @@ void PrinterFile::flush() {
 
 int PrinterFile::sendHeld() {
     if (held_.empty()) return 0;
+    // Under a lock on the file, so that the pages of two programs printing at
+    // once do not run into each other, and a page taken back is this one.
+    const bool locked = lockFile(descriptor_, LOCK_EX);
     // A regular file is cut back to where this page began if the write fails,
-    // falls short or a signal ends the program meanwhile.
+    // falls short or a signal ends the program meanwhile, unless what follows
+    // there is no longer this page alone.
     struct stat before {};
     const bool rollback = ::fstat(descriptor_, &before) == 0 && S_ISREG(before.st_mode);
-    if (rollback) files::ending::holdRollback(descriptor_, before.st_size);
+    if (rollback) files::ending::holdRollback(descriptor_, before.st_size, held_.data(), held_.size());
     // A short write is followed by one for the rest, which fails when the
     // first fell short for want of room.
-    const int fault = files::writeAllBytes(descriptor_, held_) ? 0 : errno;
-    if (fault != 0 && rollback) {
-        while (::ftruncate(descriptor_, before.st_size) != 0 && errno == EINTR) {
-        }
-    }
+    const int fault = currentPageWrite(descriptor_, held_) ? 0 : errno;
+    if (fault != 0 && rollback) files::ending::takeBackAppended(descriptor_, before.st_size, held_.data(), held_.size());
     if (rollback) files::ending::releaseRollback();
+    if (locked) lockFile(descriptor_, LOCK_UN);
     // After a failure too: what could not be written is not tried again.
     held_.clear();
     pageEnded_ = false;

@@ -2,9 +2,10 @@
 // bytes are appended to "PRN.TXT" in the current folder as UTF-8 with CR LF
 // line ends and form feeds, ready for `lp PRN.TXT`. The file is created when
 // first needed and never truncated, so no earlier printout is lost. It only
-// ever grows by whole pages: each page goes out in one write, and a write that
-// fails, falls short or is ended by a signal (SIGINT, SIGTERM, SIGHUP) is cut
-// off again, back to the end of the page before it.
+// ever grows by whole pages: each page goes out in one write under a lock on
+// the file (flock), so that two programs printing at once append whole pages
+// in turn, and a page whose write fails, falls short or is ended by a signal
+// (SIGINT, SIGTERM, SIGHUP) is taken back, when the file still ends with it.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +20,11 @@ inline constexpr std::string_view printerFileName = "PRN.TXT";
 
 // The paragraph of --help that tells where printed pages go.
 std::string printerFileHelp();
+
+// The call that appends a page (files::writeAllBytes). Tests put another in
+// its place to fail a write at a chosen moment; returns the call it replaces.
+using PageWriteCall = bool (*)(int descriptor, std::string_view bytes);
+PageWriteCall replacePageWriteCall(PageWriteCall call);
 
 class PrinterFile {
 public:

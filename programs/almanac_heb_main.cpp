@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         },
         .withoutDialog = [&](const std::vector<std::string>& operands) {
             return almanac::runWithoutDialog(almanac_heb::israelScript, operands, script,
-                                             almanac::scriptPlacesOfThisProcess(printing::writePdf), std::cerr);
+                                             almanac::scriptPlacesOfThisProcess(printing::writePdf, printing::writePdfInto), std::cerr);
         },
         .operandsUsage = " [YEAR]",
         .moreHelp =

@@ -20,6 +20,15 @@
 
 namespace {
 
+// In a child process: a whole page in the printer file, then half of the
+// next one, held to be taken back; the child ends (status 2) if a write fails.
+void printWholeAndHalf(const std::filesystem::path& printed) {
+    const int file = ::open(printed.c_str(), O_RDWR | O_CREAT | O_APPEND, 0644);
+    if (::write(file, "whole\f\r\n", 8) != 8) ::_exit(2);
+    files::ending::holdRollback(file, 8, "half a page\f\r\n", 14);
+    if (::write(file, "half a pa", 9) != 9) ::_exit(2);
+}
+
 TEST(EndingSignals, UndoWhatIsHeldThenEndTheProcess) {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
         SCOPED_TRACE(::strsignal(signalNumber));
@@ -31,10 +40,7 @@ TEST(EndingSignals, UndoWhatIsHeldThenEndTheProcess) {
         const pid_t process = ::fork();
         ASSERT_GE(process, 0);
         if (process == 0) {
-            const int file = ::open(printed.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (::write(file, "whole\f\r\n", 8) != 8) ::_exit(2);
-            files::ending::holdRollback(file, 8);
-            if (::write(file, "half a pa", 9) != 9) ::_exit(2);
+            printWholeAndHalf(printed);
             ::close(::open(temporary.c_str(), O_WRONLY | O_CREAT, 0644));
             files::ending::holdTemporary(temporary.c_str());
             const pid_t child = ::fork();
@@ -59,6 +65,26 @@ TEST(EndingSignals, UndoWhatIsHeldThenEndTheProcess) {
         EXPECT_FALSE(std::filesystem::exists(temporary));
         EXPECT_TRUE(test_process::gone(child));
     }
+}
+
+// A page is taken back only while the file ends with it: a page another
+// program appended after it stays, and so does the part of this page before.
+TEST(EndingSignals, TakeBackLeavesWhatFollowsThePage) {
+    console::MemoryConsole memory;
+    const std::filesystem::path printed = memory.folder() / "PRN.TXT";
+    const pid_t process = ::fork();
+    ASSERT_GE(process, 0);
+    if (process == 0) {
+        printWholeAndHalf(printed);
+        const int other = ::open(printed.c_str(), O_WRONLY | O_APPEND);
+        if (::write(other, "other\f\r\n", 8) != 8) ::_exit(2);
+        ::raise(SIGTERM);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(process, &status, 0), process);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(memory.readFile("PRN.TXT"), "whole\f\r\nhalf a paother\f\r\n");
 }
 
 // What was released is left alone.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -146,3 +148,45 @@ TEST(FileInProgress, FailedSyncIsAFailureThatKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// What a killed run left: temporaries of an accepted name, files and
+// folders with what they hold, go once they are an hour old; fresh ones,
+// other names and links stay.
+TEST(FileInProgress, StaleTemporariesAreSwept) {
+    MemoryConsole memory;
+    const std::filesystem::path folder = memory.folder();
+    enum class Kind { file, folder, link };
+    const struct {
+        const char* name;
+        Kind kind;
+        bool old;
+        bool swept;
+    } entries[] = {
+        {".out.pdf.Ab12Cd", Kind::file, true, true},
+        {".out.pdf.Ef34Gh", Kind::folder, true, true},
+        {".out.pdf.Ij56Kl", Kind::file, false, false},    // a write under way
+        {".out.pdf.Mn78Op", Kind::folder, false, false},
+        {".other.pdf.Qr90St", Kind::file, true, false},   // not an accepted name
+        {".out.pdf.Uv12Wx", Kind::link, true, false},     // a link is not removed
+        {".out.pdf.toolong", Kind::file, true, false},    // not the temporary's form
+    };
+    for (const auto& entry : entries) {
+        const std::filesystem::path path = folder / entry.name;
+        if (entry.kind == Kind::folder) {
+            std::filesystem::create_directory(path);
+            std::ofstream(path / ".luach-2026.pdf.Ab12Cd") << "half";
+        } else if (entry.kind == Kind::link) {
+            std::filesystem::create_symlink(".other.pdf.Qr90St", path);
+        } else {
+            std::ofstream(path) << "half";
+        }
+        if (!entry.old) continue;
+        const timespec twoHoursAgo[2] = {{::time(nullptr) - 2 * 60 * 60, 0}, {::time(nullptr) - 2 * 60 * 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), twoHoursAgo, AT_SYMLINK_NOFOLLOW), 0) << entry.name;
+    }
+    files::removeStaleTemporaries(folder, [](std::string_view name) { return name == "out.pdf"; });
+    for (const auto& entry : entries)
+        EXPECT_EQ(std::filesystem::symlink_status(folder / entry.name).type() == std::filesystem::file_type::not_found,
+                  entry.swept)
+            << entry.name;
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <sstream>
 
 #include "files/failure.h"
+#include "files/posix_io.h"
 #include "small_disk.h"
 
 using namespace console;
@@ -136,4 +139,96 @@ TEST(PrinterFileOnASmallDisk, NamesTheFileAndTheCause) {
     PrinterFile printer(CodePage::pc437, disk.folder());
     EXPECT_EQ(failureOf([&] { printer.write("x"); }), files::error::deviceFault);
     EXPECT_EQ(detailOf([&] { printer.write("x"); }), file.string() + ": Read-only file system");
+}
+
+namespace {
+// Another program printing to the same folder while this one writes its
+// page: the page write is replaced by one that writes half the page, lets
+// the other program print (or, with `foreign`, appends bytes without the
+// lock as a program that knows nothing of it would), waits a moment, then
+// fails or writes the rest.
+struct Interleaving {
+    static inline std::filesystem::path folder;
+    static inline bool fails = false;
+    static inline bool foreign = false;
+    static inline pid_t other = -1;
+    static inline bool otherEnded = false;
+    static inline int otherStatus = -1;
+    static constexpr std::string_view otherPage = "other page\r\n\f\r\n";
+
+    static bool writeHalfThenWait(int descriptor, std::string_view bytes) {
+        const std::string_view first = bytes.substr(0, bytes.size() / 2);
+        if (::write(descriptor, first.data(), first.size()) != static_cast<ssize_t>(first.size())) return false;
+        if (foreign) {
+            std::ofstream(folder / std::string(printerFileName), std::ios::binary | std::ios::app) << otherPage;
+        } else {
+            other = ::fork();
+            if (other == 0) {
+                replacePageWriteCall(files::writeAllBytes);
+                {
+                    PrinterFile printer(CodePage::pc437, folder);
+                    printer.write(otherPage);
+                }
+                ::_exit(0);
+            }
+            // Long enough for the other program to append, were it not held.
+            for (int k = 0; k < 30 && !otherEnded; ++k) {
+                otherEnded = ::waitpid(other, &otherStatus, WNOHANG) == other;
+                ::usleep(10000);
+            }
+        }
+        if (fails) {
+            errno = ENOSPC;
+            return false;
+        }
+        return files::writeAllBytes(descriptor, bytes.substr(first.size()));
+    }
+};
+}  // namespace
+
+// Two programs printing at once append whole pages in turn, and a page taken
+// back after a failure is only this program's own: never what was appended
+// after it.
+TEST_F(PrinterFolder, TwoPrintersKeepEachOthersPages) {
+    const std::string earlier = "earlier\r\n\f\r\n";
+    const std::string page = "this page, long enough to be cut in two\r\n\f\r\n";
+    const std::string other(Interleaving::otherPage);
+    const struct {
+        const char* what;
+        bool fails;
+        bool foreign;
+        std::string printed;
+    } cases[] = {
+        {"the write falls short, then the rest goes out", false, false, earlier + page + other},
+        {"the write fails: the page is taken back", true, false, earlier + other},
+        // Not under the lock: what follows the half page is not this page's
+        // alone, so nothing is cut.
+        {"another writer appends without the lock, then the write fails", true, true,
+         earlier + page.substr(0, page.size() / 2) + other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file(), std::ios::binary | std::ios::trunc) << earlier;
+        Interleaving::folder = folder_;
+        Interleaving::fails = c.fails;
+        Interleaving::foreign = c.foreign;
+        Interleaving::other = -1;
+        Interleaving::otherEnded = false;
+        const PageWriteCall original = replacePageWriteCall(Interleaving::writeHalfThenWait);
+        int failure = 0;
+        {
+            PrinterFile printer(CodePage::pc437, folder_);
+            failure = failureOf([&] { printer.write(page); });
+        }
+        replacePageWriteCall(original);
+        if (Interleaving::other > 0) {
+            int& status = Interleaving::otherStatus;
+            if (!Interleaving::otherEnded) {
+                EXPECT_EQ(::waitpid(Interleaving::other, &status, 0), Interleaving::other);
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        EXPECT_EQ(failure, c.fails ? files::error::outOfPaper : 0);
+        EXPECT_EQ(contents(), c.printed);
+    }
 }
