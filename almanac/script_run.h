@@ -8,6 +8,7 @@
 // written is complete or absent; what was written is named on `messages`.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -89,10 +90,13 @@ struct ScriptPlaces {
     std::function<std::filesystem::path(const std::filesystem::path& folder, std::string_view prefix,
                                         std::string_view title, std::string_view pages)>
         writePdf = {};
+    // The moment the run makes its files (the stamp of calendar events).
+    std::chrono::sys_seconds made{};
 };
 
 // The places of this process: "lupar" where the dialog finds it, the zone
-// cities of the tz database, standard output; PDFs made by `writePdf`.
+// cities of the tz database, standard output; PDFs made by `writePdf`; made
+// now, or at SOURCE_DATE_EPOCH when that is set (a reproducible file).
 ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf);
 
 // The whole run of an edition (with --cities, the list of the matching cities on standard

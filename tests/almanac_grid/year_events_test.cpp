@@ -331,9 +331,9 @@ TEST(EventFormats, EscapingAndFolding) {
 TEST(EventFormats, CalendarIsStableWithUniqueUids) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
     const SolarCandleTimes times = solarCandleTimesFor(year, "New York", newYork, newYorkClock());
-    const std::string first = yearEventsFile(EventFormat::ics, year, times, englishWording, "almanac");
+    const std::string first = yearEventsFile(EventFormat::ics, year, times, englishWording, {"almanac"});
     const std::string again = yearEventsFile(EventFormat::ics, prepareAlmanacYear(2026, englishEdition), times,
-                                             englishWording, "almanac");
+                                             englishWording, {"almanac"});
     EXPECT_EQ(first, again);
     EXPECT_TRUE(first.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//luach//almanac//EN\r\nCALSCALE:GREGORIAN\r\n"));
     EXPECT_TRUE(first.ends_with("END:VCALENDAR\r\n"));

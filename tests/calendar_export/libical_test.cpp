@@ -124,7 +124,7 @@ TEST(LibicalReads, CalendarsOfBothEditions) {
         };
         for (const auto& c : cases) {
             const std::vector<YearEvent> events = yearEvents(*c.year, *c.times, *c.wording);
-            const std::string file = yearEventsFile(EventFormat::ics, *c.year, *c.times, *c.wording, "almanac");
+            const std::string file = yearEventsFile(EventFormat::ics, *c.year, *c.times, *c.wording, {"almanac"});
             EXPECT_EQ(readBack(file, events), std::vector<std::string>{}) << c.name << " " << civil;
         }
     }
