@@ -28,8 +28,17 @@ default_timezone = America/New_York
 CONFIG
 fail=0
 
-# run CASE EXPECTED_EVENTS "SHOWN ON 2026-10-09" ALMANAC_ARGUMENTS;...: each
-# run's year imported in turn into a new calendar.
+# october: the calendar of luach.ics with its events of October 2026 only
+# (khal takes some 15 seconds to import a whole year).
+october() {
+  awk 'BEGIN { RS = "BEGIN:VEVENT\r\n"; ORS = "" }
+       NR == 1 { print; next }
+       /DTSTART[^:]*:202610/ { print "BEGIN:VEVENT\r\n" $0; next }
+       /END:VCALENDAR/ { print "END:VCALENDAR\r\n" }' luach.ics >october.ics
+}
+
+# run CASE EXPECTED_EVENTS "SHOWN ON 2026-10-09" ALMANAC_ARGUMENTS...: the
+# October of each run imported in turn into a new calendar.
 run() {
   local name=$1 expected=$2 shown=$3
   shift 3
@@ -39,7 +48,8 @@ run() {
     IFS=' ' read -r -a arguments <<<"$1"
     shift
     "$almanac" "${arguments[@]}" --format ics -o luach.ics 2026 2>/dev/null
-    khal import --batch luach.ics >import.txt 2>&1 || { echo "$name: khal import failed"; cat import.txt; fail=1; return; }
+    october
+    khal import --batch october.ics >import.txt 2>&1 || { echo "$name: khal import failed"; cat import.txt; fail=1; return; }
   done
   local events
   events=$(find calendar -name '*.ics' | wc -l)
@@ -49,13 +59,16 @@ run() {
 }
 
 # The arguments of a run are words separated by blanks.
-year=$("$almanac" --geo 40.71,-74.01 --zone America/New_York --format ics 2026 2>/dev/null | grep -c '^BEGIN:VEVENT')
-run "the same year twice" "$year" "18:06-19:06 CANDLE LIGHTING 18:06" \
+"$almanac" --geo 40.71,-74.01 --zone America/New_York --format ics -o luach.ics 2026 2>/dev/null
+october
+month=$(grep -c '^BEGIN:VEVENT' october.ics)
+[ "$month" -gt 20 ] || { echo "only $month events in October"; exit 1; }
+run "the same year twice" "$month" "18:06-19:06 CANDLE LIGHTING 18:06" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 40.71,-74.01 --zone America/New_York"
-run "other candle minutes" "$year" "17:54-18:54 CANDLE LIGHTING 17:54" \
+run "other candle minutes" "$month" "17:54-18:54 CANDLE LIGHTING 17:54" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 40.71,-74.01 --zone America/New_York --candle-mins 30"
-run "another zone" "$year" "CANDLE LIGHTING 17:06" \
+run "another zone" "$month" "CANDLE LIGHTING 17:06" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 40.71,-74.01 --zone America/Chicago"
-run "two cities" "$((2 * year))" "19:00-20:00 CANDLE LIGHTING 18:00" \
+run "two cities" "$((2 * month))" "19:00-20:00 CANDLE LIGHTING 18:00" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 41.88,-87.63 --zone America/Chicago"
 exit $fail
