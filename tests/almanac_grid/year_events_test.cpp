@@ -431,6 +431,12 @@ TEST(EventFormats, ClockTimesPastMidnightReadOnTheNextDay) {
         {hours(11) + minutes(27), "11:27"},  // Tromso's candles of 27 November 2026, a morning
     };
     for (const auto& c : cases) EXPECT_EQ(clockText(c.fromMidnight), c.text) << c.fromMidnight.count();
+
+    // The list line and a floating calendar time (a location without zone) on the next day.
+    const YearEvent havdala{sys_days{std::chrono::year{2027} / 6 / 12}, EventKind::havdala, "HAVDALA 00:10",
+                            hours(24) + minutes(10), std::nullopt};
+    EXPECT_EQ(eventList({havdala}), "2027-06-13\tHAVDALA 00:10\n");
+    EXPECT_THAT(icsCalendar({havdala}, {"almanac", "EN"}), test_text::HasSubstr("\r\nDTSTART:20270613T001000\r\n"));
 }
 
 // Each list line is dated by the place's clock: a time after midnight on the
