@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "almanac/clock_zone.h"
+#include "files/shown_value.h"
 
 namespace almanac {
 
@@ -76,7 +77,7 @@ ClockSettings ClockOptions::over(ClockSettings stored) const {
 
 std::string takeClockOption(ClockOptions& options, std::string_view name, std::string_view value,
                             const std::filesystem::path& zoneFolder) {
-    const std::string quoted = "\"" + std::string(value) + "\"";
+    const std::string quoted = files::shownValue(value);
     if (name == "--zone") {
         if (value == "none") {
             options.zone = "";

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
-#include <sstream>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 #include <fcntl.h>
@@ -200,18 +200,38 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Nothing to list: the run ends with status 1 and this message.
+struct NothingListed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 void writeToStandardOutput(int descriptor, std::string_view bytes) {
     if (!files::writeAllBytes(descriptor, bytes))
         throw std::system_error(errno, std::system_category(), "standard output");
 }
 
-// --cities [TEXT]: the matching cities on standard output; status 1 when none matches.
+// The end of a message for a name that names no one city: the near names
+// or choices, or the length no name exceeds.
+std::string unmatched(const places::CityMatch& match) {
+    if (match.outcome == places::CityMatch::Outcome::tooLong)
+        return ": no name has more than " + std::to_string(places::longestName()) + " letters";
+    std::string text;
+    if (!match.near.empty()) {
+        text += "; near names:";
+        for (const auto& near : match.near) text += "\n  " + places::describeCity(near);
+    }
+    return text;
+}
+
+// --cities [TEXT]: the matching cities on standard output.
 int listCities(std::string_view text, const std::vector<std::string>& operands, const ScriptPlaces& where) {
     if (!operands.empty()) throw UsageError("--cities lists cities and prints no YEAR");
-    std::ostringstream list;
-    const std::size_t listed = places::listCities(text, list, where.zone1970);
-    writeToStandardOutput(where.standardOutput, list.str());
-    return listed > 0 ? 0 : 1;
+    const std::vector<places::City> cities = places::listedCities(text, where.zone1970);
+    if (cities.empty()) throw NothingListed("no city matches " + files::shownValue(text) + unmatched(places::findCity(text)));
+    std::string list;
+    for (const auto& city : cities) list += places::describeCity(city) + "\n";
+    writeToStandardOutput(where.standardOutput, list);
+    return 0;
 }
 
 int yearOf(const std::vector<std::string>& operands) {
@@ -221,17 +241,33 @@ int yearOf(const std::vector<std::string>& operands) {
     return *year;
 }
 
-places::City cityNamed(const std::string& name, const ScriptPlaces& where) {
+// The city taken for a name that others share, and how to name them:
+// London, GB; also London, CA and London, US: --city "London, CA"
+std::string sharedNameNote(const places::CityMatch& match) {
+    const auto named = [](const places::City& city) {
+        const std::string text = places::namingText(city);
+        return text.empty() ? places::describeCity(city) : text;
+    };
+    std::string note = named(match.city) + "; also ";
+    for (std::size_t i = 0; i < match.sameName.size(); ++i)
+        note += (i == 0 ? "" : i + 1 == match.sameName.size() ? " and " : ", ") + named(match.sameName[i]);
+    const places::City& other = match.sameName.front();
+    if (const std::string text = places::namingText(other); !text.empty()) return note + ": --city " + files::shownValue(text);
+    char geo[64];
+    std::snprintf(geo, sizeof geo, ": --geo %.4f,%.4f", other.latitude, other.longitude);
+    return note + geo;
+}
+
+places::City cityNamed(const std::string& name, const ScriptPlaces& where,
+                       const std::function<void(const std::string&)>& note) {
     const places::CityMatch match = places::findCity(name, where.zone1970);
-    if (match.outcome == places::CityMatch::Outcome::found) return match.city;
-    std::string message = (match.outcome == places::CityMatch::Outcome::ambiguous ? "more than one city is named "
-                                                                                  : "no city is named ") +
-                          files::shownValue(name);
-    if (!match.near.empty()) {
-        message += "; near names:";
-        for (const auto& near : match.near) message += "\n  " + places::describeCity(near);
+    if (match.outcome == places::CityMatch::Outcome::found) {
+        if (!match.sameName.empty()) note(sharedNameNote(match));
+        return match.city;
     }
-    throw UsageError(message);
+    throw UsageError((match.outcome == places::CityMatch::Outcome::ambiguous ? "more than one city is named "
+                                                                             : "no city is named ") +
+                     files::shownValue(name) + unmatched(match));
 }
 
 // The place's times as computed, from a stored location or from the sun; the
@@ -385,15 +421,15 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         if (options.citiesText) return listCities(*options.citiesText, operands, where);
         if (operands.empty()) return withoutYear(edition, options);
         const int requested = yearOf(operands);
+        const auto note = [&](const std::string& text) { messages << name << ": " << text << "\n"; };
         const std::optional<places::City> city =
-            options.cityName ? std::optional(cityNamed(*options.cityName, where)) : std::nullopt;
+            options.cityName ? std::optional(cityNamed(*options.cityName, where, note)) : std::nullopt;
         const PageFormat format = options.format.value_or(PageFormat::pdf);
         if (format == PageFormat::pdf && !where.writePdf) throw UsageError("no PDF can be made here; use --format text");
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
-        const PlaceTimes times = timesOf(options, city, year, console, where,
-                                         [&](const std::string& problem) { messages << name << ": " << problem << "\n"; });
+        const PlaceTimes times = timesOf(options, city, year, console, where, note);
         deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console, where.made), where,
                 messages);
         return 0;
@@ -403,7 +439,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
     } catch (const files::Failure& failure) {
         messages << name << ": " << files::failureReport(failure) << "\n";
         return 1;
-    } catch (const std::exception& failure) {
+    } catch (const std::exception& failure) {  // NothingListed too
         messages << name << ": " << failure.what() << "\n";
         return 1;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "files/shown_value.h"
+
 namespace console {
 
 CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
@@ -17,6 +19,17 @@ CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOptio
             (word == "--help" ? line.help : line.version) = true;
             return line;
         }
+        if (word == "--") {
+            // The end of the options: every word after it is an operand.
+            for (std::size_t k = i + 1; k < words.size(); ++k) {
+                if (!withOperands) {
+                    line.error = "unknown argument " + files::shownValue(words[k]);
+                    return line;
+                }
+                line.operands.push_back(words[k]);
+            }
+            return line;
+        }
         if (word == "--no-pdf" && pdfOption) {
             line.noPdf = true;
             continue;
@@ -28,7 +41,7 @@ CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOptio
         const auto equals = word.find('=');
         const std::string name = word.substr(0, equals);
         if (!name.starts_with("-") || !isDeclared(name)) {
-            line.error = "unknown argument \"" + word + "\"";
+            line.error = "unknown argument " + files::shownValue(word);
             return line;
         }
         if (equals != std::string::npos) {

@@ -30,8 +30,9 @@ struct CommandLine {
 
 // Reads the words after the program's name. --help and --version stand
 // alone; --no-pdf only where allowed; a declared option needs its value.
-// A declared name may be short ("-o"). Words that do not start with "-" are
-// operands where `withOperands`, else unknown.
+// A declared name may be short ("-o"). Words that do not start with "-",
+// and every word after "--", are operands where `withOperands`, else unknown.
+// A word refused is named escaped and cut (files::shownValue).
 CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
                             const std::vector<ValueOption>& declared, bool withOperands = false);
 

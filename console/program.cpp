@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "files/posix_io.h"
 #include "printing/pdf_printout.h"
 #include "console/stream_device.h"
 #include "console/terminal_device.h"
@@ -42,7 +43,7 @@ std::string usage(const ProgramInfo& info) {
     return "Usage: " + std::string(info.name) + options + "\n       " + std::string(info.name) + " --help | --version";
 }
 
-void printHelp(const ProgramInfo& info, const files::FilePlaces& places) {
+std::string helpText(const ProgramInfo& info, const files::FilePlaces& places) {
     std::string text = usage(info) + "\n\n" + std::string(info.purpose) +
                        "\n\nFiles, each looked up in the current folder first:\n" + std::string(info.files) +
                        "\nThe files that come with the program are otherwise read from\n  " +
@@ -66,7 +67,15 @@ void printHelp(const ProgramInfo& info, const files::FilePlaces& places) {
     text += "In a terminal of at least 80x25 the program is interactive. When standard\n"
             "input or output is not a terminal, standard input is read as the keystrokes\n"
             "and a plain transcript of the screen is written to standard output.\n";
-    put(stdout, text);
+    return text;
+}
+
+// --help's or --version's text on standard output: status 0, or 1 with a
+// message when it cannot be written.
+int putOwnText(const ProgramInfo& info, std::string_view text) {
+    const std::optional<std::string> problem = files::writeOwnText(text);
+    if (problem) put(stderr, std::string(info.name) + ": " + *problem + "\n");
+    return problem ? 1 : 0;
 }
 
 void reportFailure(Console& console, const files::Failure& failure) {
@@ -151,14 +160,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     const CommandLine line =
         readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), !info.pdfPrefix.empty(), info.options,
                         static_cast<bool>(info.withoutDialog));
-    if (line.help) {
-        printHelp(info, files::filePlacesOfThisProcess(info.userFiles));
-        return 0;
-    }
-    if (line.version) {
-        put(stdout, std::string(info.name) + " " + LUACH_VERSION + "\n");
-        return 0;
-    }
+    if (line.help) return putOwnText(info, helpText(info, files::filePlacesOfThisProcess(info.userFiles)));
+    if (line.version) return putOwnText(info, std::string(info.name) + " " + LUACH_VERSION + "\n");
     if (!line.error.empty()) {
         // A short reminder where the options fill lines of their own.
         const std::string reminder = info.options.empty() ? usage(info)

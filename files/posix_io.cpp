@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "files/system_error.h"
+
 namespace files {
 
 bool writeAllBytes(int descriptor, std::string_view bytes) {
@@ -29,6 +31,11 @@ std::optional<std::string> readAllBytes(int descriptor) {
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+std::optional<std::string> writeOwnText(std::string_view text) {
+    if (writeAllBytes(STDOUT_FILENO, text) || errno == EPIPE) return std::nullopt;
+    return systemReason("standard output", errno);
 }
 
 }  // namespace files

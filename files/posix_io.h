@@ -14,4 +14,9 @@ bool writeAllBytes(int descriptor, std::string_view bytes);
 // Everything up to the end of the file; nothing on a failure, with errno set.
 std::optional<std::string> readAllBytes(int descriptor);
 
+// A program's own text (its --help, its --version) written whole to standard
+// output: nothing, or why it could not be ("standard output: No space left
+// on device"). A reader that went away is no failure.
+std::optional<std::string> writeOwnText(std::string_view text);
+
 }  // namespace files

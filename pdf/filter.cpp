@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sys/stat.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "files/ending_signals.h"
 #include "files/file_in_progress.h"
 #include "files/posix_io.h"
+#include "files/shown_value.h"
 #include "files/system_error.h"
 #include "pdf/pdf.h"
 
@@ -24,28 +26,38 @@ int refuse(std::string_view message) {
     return 1;
 }
 
-int wrongArgument() {
-    std::cerr << usage << "\n";
+int wrongArgument(std::string_view why) {
+    std::cerr << programName << ": " << why << "\n" << usage << "\n";
     return 2;
 }
 
-void printHelp() {
-    std::cout << usage << "\n\n"
-              << "Writes printed pages as a PDF, one page for each page of the text: lines of\n"
-              << "UTF-8 text (CR LF or LF line ends, 80 columns), a line holding only a form feed\n"
-              << "ending each page, as the almanacs print them to PRN.TXT. The text is drawn on a\n"
-              << "fixed character grid in DejaVu Sans Mono with the box-drawing characters as\n"
-              << "joined lines, on the paper size of the system (PAPERSIZE, /etc/papersize; A4\n"
-              << "if none is set).\n\n"
-              << "Reads PRINTED-PAGES, or standard input without it or for \"-\"; writes\n"
-              << "OUTPUT.pdf, or standard output without -o or for \"-o -\". A regular file is\n"
-              << "written under a temporary name beside it (beside the file a symbolic link\n"
-              << "stands for) and replaces it only once complete, keeping its mode; a device or\n"
-              << "a pipe is written as it is; a terminal is refused.\n\n"
-              << "A page that is not UTF-8 text, or a last page cut short without its form\n"
-              << "feed (by a write that failed or was stopped), is left out with a message on\n"
-              << "standard error, and the other pages are written (exit status 0). Input with\n"
-              << "no page left to write is refused with exit status 1.\n";
+// --help's or --version's text on standard output: status 0, or 1 when it
+// cannot be written.
+int ownText(std::string_view text) {
+    if (const auto problem = files::writeOwnText(text)) return refuse(*problem);
+    return 0;
+}
+
+std::string helpText() {
+    std::ostringstream help;
+    help << usage << "\n\n"
+         << "Writes printed pages as a PDF, one page for each page of the text: lines of\n"
+         << "UTF-8 text (CR LF or LF line ends, 80 columns), a line holding only a form feed\n"
+         << "ending each page, as the almanacs print them to PRN.TXT. The text is drawn on a\n"
+         << "fixed character grid in DejaVu Sans Mono with the box-drawing characters as\n"
+         << "joined lines, on the paper size of the system (PAPERSIZE, /etc/papersize; A4\n"
+         << "if none is set).\n\n"
+         << "Reads PRINTED-PAGES, or standard input without it or for \"-\"; writes\n"
+         << "OUTPUT.pdf, or standard output without -o or for \"-o -\". A regular file is\n"
+         << "written under a temporary name beside it (beside the file a symbolic link\n"
+         << "stands for) and replaces it only once complete, keeping its mode; a device or\n"
+         << "a pipe is written as it is; a terminal is refused. \"--\" ends the options: a\n"
+         << "name after it may begin with \"-\".\n\n"
+         << "A page that is not UTF-8 text, or a last page cut short without its form\n"
+         << "feed (by a write that failed or was stopped), is left out with a message on\n"
+         << "standard error, and the other pages are written (exit status 0). Input with\n"
+         << "no page left to write is refused with exit status 1.\n";
+    return help.str();
 }
 
 // The output: a sink gathering cairo's many small pieces into large writes
@@ -122,23 +134,22 @@ Target targetOf(const std::string& name) {
 
 int runFilter(int argc, char** argv) {
     std::optional<std::string> inputName, outputName;
+    bool optionsEnded = false;  // by "--"
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--help") {
-            printHelp();
-            return 0;
-        }
-        if (argument == "--version") {
-            std::cout << programName << " " << LUACH_VERSION << "\n";
-            return 0;
-        }
-        if (argument == "-o") {
-            if (outputName || ++i >= argc) return wrongArgument();
+        if (!optionsEnded && argument == "--help") return ownText(helpText());
+        if (!optionsEnded && argument == "--version")
+            return ownText(std::string(programName) + " " + LUACH_VERSION + "\n");
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == "-o") {
+            if (outputName) return wrongArgument("one -o only");
+            if (++i >= argc) return wrongArgument("-o needs a value");
             outputName = argv[i];
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            return wrongArgument();
+        } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+            return wrongArgument("unknown argument " + files::shownValue(argument));
         } else {
-            if (inputName) return wrongArgument();
+            if (inputName) return wrongArgument("one PRINTED-PAGES only, not " + files::shownValue(argument));
             inputName = argument;
         }
     }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
-#include <ostream>
 #include <span>
 #include <tuple>
 
@@ -42,7 +41,7 @@ std::string_view foldedLetter(char32_t letter) {
 
 City toCity(const CityRow& row) {
     return City{std::string(row.name), std::string(row.country), std::string(row.region),
-                row.latitude, row.longitude, std::string(row.zone)};
+                row.latitude, row.longitude, std::string(row.zone), row.population};
 }
 
 std::string_view trim(std::string_view text) {
@@ -100,18 +99,43 @@ Matches matchesOf(const NameList& list, const Query& query) {
     return matches;
 }
 
+// The city of the whole names, else of the names begun: the only one, or of
+// cities that share one name the most populous, the others beside it.
 CityMatch choose(const Matches& matches) {
     CityMatch result;
     const auto& pool = !matches.whole.empty() ? matches.whole : matches.begun;
-    if (pool.size() == 1) {
-        result.outcome = CityMatch::Outcome::found;
-        result.city = pool.front();
-    } else if (!pool.empty()) {
-        result.outcome = CityMatch::Outcome::ambiguous;
-        const auto shown = std::min(pool.size(), kNearNames);
-        result.near.assign(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(shown));
+    if (pool.empty()) return result;
+    const std::string name = foldName(pool.front().name);
+    const bool oneName = !matches.whole.empty() || std::all_of(pool.begin(), pool.end(), [&](const City& city) {
+                             return foldName(city.name) == name;
+                         });
+    if (oneName) {
+        // The most populous first, in the list's order where equal.
+        std::vector<std::size_t> ranked(pool.size());
+        std::iota(ranked.begin(), ranked.end(), std::size_t{0});
+        std::sort(ranked.begin(), ranked.end(), [&](std::size_t a, std::size_t b) {
+            return pool[a].population != pool[b].population ? pool[a].population > pool[b].population : a < b;
+        });
+        if (ranked.size() == 1 || pool[ranked[0]].population > pool[ranked[1]].population) {
+            result.outcome = CityMatch::Outcome::found;
+            result.city = pool[ranked.front()];
+            for (std::size_t k = 1; k < ranked.size(); ++k) result.sameName.push_back(pool[ranked[k]]);
+            return result;
+        }
     }
+    result.outcome = CityMatch::Outcome::ambiguous;
+    const auto shown = std::min(pool.size(), kNearNames);
+    result.near.assign(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(shown));
     return result;
+}
+
+// Whether a word of a folded name begins with the folded text.
+bool beginsAWord(std::string_view name, std::string_view text) {
+    for (std::size_t at = 0; at != std::string_view::npos; at = name.find(' ', at)) {
+        if (at > 0) ++at;
+        if (name.substr(at).starts_with(text)) return true;
+    }
+    return false;
 }
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
@@ -224,8 +248,11 @@ std::string asciiName(std::string_view name) {
     return ascii;
 }
 
+std::size_t longestName() { return table::kLongestName; }
+
 CityMatch findCity(std::string_view text) {
     const Query query = parseQuery(text);
+    if (query.name.size() > table::kLongestName) return {CityMatch::Outcome::tooLong, {}, {}, {}};
     if (query.name.empty()) return {};
     const NameList shipped{table::kNames, shippedCity, nullptr};
     CityMatch result = choose(matchesOf(shipped, query));
@@ -261,6 +288,16 @@ CityMatch findCity(std::string_view text, const std::filesystem::path& zone1970)
     if (result.outcome != CityMatch::Outcome::unknown) return result;
     CityMatch fallback = choose(zoneCityMatches(text, zone1970));
     return fallback.outcome == CityMatch::Outcome::unknown ? result : fallback;
+}
+
+std::string namingText(const City& city) {
+    for (const std::string& qualifier : {city.country, city.region}) {
+        if (qualifier.empty()) continue;
+        std::string text = city.name + ", " + qualifier;
+        const CityMatch match = findCity(text);
+        if (match.outcome == CityMatch::Outcome::found && match.city == city) return text;
+    }
+    return {};
 }
 
 std::vector<City> readZoneCities(const std::filesystem::path& zone1970) {
@@ -301,7 +338,7 @@ std::vector<City> matchingCities(std::string_view text) {
     const Query query = parseQuery(text);
     std::vector<std::uint16_t> indices;
     for (const auto& name : table::kNames) {
-        if (name.key.starts_with(query.name) && qualifies(toCity(table::kCities[name.city]), query.qualifier))
+        if (beginsAWord(name.key, query.name) && qualifies(toCity(table::kCities[name.city]), query.qualifier))
             indices.push_back(name.city);
     }
     std::sort(indices.begin(), indices.end());
@@ -321,22 +358,14 @@ std::string describeCity(const City& city) {
     return line + coordinates + city.zone;
 }
 
-std::size_t listCities(std::string_view text, std::ostream& out, const std::filesystem::path& zone1970) {
-    auto cities = matchingCities(text);
-    if (cities.empty()) {
-        auto zoneCities = zoneCityMatches(text, zone1970);
-        cities = std::move(zoneCities.whole);
-        cities.insert(cities.end(), zoneCities.begun.begin(), zoneCities.begun.end());
-    }
-    for (const auto& city : cities) out << describeCity(city) << '\n';
-    if (cities.empty()) {
-        out << "No city matches \"" << text << "\".";
-        const auto near = findCity(text).near;
-        if (!near.empty()) out << " Near names:";
-        out << '\n';
-        for (const auto& city : near) out << describeCity(city) << '\n';
-    }
-    return cities.size();
+std::vector<City> listedCities(std::string_view text, const std::filesystem::path& zone1970) {
+    std::vector<City> cities = matchingCities(text);
+    if (!cities.empty()) return cities;
+    const Query query = parseQuery(text);
+    for (City& city : readZoneCities(zone1970))
+        if (beginsAWord(foldName(city.name), query.name) && qualifies(city, query.qualifier))
+            cities.push_back(std::move(city));
+    return cities;
 }
 
 }  // namespace places

@@ -5,12 +5,14 @@
 // A name is matched without regard to case, accents (Zürich, Zurich,
 // zurich), hyphens and the marks ' ` . ; a unique prefix of a name is
 // accepted, and a whole name wins over longer names it begins ("York" over
-// "Yorkton"). Text after a comma narrows the choice by country code or
-// region: "Portland, US", "Portland, Oregon", "London, GB".
+// "Yorkton"). A name that several cities share names the most populous of
+// them ("London": London, GB). Text after a comma narrows the choice by
+// country code or region: "Portland, US", "Portland, Oregon", "London, CA".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,15 +26,21 @@ struct City {
     double latitude = 0;  // degrees north
     double longitude = 0; // degrees east
     std::string zone;     // IANA zone name
+    std::uint32_t population = 0;  // 0 where unknown (the zone cities)
 
     friend bool operator==(const City&, const City&) = default;
 };
 
 struct CityMatch {
-    enum class Outcome { found, ambiguous, unknown };
+    // tooLong: the name is longer than every shipped name (longestName()),
+    // refused before any search.
+    enum class Outcome { found, ambiguous, unknown, tooLong };
     Outcome outcome = Outcome::unknown;
     City city;               // when found
     std::vector<City> near;  // when ambiguous or unknown: up to five near names
+    // When found under a name that other cities share too: those, the most
+    // populous first.
+    std::vector<City> sameName;
 };
 
 // How many near names an ambiguous or unknown name gets at most.
@@ -48,30 +56,41 @@ std::string foldName(std::string_view name);
 // letter becomes "?".
 std::string asciiName(std::string_view name);
 
-// The shipped city named by `text`.
+// The length of the longest shipped name, folded.
+std::size_t longestName();
+
+// The shipped city named by `text`: the one whole name or, without one, the
+// one name it begins; of cities that share that name, the most populous
+// (ambiguous when two are equally so); ambiguous when it begins several names.
 CityMatch findCity(std::string_view text);
 
 // The same, then, when the shipped list does not know the name, the zone
-// cities of a zone1970.tab file (a missing or unreadable file is no list).
-// The system's is `almanac::zoneFolder() / "zone1970.tab"`.
+// cities of a zone1970.tab file (a missing or unreadable file is no list;
+// their populations are unknown). The system's is
+// `almanac::zoneFolder() / "zone1970.tab"`. A name too long for the shipped
+// list is too long for the zone cities too, whose names are shorter.
 CityMatch findCity(std::string_view text, const std::filesystem::path& zone1970);
+
+// What to type for a shipped city to be the one findCity takes: its name and
+// country ("London, CA") or else its name and region ("Portland, Maine");
+// empty when neither names it (two cities of one name in one region).
+std::string namingText(const City& city);
 
 // The zone cities of a zone1970.tab file: the last part of each zone's name
 // ("America/New_York": "New York"), its first country, its coordinates.
 std::vector<City> readZoneCities(const std::filesystem::path& zone1970);
 
-// Every shipped city whose name begins as `text` (all cities for an empty
-// text), narrowed by a country or region after a comma, in the list's order.
+// Every shipped city a word of whose name begins as `text` ("york": York
+// and New York; all cities for an empty text), narrowed by a country or
+// region after a comma, in the list's order.
 std::vector<City> matchingCities(std::string_view text);
 
-// The list that --cities [TEXT] prints: each matching city on a line,
-//   Zürich, CH (Zürich)  47.3800 N  8.5500 E  Europe/Zurich
-// the zone cities of `zone1970` that match when no shipped city does, and
-// when none does, a line saying so and the near names. Returns the number
-// of cities listed.
-std::size_t listCities(std::string_view text, std::ostream& out, const std::filesystem::path& zone1970);
+// The cities that --cities [TEXT] lists: the shipped ones that match, else
+// the zone cities of `zone1970` that match the same way.
+std::vector<City> listedCities(std::string_view text, const std::filesystem::path& zone1970);
 
-// One line describing a city, as listCities writes it (without the newline).
+// One line describing a city, as --cities lists it:
+//   Zürich, CH (Zürich)  47.3800 N  8.5500 E  Europe/Zurich
 std::string describeCity(const City& city);
 
 // For --help, in the style of console::ValueOption's help (each line after
@@ -79,10 +98,13 @@ std::string describeCity(const City& city);
 inline constexpr std::string_view kCityOptionHelp =
     "            the city NAME of the shipped list or of the tz database's zone\n"
     "            cities, without regard to case or accents; a unique beginning is\n"
-    "            enough (jerus); a country code or region after a comma chooses\n"
-    "            among cities of one name: --city \"Portland, US\", \"Portland, Oregon\"\n";
+    "            enough (jerus); a name several cities share takes the most\n"
+    "            populous, named on standard error with the others; a country code\n"
+    "            or region after a comma chooses among them: --city \"London, CA\",\n"
+    "            --city \"Portland, Maine\"\n";
 inline constexpr std::string_view kCitiesOptionHelp =
-    "            list the cities whose names begin with TEXT (all without it), with\n"
-    "            their coordinates and zones: --cities york, --cities \"london, gb\"\n";
+    "            list the cities with a word of their names beginning with TEXT\n"
+    "            (all without it), with their coordinates and zones: --cities york\n"
+    "            (York and New York), --cities \"london, gb\"\n";
 
 }  // namespace places

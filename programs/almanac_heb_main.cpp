@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
             "  almanac-heb --city Jerusalem 2026\n"
             "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"
             "  almanac-heb --geo 32.08,34.78 --zone Asia/Jerusalem -o year.pdf 2026\n"
-            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written.\n\n",
+            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
+            "or --cities lists nothing. -- ends the options.\n\n",
     };
     return console::runProgram(argc, argv, info, almanac_heb::runAlmanacHeb);
 }

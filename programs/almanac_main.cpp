@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
             "  almanac --city \"New York\" --format text 2026 > luach.txt\n"
             "  almanac --location 1 -o year.pdf 2026\n"
             "  almanac --geo 40.71,-74.01 --zone America/New_York 2026\n"
-            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written.\n\n",
+            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
+            "or --cities lists nothing. -- ends the options.\n\n",
     };
     return console::runProgram(argc, argv, info, [&](console::Console& console) { almanac::runAlmanac(console, clock); });
 }

@@ -87,6 +87,9 @@ TEST(ScriptRun, WrongOperandsAndPlacesAreUsageErrorsLeavingNoFile) {
         {{"20x6"}, {}, {}, "almanac: YEAR \"20x6\" is not a year from 1901 to 2099\n"},
         {{"2026", "2027"}, {}, {}, "almanac: one YEAR only, not \"2027\"\n"},
         {{"2026"}, "Qqqqqq", {}, "almanac: no city is named \"Qqqqqq\""},
+        // Longer than any city's name: refused before any search, shown cut.
+        {{"2026"}, std::string(30000, 'q'), {},
+         "almanac: no city is named \"" + std::string(80, 'q') + "…\": no name has more than 33 letters\n"},
         {{"2026"}, {}, 10, "almanac: stored location 10 is free\n"},
     };
     for (const auto& c : cases) {
@@ -104,6 +107,40 @@ TEST(ScriptRun, WrongOperandsAndPlacesAreUsageErrorsLeavingNoFile) {
     }
 }
 
+// A name that several cities share prints the most populous and says so on
+// the messages, with what to type for the others.
+TEST(ScriptRun, ASharedCityNameTakesTheMostPopulousAndSaysSo) {
+    const struct {
+        const char* city;
+        const char* note;  // empty: none
+    } cases[] = {
+        {"london", "almanac: London, GB; also London, CA and London, US: --city \"London, CA\"\n"},
+        {"Los Angeles", "almanac: Los Angeles, US; also Los Angeles, CL: --city \"Los Angeles, CL\"\n"},
+        {"Sydney", "almanac: Sydney, AU; also Sydney, CA: --city \"Sydney, CA\"\n"},
+        {"Melbourne", "almanac: Melbourne, AU; also Melbourne, US: --city \"Melbourne, US\"\n"},
+        {"Santiago",
+         "almanac: Santiago, CL; also Santiago, DO, Santiago, PA and Santiago, PE: --city \"Santiago, DO\"\n"},
+        {"Athens", "almanac: Athens, GR; also Athens, US: --city \"Athens, US\"\n"},
+        {"Dublin", "almanac: Dublin, IE; also Dublin, US: --city \"Dublin, US\"\n"},
+        {"Portland", "almanac: Portland, US; also Portland, Maine and Portland, AU: --city \"Portland, Maine\"\n"},
+        {"Bandar Lampung",
+         "almanac: Bandar Lampung, ID; also Bandar Lampung, ID (Lampung)  5.4300 S  105.2700 E  Asia/Jakarta: "
+         "--geo -5.4300,105.2700\n"},
+        {"London, CA", ""},
+    };
+    for (const auto& c : cases) {
+        MemoryConsole mc;
+        almanac::ScriptOptions options;
+        options.format = almanac::PageFormat::list;
+        options.output = (mc.folder() / "events.txt").string();
+        options.cityName = c.city;
+        std::ostringstream messages;
+        EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {"2026"}, options, placesOf(mc), messages), 0)
+            << c.city << ": " << messages.str();
+        EXPECT_EQ(messages.str(), c.note + ("almanac: wrote " + *options.output + "\n")) << c.city;
+    }
+}
+
 TEST(ScriptRun, UnwritableOutputFailsWithStatusOne) {
     MemoryConsole mc;
     almanac::ScriptOptions options;
@@ -118,6 +155,11 @@ TEST(ScriptRun, UnwritableOutputFailsWithStatusOne) {
 TEST(ScriptRun, CitiesAreListedWithoutAYear) {
     MemoryConsole mc;
     const std::filesystem::path listed = mc.folder() / "listed.txt";
+    struct Run {
+        std::optional<int> status;
+        std::string listing;
+        std::string messages;
+    };
     const auto run = [&](std::string text, std::vector<std::string> operands) {
         almanac::ScriptOptions options;
         options.citiesText = std::move(text);
@@ -126,13 +168,24 @@ TEST(ScriptRun, CitiesAreListedWithoutAYear) {
         std::ostringstream messages;
         const auto status = almanac::runWithoutDialog(almanac::englishScript, operands, options, where, messages);
         ::close(where.standardOutput);
-        return std::pair{status, fileText(listed) + messages.str()};
+        return Run{status, fileText(listed), messages.str()};
     };
-    const auto [found, jerusalem] = run("jerus", {});
-    EXPECT_EQ(found, 0);
-    EXPECT_THAT(jerusalem, HasSubstr("Asia/Jerusalem"));
-    EXPECT_EQ(run("qqqqqq", {}).first, 1);
-    EXPECT_EQ(run("york", {"2026"}).first, 2);
+    const Run jerusalem = run("jerus", {});
+    EXPECT_EQ(jerusalem.status, 0);
+    EXPECT_THAT(jerusalem.listing, HasSubstr("Asia/Jerusalem"));
+    const Run york = run("york", {});
+    EXPECT_EQ(york.status, 0);
+    EXPECT_THAT(york.listing, HasSubstr("New York, US"));
+    EXPECT_EQ(run("york", {"2026"}).status, 2);
+    // Nothing to list is a refusal on the messages, the listing left empty.
+    const Run none = run("qqqqqq", {});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.listing, "");
+    EXPECT_THAT(none.messages, testing::StartsWith("almanac: no city matches \"qqqqqq\"; near names:\n  Qoqon, UZ"));
+    const Run tooLong = run(std::string(30000, 'q'), {});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.messages,
+              "almanac: no city matches \"" + std::string(80, 'q') + "…\": no name has more than 33 letters\n");
 }
 
 // The text of a stored location is what the dialog prints for it.

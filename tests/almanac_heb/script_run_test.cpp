@@ -1,6 +1,6 @@
 // almanac-heb with a YEAR: the Israel edition's pages without the dialog,
 // its refusals, the text of a stored location equal to the dialog's print,
-// and a golden page of a city's times.
+// and a golden page of a city's times; the first and last years of both editions.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,6 +40,22 @@ std::string firstPages(const std::string& text, int count) {
     std::size_t end = 0;
     for (; count > 0; --count) end = text.find(pageEnd, end) + pageEnd.size();
     return text.substr(0, end);
+}
+
+// Each edition's command line takes its own first and last years.
+TEST(HebrewScriptRun, BothEditionsPrintTheirFirstAndLastYears) {
+    for (const almanac::ScriptEdition* edition : {&almanac::englishScript, &almanac_heb::israelScript}) {
+        for (const char* year : {"1901", "2099"}) {
+            MemoryConsole mc(edition->codePage);
+            almanac::ScriptOptions options;
+            options.format = almanac::PageFormat::list;
+            options.output = (mc.folder() / "events.txt").string();
+            std::ostringstream messages;
+            EXPECT_EQ(almanac::runWithoutDialog(*edition, {year}, options, placesOf(mc), messages), 0)
+                << edition->program << " " << year << ": " << messages.str();
+            EXPECT_THAT(fileText(mc.folder() / "events.txt"), HasSubstr(std::string("\n") + year + "-"));
+        }
+    }
 }
 
 TEST(HebrewScriptRun, RefusalsNameTheProgramAndLeaveNoFile) {

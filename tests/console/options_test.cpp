@@ -37,6 +37,11 @@ TEST(CommandLine, RefusedWords) {
         {{"-zone", "x"}, "unknown argument \"-zone\""},
         {{"2024"}, "unknown argument \"2024\""},
         {{"--zone-x=1"}, "unknown argument \"--zone-x=1\""},
+        // Shown escaped and cut.
+        {{"-\x1b[2J"}, "unknown argument \"-\\e[2J\""},
+        {{"-" + std::string(200, 'x')}, "unknown argument \"-" + std::string(79, 'x') + "…\""},
+        // After "--" a program without operands takes no word.
+        {{"--", "2024"}, "unknown argument \"2024\""},
     };
     for (const auto& [words, error] : cases) {
         const bool pdf = words.at(0) != "--no-pdf";
@@ -53,6 +58,12 @@ TEST(CommandLine, OperandsWhereTheProgramTakesThemAndShortNames) {
     EXPECT_EQ(line.values, values);
     EXPECT_EQ(readCommandLine({"-x", "2026"}, true, withShort, true).error, "unknown argument \"-x\"");
     EXPECT_EQ(readCommandLine({"2026"}, true, withShort).error, "unknown argument \"2026\"");
+    // "--" ends the options: every word after it is an operand.
+    const CommandLine ended = readCommandLine({"--zone", "UTC", "--", "-5", "--zone", "--"}, true, withShort, true);
+    EXPECT_EQ(ended.error, "");
+    EXPECT_EQ(ended.operands, (std::vector<std::string>{"-5", "--zone", "--"}));
+    EXPECT_EQ(ended.values.size(), 1u);
+    EXPECT_EQ(readCommandLine({"--"}, true, declared).error, "");
     // A value that may be left out.
     const std::vector<ValueOption> optional{{"--cities", "[TEXT]", "", true}, {"--zone", "ZONE", ""}};
     for (const auto& [words, value] : std::vector<std::pair<std::vector<std::string>, std::string>>{

@@ -63,7 +63,6 @@ TEST(FindCity, FindsOneCityByNameCaseAccentsAndPrefix) {
              Case{"Portland, Oregon", "Portland", "US", "America/Los_Angeles"},
              Case{"portland,maine", "Portland", "US", "America/New_York"},
              Case{"Portland, AU", "Portland", "AU", "Australia/Melbourne"},
-             Case{"London, GB", "London", "GB", "Europe/London"},
              Case{"London, ca", "London", "CA", "America/Toronto"},
              Case{"Reykjav", "Reykjavík", "IS", "Atlantic/Reykjavik"},
              // Capitals the data package lacks or names otherwise.
@@ -90,20 +89,62 @@ TEST(FindCity, CoordinatesAreTheCitys) {
     EXPECT_NEAR(sydney.longitude, 151.2, 0.1);
 }
 
-TEST(FindCity, AnAmbiguousNameListsItsChoices) {
-    struct Case { const char* typed; std::vector<std::string> countries; };
-    for (const Case& c : {Case{"Portland", {"AU", "US", "US"}}, Case{"London", {"CA", "GB", "US"}},
-                          Case{"Portland, US", {"US", "US"}}, Case{"York", {"GB", "US"}}}) {
+// A name that several cities share takes the most populous; the others are
+// named by what to type for them.
+TEST(FindCity, ASharedNameTakesTheMostPopulous) {
+    struct Case { const char* typed; const char* taken; std::vector<std::string> others; };
+    for (const Case& c : {
+             Case{"london", "London, GB", {"London, CA", "London, US"}},
+             Case{"Los Angeles", "Los Angeles, US", {"Los Angeles, CL"}},
+             Case{"Sydney", "Sydney, AU", {"Sydney, CA"}},
+             Case{"Melbourne", "Melbourne, AU", {"Melbourne, US"}},
+             Case{"Santiago", "Santiago, CL", {"Santiago, DO", "Santiago, PA", "Santiago, PE"}},
+             Case{"Athens", "Athens, GR", {"Athens, US"}},
+             Case{"Dublin", "Dublin, IE", {"Dublin, US"}},
+             Case{"York", "York, GB", {"York, US"}},
+             // Of one country, told apart by region.
+             Case{"Portland", "Portland, US", {"Portland, Maine", "Portland, AU"}},
+             Case{"Portland, US", "Portland, US", {"Portland, Maine"}},
+             Case{"Springfield", "Springfield, US",
+                  {"Springfield, Missouri", "Springfield, Illinois", "Springfield, Ohio", "Springfield, Oregon"}},
+             // A beginning of one shared name only.
+             Case{"los angel", "Los Angeles, US", {"Los Angeles, CL"}},
+             // Named alone: nothing else to tell.
+             Case{"London, CA", "London, CA", {}},
+             Case{"Jerusalem", "Jerusalem, IL", {}},
+             // Two entries in one region: the smaller cannot be named.
+             Case{"Bandar Lampung", "Bandar Lampung, ID", {""}},
+         }) {
         const CityMatch match = places::findCity(c.typed);
-        EXPECT_EQ(match.outcome, Outcome::ambiguous) << c.typed;
-        std::vector<std::string> countries;
-        for (const auto& city : match.near) countries.push_back(city.country);
-        EXPECT_EQ(countries, c.countries) << c.typed;
+        ASSERT_EQ(match.outcome, Outcome::found) << c.typed;
+        EXPECT_EQ(places::namingText(match.city), c.taken) << c.typed;
+        std::vector<std::string> others;
+        for (const City& city : match.sameName) others.push_back(places::namingText(city));
+        EXPECT_EQ(others, c.others) << c.typed;
     }
-    // Many cities begin "Santa": five of them are shown.
+}
+
+TEST(FindCity, AnAmbiguousNameListsItsChoices) {
+    // Many names begin "Santa": five of the cities are shown.
     const CityMatch san = places::findCity("Santa");
     EXPECT_EQ(san.outcome, Outcome::ambiguous);
     EXPECT_EQ(san.near.size(), places::kNearNames);
+    const CityMatch yor = places::findCity("Yor");
+    EXPECT_EQ(yor.outcome, Outcome::ambiguous);
+}
+
+// A name longer than every shipped name is refused before any search; the
+// longest is still found.
+TEST(FindCity, ANameLongerThanAnyIsRefusedAtOnce) {
+    const std::string longest = "General Eugenio Alejandrino Garay";
+    ASSERT_EQ(longest.size(), places::longestName());
+    EXPECT_EQ(places::findCity(longest).outcome, Outcome::found);
+    EXPECT_EQ(places::findCity(longest + ", PY").outcome, Outcome::found);
+    for (const std::string& typed : {longest + "s", std::string(30000, 'q'), std::string(30000, 'q') + ", GB"}) {
+        const CityMatch match = places::findCity(typed, "/nonexistent/zone1970.tab");
+        EXPECT_EQ(match.outcome, Outcome::tooLong) << typed.size();
+        EXPECT_TRUE(match.near.empty());
+    }
 }
 
 TEST(FindCity, AnUnknownNameGetsNearNames) {
@@ -174,33 +215,48 @@ TEST_F(ZoneCities, AreTheFallbackForANameTheListLacks) {
     EXPECT_EQ(places::findCity("fakeberg", folder_ / "missing.tab").outcome, Outcome::unknown);
 }
 
-TEST_F(ZoneCities, AreListedWhenNoShippedCityMatches) {
-    std::ostringstream out;
-    EXPECT_EQ(places::listCities("Fakeberg", out, file_), 1u);
-    EXPECT_EQ(out.str(), "Fakeberg Norr, NO  59.9167 N  10.7500 E  Europe/Fakeberg_Norr\n");
-    std::ostringstream shipped;
-    EXPECT_EQ(places::listCities("Buenos Aires", shipped, file_), 1u);
-    EXPECT_EQ(shipped.str().find("Buenos Aires, AR (Ciudad de Buenos Aires)"), 0u) << shipped.str();
+// The lines of a list of cities.
+std::string described(const std::vector<City>& cities) {
+    std::string lines;
+    for (const City& city : cities) lines += places::describeCity(city) + "\n";
+    return lines;
 }
 
-TEST(ListCities, OneLinePerMatchWithCoordinatesAndZone) {
-    const std::filesystem::path noZoneCities = "/nonexistent/zone1970.tab";
-    std::ostringstream out;
-    EXPECT_EQ(places::listCities("zurich", out, noZoneCities), 1u);
-    EXPECT_EQ(out.str(), "Zürich, CH (Zürich)  47.3800 N  8.5500 E  Europe/Zurich\n");
+TEST_F(ZoneCities, AreListedWhenNoShippedCityMatches) {
+    EXPECT_EQ(described(places::listedCities("Fakeberg", file_)),
+              "Fakeberg Norr, NO  59.9167 N  10.7500 E  Europe/Fakeberg_Norr\n");
+    EXPECT_EQ(described(places::listedCities("norr, NO", file_)),
+              "Fakeberg Norr, NO  59.9167 N  10.7500 E  Europe/Fakeberg_Norr\n");
+    const std::string shipped = described(places::listedCities("Buenos Aires", file_));
+    EXPECT_EQ(shipped.find("Buenos Aires, AR (Ciudad de Buenos Aires)"), 0u) << shipped;
+}
 
-    std::ostringstream portland;
-    EXPECT_EQ(places::listCities("Portland, US", portland, noZoneCities), 2u);
-    EXPECT_EQ(portland.str(),
+TEST(ListedCities, OneLinePerMatchWithCoordinatesAndZone) {
+    const std::filesystem::path noZoneCities = "/nonexistent/zone1970.tab";
+    EXPECT_EQ(described(places::listedCities("zurich", noZoneCities)),
+              "Zürich, CH (Zürich)  47.3800 N  8.5500 E  Europe/Zurich\n");
+    EXPECT_EQ(described(places::listedCities("Portland, US", noZoneCities)),
               "Portland, US (Maine)  43.6722 N  70.2455 W  America/New_York\n"
               "Portland, US (Oregon)  45.5200 N  122.6800 W  America/Los_Angeles\n");
+    EXPECT_TRUE(places::listedCities("Jerusalim", noZoneCities).empty());
+    EXPECT_GT(places::listedCities("", noZoneCities).size(), 7000u);
+}
 
-    std::ostringstream none;
-    EXPECT_EQ(places::listCities("Jerusalim", none, noZoneCities), 0u);
-    EXPECT_TRUE(none.str().starts_with("No city matches \"Jerusalim\". Near names:\nJerusalem, IL")) << none.str();
-
-    std::ostringstream all;
-    EXPECT_GT(places::listCities("", all, noZoneCities), 7000u);
+// TEXT may begin any word of a name, not only its first.
+TEST(ListedCities, TextBeginsAnyWordOfAName) {
+    const std::filesystem::path noZoneCities = "/nonexistent/zone1970.tab";
+    struct Case { const char* text; std::vector<std::string> names; };
+    for (const Case& c : {
+             Case{"york", {"New York, US", "York, GB", "York, US", "Yorkton, CA"}},
+             Case{"york, gb", {"York, GB"}},
+             Case{"aviv", {"Tel Aviv-Yafo, IL"}},
+             Case{"yafo", {"Tel Aviv-Yafo, IL"}},
+             Case{"ork", {}},
+         }) {
+        std::vector<std::string> names;
+        for (const City& city : places::listedCities(c.text, noZoneCities)) names.push_back(city.name + ", " + city.country);
+        EXPECT_EQ(names, c.names) << c.text;
+    }
 }
 
 // The help texts sit in the help's option column and fit an 80-column terminal.

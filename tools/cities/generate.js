@@ -9,6 +9,9 @@
 // communities and capitals the package lacks (each takes the zone of the
 // nearest city of its country in the package unless it names its own), and
 // other names under which a city is known.
+// Each city carries its population (the package's, rounded; 0 where it has
+// none, as for the community cities): a name that several cities share
+// names the most populous of them.
 // Names are looked up folded: see fold() below; the C++ side folds a typed
 // name with the table of letters this script writes, so both fold alike.
 'use strict';
@@ -64,14 +67,14 @@ const countryCode = (c) => {
 // A few research stations have no zone: they are left out.
 const cities = packageCities.filter((c) => typeof c.timezone === 'string' && c.timezone !== '').map((c) => ({
   name: c.city, country: countryCode(c), region: c.province, lat: c.lat, lng: c.lng, zone: c.timezone,
-  keys: [fold(c.city), fold(c.city_ascii)],
+  population: Math.max(0, Math.round(c.pop)), keys: [fold(c.city), fold(c.city_ascii)],
 }));
 for (const [name, country, region, lat, lng, zone] of community.cities) {
   const here = { lat, lng };
   const sameCountry = cities.filter((c) => c.country === country);
   if (!zone && sameCountry.length === 0) throw new Error(`${name}: no city of ${country} to take a zone from`);
   const nearest = () => sameCountry.reduce((a, b) => (distanceSquared(a, here) <= distanceSquared(b, here) ? a : b));
-  cities.push({ name, country, region, lat, lng, zone: zone ?? nearest().zone, keys: [fold(name)] });
+  cities.push({ name, country, region, lat, lng, zone: zone ?? nearest().zone, population: 0, keys: [fold(name)] });
 }
 for (const [other, name, country] of community.otherNames) {
   const city = cities.find((c) => c.name === name && c.country === country);
@@ -92,6 +95,7 @@ cities.forEach((c, index) => {
   }
 });
 names.sort((a, b) => order(a.key, b.key) || a.index - b.index);
+const longestName = Math.max(...names.map((n) => n.key.length));
 
 // The folding of every letter a name can hold that folds to something else.
 const folds = [];
@@ -124,10 +128,10 @@ lines.push('#include "places/city_row.h"');
 lines.push('');
 lines.push('namespace places::table {');
 lines.push('');
-lines.push('// Name, country (ISO 3166 code), region, latitude (north), longitude (east), zone.');
+lines.push('// Name, country (ISO 3166 code), region, latitude (north), longitude (east), zone, population.');
 lines.push('inline constexpr CityRow kCities[] = {');
 for (const c of cities) {
-  lines.push(`    {${quote(c.name)}, ${quote(c.country)}, ${quote(c.region)}, ${number(c.lat)}, ${number(c.lng)}, ${quote(c.zone)}},`);
+  lines.push(`    {${quote(c.name)}, ${quote(c.country)}, ${quote(c.region)}, ${number(c.lat)}, ${number(c.lng)}, ${quote(c.zone)}, ${c.population}},`);
 }
 lines.push('};');
 lines.push('');
@@ -135,6 +139,9 @@ lines.push('// Every folded name of a city, sorted, with the index of its city i
 lines.push('inline constexpr CityName kNames[] = {');
 for (const n of names) lines.push(`    {${quote(n.key)}, ${n.index}},`);
 lines.push('};');
+lines.push('');
+lines.push('// The length of the longest folded name: no longer name can match.');
+lines.push(`inline constexpr std::size_t kLongestName = ${longestName};`);
 lines.push('');
 lines.push('// Letters (code points, sorted) and what they fold to.');
 lines.push('inline constexpr LetterFold kLetterFolds[] = {');
