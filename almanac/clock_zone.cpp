@@ -179,13 +179,12 @@ int ClockZone::summerMinutesAtStandardTime(std::chrono::sys_days date, int minut
     return summerMinutesAtStandardTimes({&moment, 1}).front();
 }
 
-std::vector<int> ClockZone::offsetMinutesAt(std::span<const std::chrono::sys_seconds> instants) const {
+std::vector<std::chrono::seconds> ClockZone::offsetsAt(std::span<const std::chrono::sys_seconds> instants) const {
     const InForce zone(file_);
-    std::vector<int> minutes;
-    minutes.reserve(instants.size());
-    for (const auto instant : instants)
-        minutes.push_back(static_cast<int>(offsetAt(instant.time_since_epoch().count()) / 60));
-    return minutes;
+    std::vector<std::chrono::seconds> offsets;
+    offsets.reserve(instants.size());
+    for (const auto instant : instants) offsets.emplace_back(offsetAt(instant.time_since_epoch().count()));
+    return offsets;
 }
 
 bool ClockZone::changesClocks(std::chrono::sys_days from, std::chrono::sys_days to) const {

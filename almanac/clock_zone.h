@@ -49,9 +49,9 @@ public:
     // Many at once, reading the zone file once.
     std::vector<int> summerMinutesAtStandardTimes(std::span<const StandardMoment> moments) const;
 
-    // The clock's offset from UTC, in minutes, at each instant, reading the
-    // zone file once.
-    std::vector<int> offsetMinutesAt(std::span<const std::chrono::sys_seconds> instants) const;
+    // The clock's offset from UTC at each instant, to the second (local mean
+    // times have seconds), reading the zone file once.
+    std::vector<std::chrono::seconds> offsetsAt(std::span<const std::chrono::sys_seconds> instants) const;
 
     // Whether the zone's offset changes between the two dates (looked at
     // every week from the first).

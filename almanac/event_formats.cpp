@@ -1,5 +1,6 @@
 #include "almanac/event_formats.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -52,8 +53,14 @@ std::uint64_t fnv1a(std::string_view bytes) {
 }  // namespace
 
 std::string eventList(const std::vector<YearEvent>& events) {
+    // Each line on the date of the clock; a time after midnight goes before
+    // the day events of its date, as it is the first moment of that day.
+    std::vector<const YearEvent*> lines;
+    for (const YearEvent& event : events) lines.push_back(&event);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const YearEvent* a, const YearEvent* b) { return clockDate(*a) < clockDate(*b); });
     std::string list;
-    for (const YearEvent& event : events) list += dateText(event.date, "%04d-%02u-%02u") + "\t" + event.text + "\n";
+    for (const YearEvent* event : lines) list += dateText(clockDate(*event), "%04d-%02u-%02u") + "\t" + event->text + "\n";
     return list;
 }
 
@@ -87,12 +94,20 @@ std::string icsFolded(std::string_view line) {
     return out;
 }
 
-std::string icsUid(int requestedYear, const YearEvent& event) {
-    const std::string identity = std::to_string(requestedYear) + "|" + basicDate(event.date) + "|" +
-                                 std::string(kindName(event.kind)) + "|" + event.text;
+std::string_view eventName(const YearEvent& event) {
+    if (event.kind == EventKind::molad) return {};
+    if (event.kind == EventKind::candleLighting || event.kind == EventKind::havdala)
+        return std::string_view(event.text).substr(0, event.text.rfind(' '));
+    return event.text;
+}
+
+std::string icsUid(const CalendarInfo& info, const YearEvent& event) {
+    const std::string identity = std::string(info.program) + "|" + std::string(info.place) + "|" +
+                                 basicDate(event.date) + "|" + std::string(kindName(event.kind)) + "|" +
+                                 std::string(eventName(event));
     char hash[20];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(identity)));
-    return std::to_string(requestedYear) + "-" + basicDate(event.date) + "-" + hash + "@luach";
+    return basicDate(event.date) + "-" + hash + "@luach";
 }
 
 std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo& info) {
@@ -102,12 +117,12 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
     line("VERSION:2.0");
     line("PRODID:-//luach//" + std::string(info.program) + "//" + std::string(info.language));
     line("CALSCALE:GREGORIAN");
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "DTSTAMP:%04d0101T000000Z", info.requestedYear);
+    const std::string made = basicUtc(info.made);
     for (const YearEvent& event : events) {
         line("BEGIN:VEVENT");
-        line("UID:" + icsUid(info.requestedYear, event));
-        line(stamp);
+        line("UID:" + icsUid(info, event));
+        line("DTSTAMP:" + made);
+        line("LAST-MODIFIED:" + made);
         if (event.clockTime && event.utc) {
             line("DTSTART:" + basicUtc(*event.utc));
         } else if (event.clockTime) {
@@ -126,10 +141,10 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
 }
 
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
-                           const EventWording& wording, std::string_view program) {
+                           const EventWording& wording, const EventSource& source) {
     const std::vector<YearEvent> events = yearEvents(year, times, wording);
     if (format == EventFormat::list) return eventList(events);
-    return icsCalendar(events, {program, wording.language, year.requestedYear});
+    return icsCalendar(events, {source.program, wording.language, source.place, source.made});
 }
 
 }  // namespace almanac

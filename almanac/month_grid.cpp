@@ -138,13 +138,14 @@ void MonthGrid::showReading(const PortionReading& reading) {
 }
 
 void MonthGrid::showTimeMark(const GridCell& cell) {
-    switch (cell.plan->timeMark) {
-    case TimeMark::none: return;
-    case TimeMark::candleLighting:
-        placeInTimeLine(timeLine_, cell.weekday, times_.candleLightingTime(cell.slot));
-        return;
-    case TimeMark::havdala: placeInTimeLine(timeLine_, cell.weekday, times_.havdalaTime(cell.slot)); return;
-    }
+    const TimeMark mark = cell.plan->timeMark;
+    if (mark == TimeMark::none) return;
+    const bool candles = mark == TimeMark::candleLighting;
+    const std::string text = candles ? times_.candleLightingTime(cell.slot) : times_.havdalaTime(cell.slot);
+    placeInTimeLine(timeLine_, cell.weekday, text);
+    const std::optional<int> minutes =
+        candles ? times_.candleLightingMinutesAt(cell.slot) : times_.havdalaMinutesAt(cell.slot);
+    if (!text.empty() && minutes) pageMarks_.at(static_cast<std::size_t>(clockMarkOf(*minutes))) = true;
 }
 
 // ---- The walk ----
@@ -324,10 +325,19 @@ void MonthGrid::printWeekRow(bool monthEnds, int civilMonth) {
     emit("");
     emit("");
     if (output_ == Output::printer) {
-        if (times_.active())
-            for (const std::string& line : times_.legendLines(civilMonth)) emit(line);
+        if (times_.active()) {
+            std::vector<std::string> legend = times_.legendLines(civilMonth);
+            // The marks the page shows, explained before the empty line and
+            // the line naming the place.
+            std::vector<std::string> marks;
+            for (std::size_t mark = 1; mark < pageMarks_.size(); ++mark)
+                if (pageMarks_[mark]) marks.push_back(times_.clockMarkLine(static_cast<ClockMark>(mark)));
+            legend.insert(legend.end() - std::min<std::ptrdiff_t>(2, std::ssize(legend)), marks.begin(), marks.end());
+            for (const std::string& line : legend) emit(line);
+        }
         emit(formFeedLine);
     }
+    pageMarks_ = {};
 }
 
 void MonthGrid::printCell(const GridCell& cell) {

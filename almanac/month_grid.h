@@ -122,6 +122,9 @@ private:
     int column_ = 1;
     int cellNextLine_ = 1;
 
+    // The marks of the times on the page (time_texts.h), for its legend.
+    std::array<bool, clockMarkTexts.size()> pageMarks_{};
+
     int droppedTexts_ = 0;
 };
 

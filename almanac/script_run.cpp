@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <cstdio>
@@ -170,10 +171,26 @@ std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition) {
     };
 }
 
+namespace {
+
+// SOURCE_DATE_EPOCH (seconds since 1970, the reproducible-builds variable)
+// when it holds one, else now.
+std::chrono::sys_seconds madeNow() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        long long seconds = 0;
+        const char* end = epoch + std::char_traits<char>::length(epoch);
+        const auto [stop, error] = std::from_chars(epoch, end, seconds);
+        if (error == std::errc() && stop == end && seconds >= 0) return std::chrono::sys_seconds{std::chrono::seconds(seconds)};
+    }
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+}  // namespace
+
 ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf,
                                        decltype(ScriptPlaces::writePdfInto) writePdfInto) {
     return {files::filePlacesOfThisProcess({std::string(locationsFileName)}), zoneFolder() / "zone1970.tab", 1,
-            std::move(writePdf), std::move(writePdfInto)};
+            std::move(writePdf), std::move(writePdfInto), madeNow()};
 }
 
 namespace {
@@ -258,6 +275,7 @@ places::City cityNamed(const std::string& name, const ScriptPlaces& where,
 struct PlaceTimes {
     std::optional<CandleTimes> stored;
     std::optional<SolarCandleTimes> solar;
+    std::string place;  // what names the place in calendar events: "location 3 Boston", "city London|GB|England"
 
     const TimeTexts& texts() const {
         if (stored) return *stored;
@@ -280,7 +298,7 @@ PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& 
     const ActiveLocation location{record.location, record.enterer, record.latitude,
                                   static_cast<float>(record.differential),
                                   clock.over(stored.clocks.slot(slot).value_or(ClockSettings{}))};
-    return {candleTimesFor(year, location), std::nullopt};
+    return {candleTimesFor(year, location), std::nullopt, "location " + std::to_string(slot) + " " + record.location};
 }
 
 PlaceTimes timesOf(const ScriptOptions& options, const std::optional<places::City>& city, const AlmanacYear& year,
@@ -288,10 +306,15 @@ PlaceTimes timesOf(const ScriptOptions& options, const std::optional<places::Cit
     if (options.slot) return storedTimesOf(*options.slot, year, options.clock, where, note);
     if (city)
         return {std::nullopt, solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
-                                                  cityClock(*city, options.clock), Slots::marked)};
-    if (options.geo)
+                                                  cityClock(*city, options.clock), Slots::marked),
+                "city " + city->name + "|" + city->country + "|" + city->region};
+    if (options.geo) {
+        char at[64];
+        std::snprintf(at, sizeof at, "geo %.4f,%.4f", options.geo->latitude, options.geo->longitude);
         return {std::nullopt, solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
-                                                  options.clock.over(ClockSettings{}), Slots::marked)};
+                                                  options.clock.over(ClockSettings{}), Slots::marked),
+                at};
+    }
     return {};
 }
 
@@ -303,10 +326,10 @@ struct Made {
 };
 
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
-            console::Console& console) {
+            console::Console& console, std::chrono::sys_seconds made) {
     if (format == PageFormat::list || format == PageFormat::ics)
         return {"", yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year, times.texts(),
-                                   edition.wording, std::string(edition.program))};
+                                   edition.wording, {edition.program, times.place, made})};
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
     if (times.stored)
@@ -384,7 +407,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         const PlaceTimes times = timesOf(options, city, year, where, note);
-        deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console), where,
+        deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console, where.made), where,
                 messages);
         return 0;
     } catch (const UsageError& wrong) {

@@ -8,6 +8,7 @@
 // written is complete or absent; what was written is named on `messages`.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -93,11 +94,14 @@ struct ScriptPlaces {
     // failures as `shownOutput`; fails as a printer does. Without it a PDF
     // with -o is refused.
     std::function<void(int output, std::string_view shownOutput, std::string_view pages)> writePdfInto = {};
+    // The moment the run makes its files (the stamp of calendar events).
+    std::chrono::sys_seconds made{};
 };
 
 // The places of this process: "lupar" where the dialog finds it, the zone
 // cities of the tz database, standard output; PDFs made by `writePdf` and
-// `writePdfInto`.
+// `writePdfInto`; made now, or at SOURCE_DATE_EPOCH when that is set (a
+// reproducible file).
 ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf,
                                        decltype(ScriptPlaces::writePdfInto) writePdfInto);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -47,18 +48,39 @@ struct Evening {
     int minutesAfter;
 };
 
+// The clock's offset from UTC, in minutes (with their seconds), at a moment
+// given as minutes after 00:00 UTC of a date.
+using OffsetAt = std::function<double(sys_days date, double utcMinutes)>;
+
+// Where the place's clock puts an evening moment.
+struct OnTheClock {
+    std::optional<double> local;  // minutes after 00:00 of the date asked for
+    bool dateSkipped = false;     // the clock never shows that date
+};
+
+// The number of days from `date` to the date the clock shows at `local`
+// minutes after its midnight (an evening is between 06:00 and 06:00 of the
+// next day).
+double daysAway(double local) { return std::floor((local - minutesPerDay / 4) / minutesPerDay); }
+
 // An evening moment of `date` (minutes after 00:00 UTC, or nothing) on the
 // place's clock, as minutes after 00:00 of that date. Where the clock puts
 // the moment on another date (near the date line), the evening taken is that
-// of the solar day that falls on `date` by the clock.
-std::optional<double> onItsDate(std::optional<double> utc, int offset, sys_days date, solar::Place place,
-                                double zenith) {
-    if (!utc) return std::nullopt;
+// of the solar day that falls on `date` by the clock, at the clock's offset
+// of its own moment; where none does (a date the zone leaves out when it
+// moves across the date line) the date has no time.
+OnTheClock onItsDate(std::optional<double> utc, double offset, sys_days date, solar::Place place, double zenith,
+                     const OffsetAt& offsetAt) {
+    if (!utc) return {};
     const double local = *utc + offset;
-    const double dayShift = std::floor((local - minutesPerDay / 4) / minutesPerDay);
-    if (dayShift == 0) return local;
-    const auto other = eveningUtc(date - days(static_cast<int>(dayShift)), place, zenith);
-    return other ? std::optional(*other - dayShift * minutesPerDay + offset) : std::nullopt;
+    const double dayShift = daysAway(local);
+    if (dayShift == 0) return {local};
+    const sys_days solarDay = date - days(static_cast<int>(dayShift));
+    const auto other = eveningUtc(solarDay, place, zenith);
+    if (!other) return {};
+    const double otherLocal = *other - dayShift * minutesPerDay + offsetAt(solarDay, *other);
+    if (daysAway(otherLocal) != 0) return {std::nullopt, true};
+    return {otherLocal};
 }
 
 }  // namespace
@@ -76,6 +98,12 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));
     }
     const int fixedOffset = standardHours(place_) * 60;
+    const OffsetAt offsetAt = [&](sys_days date, double utcMinutes) {
+        if (!zone) return static_cast<double>(fixedOffset);
+        const sys_seconds instant{sys_seconds{date} + std::chrono::seconds(std::llround(utcMinutes * 60))};
+        return static_cast<double>(zone->offsetsAt({&instant, 1}).front().count()) / 60;
+    };
+    skippedDates_.assign(static_cast<std::size_t>(slots), false);
 
     const Evening sunset{solar::sunsetZenith, 0};
     const Evening havdala = clock_.havdala.minutes
@@ -113,8 +141,12 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
     };
     addInstants(asked.candles, sunsetUtc);
     addInstants(asked.havdalas, havdalaUtc);
-    const std::vector<int> offsets =
-        zone ? zone->offsetMinutesAt(instants) : std::vector<int>(instants.size(), fixedOffset);
+    std::vector<double> offsets(instants.size(), fixedOffset);
+    if (zone) {
+        const std::vector<std::chrono::seconds> exact = zone->offsetsAt(instants);
+        std::transform(exact.begin(), exact.end(), offsets.begin(),
+                       [](std::chrono::seconds offset) { return static_cast<double>(offset.count()) / 60; });
+    }
     auto nextOffset = offsets.begin();
     // Minutes after 12:00 of the slot's date on the place's clock.
     auto clockTimes = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
@@ -126,13 +158,15 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
                 times.emplace_back();
                 continue;
             }
-            const std::optional<double> local = onItsDate(utc[at], *nextOffset++, eve + days(slot), place_, evening.zenith);
-            if (!local) {
-                anyMissing_ = true;
+            const OnTheClock onClock =
+                onItsDate(utc[at], *nextOffset++, eve + days(slot), place_, evening.zenith, offsetAt);
+            if (!onClock.local) {
+                if (onClock.dateSkipped) skippedDates_[at] = true;
+                else anyMissing_ = true;
                 times.emplace_back();
                 continue;
             }
-            const double afterNoon = *local - minutesPerDay / 2;
+            const double afterNoon = *onClock.local - minutesPerDay / 2;
             times.emplace_back(static_cast<int>(roundUp ? std::ceil(afterNoon) : std::floor(afterNoon)));
         }
         return times;
@@ -153,12 +187,16 @@ std::optional<int> SolarCandleTimes::havdalaMinutes(int slot) const {
     return havdalas_.at(static_cast<std::size_t>(slot));
 }
 
+bool SolarCandleTimes::dateSkipped(int slot) const { return skippedDates_.at(static_cast<std::size_t>(slot)); }
+
 std::string SolarCandleTimes::candleLightingTime(int slot) const {
+    if (dateSkipped(slot)) return {};
     const auto time = candleLightingMinutes(slot);
     return time ? timeText(candleLightingMarker, *time) : std::string(candleLightingMarker) + " " + std::string(noSunTime);
 }
 
 std::string SolarCandleTimes::havdalaTime(int slot) const {
+    if (dateSkipped(slot)) return {};
     const auto time = havdalaMinutes(slot);
     return time ? timeText(havdalaMarker, *time) : std::string(havdalaMarker) + " " + std::string(noSunTime);
 }

@@ -9,7 +9,8 @@
 // Candle times are rounded down and havdala times up to the minute: they
 // are "no later than" and "not earlier than" times. Where the sun does not
 // set that day, or (for a havdala by degrees) does not sink that far, the
-// cell shows noSunMark's time text, which a legend line explains.
+// cell shows noSunMark's time text, which a legend line explains. A date the
+// zone's clock skips (Pacific/Apia's 2011-12-30) has no time and no text.
 #pragma once
 
 #include <chrono>
@@ -54,6 +55,8 @@ public:
     std::optional<int> havdalaMinutes(int slot) const;
     std::optional<int> candleLightingMinutesAt(int slot) const override { return candleLightingMinutes(slot); }
     std::optional<int> havdalaMinutesAt(int slot) const override { return havdalaMinutes(slot); }
+    // Whether the place's clock never shows the slot's date.
+    bool dateSkipped(int slot) const;
     // The zone, or without one the standard time of the longitude's whole hour.
     TimesClock timesClock() const override;
 
@@ -67,6 +70,7 @@ private:
     ClockSettings clock_;
     bool keepsSummerTime_ = false;
     bool anyMissing_ = false;
+    std::vector<bool> skippedDates_;
     std::vector<std::optional<int>> candles_;
     std::vector<std::optional<int>> havdalas_;
 };

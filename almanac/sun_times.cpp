@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "almanac/sun_tables.h"
+#include "almanac/time_texts.h"
 #include "files/number_form.h"
 #include "console/text.h"
 
@@ -126,7 +127,10 @@ std::string formatClockTime(int minutes) {
 std::string timeText(std::string_view marker, int minutes) {
     std::string text = std::string(marker) + files::numberText(static_cast<float>(hoursAndMinutes(minutes)));
     text.insert(text.size() - 2, ":");
-    return text;
+    const std::string_view mark = clockMarkTexts[static_cast<std::size_t>(clockMarkOf(minutes))];
+    if (mark.empty()) return text;
+    if (text.size() + mark.size() > timeTextWidth && text[marker.size()] == ' ') text.erase(marker.size(), 1);
+    return text + std::string(mark);
 }
 
 bool daylightSavingMonth(float latitude, int civilMonth) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,13 @@ int sunsetMinutes(const SunTables& tables, float latitude, float differential, i
 std::string formatClockTime(int minutes);
 
 // The time texts of the grid's time line: the marker, a blank and the clock
-// time ("\xA1\xA1 5:39" for candle lighting, "\x9D 6:35" for havdala).
+// time ("\xA1\xA1 5:39" for candle lighting, "\x9D 6:35" for havdala); a
+// time before noon or after midnight with its mark (time_texts.h), the blank
+// left out where the text would pass timeTextWidth ("\xA1\xA111:27a").
 inline constexpr std::string_view candleLightingMarker = "\xA1\xA1";
 inline constexpr std::string_view havdalaMarker = "\x9D";
 std::string timeText(std::string_view marker, int minutes);
+inline constexpr std::size_t timeTextWidth = 8;
 
 // Candle lighting is 18 minutes before sunset unless a location says otherwise.
 inline constexpr int candleLightingLead = defaultCandleMinutes;

@@ -6,11 +6,27 @@
 // printed, empty; on the screen it is left out).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace almanac {
+
+// The marks after a time that the grid's twelve-hour dial leaves unclear: a
+// time before noon ("11:27a"), and one after midnight, early on the next
+// day's date ("12:06+"). A page that shows one explains it in its legend.
+enum class ClockMark { none, morning, nextDay };
+inline constexpr std::array<std::string_view, 3> clockMarkTexts{"", "a", "+"};
+inline constexpr std::array<std::string_view, 3> clockMarkMeanings{
+    "", " = In the morning, before noon", " = After midnight, early on the next day"};
+
+// The mark of a time given as minutes after 12:00 of its date.
+constexpr ClockMark clockMarkOf(int minutesAfterNoon) {
+    constexpr int midnight = 12 * 60;
+    return minutesAfterNoon < 0 ? ClockMark::morning : minutesAfterNoon >= midnight ? ClockMark::nextDay : ClockMark::none;
+}
 
 // The clock of a run's times: a zone of the tz database, a fixed offset from
 // UTC, or neither (the local standard time of a location without zone).
@@ -51,6 +67,12 @@ public:
 
     // The clock of the times.
     virtual TimesClock timesClock() const { return {}; }
+
+    // The legend line explaining a mark of the time texts.
+    virtual std::string clockMarkLine(ClockMark mark) const {
+        const auto at = static_cast<std::size_t>(mark);
+        return std::string(clockMarkTexts.at(at)) + std::string(clockMarkMeanings.at(at));
+    }
 };
 
 // A run without times.

@@ -142,6 +142,8 @@ private:
         const TimeMark mark = cell.plan->timeMark;
         if (mark == TimeMark::none) return;
         const bool candles = mark == TimeMark::candleLighting;
+        // A cell without a time text (a date the clock skips) has no event.
+        if ((candles ? times_.candleLightingTime(cell.slot) : times_.havdalaTime(cell.slot)).empty()) return;
         const std::optional<int> afterNoon =
             candles ? times_.candleLightingMinutesAt(cell.slot) : times_.havdalaMinutesAt(cell.slot);
         const std::string_view words = candles                       ? wording_.candleLighting
@@ -169,7 +171,7 @@ private:
             local.push_back(sys_seconds{event.date} + *event.clockTime);
         }
         if (timed.empty()) return;
-        std::vector<int> offsets;
+        std::vector<std::chrono::seconds> offsets;
         if (!clock.zone.empty()) {
             auto file = zoneFile(clock.zone, zoneFolder());
             if (file.empty()) throw std::invalid_argument("unknown time zone " + clock.zone);
@@ -177,16 +179,16 @@ private:
             // The offset at the local time read as UTC, then at the instant
             // that gives: the second is right unless the clocks change within
             // the difference, which candle times never straddle.
-            offsets = zone.offsetMinutesAt(local);
+            offsets = zone.offsetsAt(local);
             std::vector<sys_seconds> guess;
-            for (std::size_t i = 0; i < local.size(); ++i) guess.push_back(local[i] - minutes(offsets[i]));
-            offsets = zone.offsetMinutesAt(guess);
+            for (std::size_t i = 0; i < local.size(); ++i) guess.push_back(local[i] - offsets[i]);
+            offsets = zone.offsetsAt(guess);
         } else if (clock.utcOffsetMinutes) {
-            offsets.assign(local.size(), *clock.utcOffsetMinutes);
+            offsets.assign(local.size(), minutes(*clock.utcOffsetMinutes));
         } else {
             return;
         }
-        for (std::size_t i = 0; i < timed.size(); ++i) timed[i]->utc = local[i] - minutes(offsets[i]);
+        for (std::size_t i = 0; i < timed.size(); ++i) timed[i]->utc = local[i] - offsets[i];
     }
 
     const AlmanacYear& year_;
@@ -222,10 +224,15 @@ std::string_view kindName(EventKind kind) {
 }
 
 std::string clockText(minutes timeOfDay) {
-    const auto total = static_cast<int>(timeOfDay.count());
+    const std::chrono::hh_mm_ss time{timeOfDay - std::chrono::floor<std::chrono::days>(timeOfDay)};
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", total / 60 % 24, total % 60);
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()));
     return text;
+}
+
+sys_days clockDate(const YearEvent& event) {
+    return event.date + std::chrono::floor<std::chrono::days>(event.clockTime.value_or(minutes(0)));
 }
 
 std::vector<YearEvent> yearEvents(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording) {

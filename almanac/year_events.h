@@ -51,12 +51,15 @@ enum class EventKind {
 std::string_view kindName(EventKind kind);
 
 struct YearEvent {
+    // The day of the grid's cell: a candle or havdala time belongs to the
+    // evening of this date, even when the clock shows it after midnight.
     std::chrono::sys_days date;
     EventKind kind;
     std::string text;  // UTF-8, reading order
-    // Candle lighting and havdala: the printed minute as the time of day on
-    // the times' clock (nothing where the grid prints no time), and that
-    // moment in UTC where the clock's offset is known.
+    // Candle lighting and havdala: the printed minute on the times' clock,
+    // counted from 00:00 of `date` (24:06 is 00:06 of the next day; nothing
+    // where the grid prints no time), and that moment in UTC where the
+    // clock's offset is known.
     std::optional<std::chrono::minutes> clockTime;
     std::optional<std::chrono::sys_seconds> utc;
 };
@@ -80,7 +83,12 @@ extern const EventWording englishWording;
 
 std::vector<YearEvent> yearEvents(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording);
 
-// "18:05": a clock time of day.
+// "18:05": a clock time of day; a time from a date's midnight past the next
+// ("24:10") is read on the next day's clock ("00:10").
 std::string clockText(std::chrono::minutes timeOfDay);
+
+// The date the clock shows at an event: its date, or for a time after
+// midnight the next day.
+std::chrono::sys_days clockDate(const YearEvent& event);
 
 }  // namespace almanac

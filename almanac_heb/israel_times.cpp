@@ -47,7 +47,9 @@ std::string israelTimeText(std::string_view englishText, std::string_view englis
     if (englishText.empty() || !englishText.starts_with(englishMark)) return std::string(englishText);
     std::string_view time = englishText.substr(englishMark.size());
     while (time.starts_with(' ')) time.remove_prefix(1);
-    return std::string(time) + " " + std::string(mark);
+    // A marked time ("11:27a") leaves out the blank where the cell has no room.
+    const std::string_view blank = time.size() + 1 + mark.size() > almanac::timeTextWidth ? "" : " ";
+    return std::string(time) + std::string(blank) + std::string(mark);
 }
 
 IsraelTimeTexts::IsraelTimeTexts(const almanac::CandleTimes& source)
@@ -62,6 +64,10 @@ std::string IsraelTimeTexts::candleLightingTime(int slot) const {
 
 std::string IsraelTimeTexts::havdalaTime(int slot) const {
     return israelTimeText(source_.havdalaTime(slot), almanac::havdalaMarker, havdalaMark);
+}
+
+std::string IsraelTimeTexts::clockMarkLine(almanac::ClockMark mark) const {
+    return std::string(mark == almanac::ClockMark::morning ? morningLegend : nextDayLegend);
 }
 
 std::vector<std::string> IsraelTimeTexts::legendLines(int civilMonth) const {

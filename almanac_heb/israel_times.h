@@ -44,6 +44,10 @@ inline constexpr std::string_view legendSunComputedFor = " רובע שמשה י�
 inline constexpr std::string_view legendStandardTimeIn = " ןועשב ,"_cp862;
 // "--:-- = the sun does not set, or does not sink far enough, that day".
 inline constexpr std::string_view noSunLegend = "הז םויב ,יד תדרוי הניא וא ,תעקוש הניא שמשה = --:--"_cp862;
+// The marks of a time before noon and after midnight (almanac/time_texts.h):
+// "a = in the morning, before noon", "+ = after midnight, early on the next day".
+inline constexpr std::string_view morningLegend = "םיירהצה ינפל ,רקובב = a"_cp862;
+inline constexpr std::string_view nextDayLegend = "תרחמלש םויב םדקומ ,תוצח ירחא = +"_cp862;
 
 // The lines about the clock, with their values (a zone's name, a number)
 // between the parts:
@@ -78,6 +82,7 @@ static_assert(candleLightingMark.size() == 2 && havdalaMark.size() == 2);
 static_assert(candleLightingLegend.ends_with(candleLightingMark) && havdalaLegend.ends_with(havdalaMark));
 static_assert(candleLightingLegend.size() <= printedLineWidth && havdalaLegend.size() <= printedLineWidth);
 static_assert(noSunLegend.size() <= printedLineWidth && daylightSavingLegend.size() <= printedLineWidth);
+static_assert(morningLegend.ends_with(almanac::clockMarkTexts[1]) && nextDayLegend.ends_with(almanac::clockMarkTexts[2]));
 static_assert(std::max(clockTimesSummer.size(), clockTimesNoSummer.size()) + widestZone + clockTimesOf.size() <=
               printedLineWidth);
 static_assert(candleMinutesBefore.size() + widestMinutes + candleMinutesLit.size() <= printedLineWidth);
@@ -106,6 +111,7 @@ public:
     std::optional<int> candleLightingMinutesAt(int slot) const override { return source_.candleLightingMinutesAt(slot); }
     std::optional<int> havdalaMinutesAt(int slot) const override { return source_.havdalaMinutesAt(slot); }
     almanac::TimesClock timesClock() const override { return source_.timesClock(); }
+    std::string clockMarkLine(almanac::ClockMark mark) const override;
 
 private:
     const almanac::TimeTexts& source_;
@@ -114,7 +120,8 @@ private:
 };
 
 // An English time text ("\xA1\xA1 4:37") written with this edition's mark
-// ("4:37 'ה"); a text without the English mark is kept as it is.
+// ("4:37 'ה"; a marked time without the blank where the cell has no room for
+// it: "11:27a'ה"); a text without the English mark is kept as it is.
 std::string israelTimeText(std::string_view englishText, std::string_view englishMark, std::string_view mark);
 
 }  // namespace almanac_heb

@@ -41,12 +41,12 @@ TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
     const test_text::ScriptRan list = run(mc, newYork(almanac::PageFormat::list));
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.messages, "almanac: wrote the events of 2026 to standard output\n");
-    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, "almanac"));
+    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, {"almanac"}));
     EXPECT_THAT(list.output, HasSubstr("2026-10-09\tCANDLE LIGHTING 18:06\n"));
 
     const test_text::ScriptRan ics = run(mc, newYork(almanac::PageFormat::ics));
     EXPECT_EQ(ics.status, 0);
-    EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording, "almanac"));
+    EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording, {"almanac", "geo 40.7100,-74.0100"}));
     EXPECT_EQ(run(mc, newYork(almanac::PageFormat::ics)).output, ics.output) << "two runs, two files alike";
 
     // Without a place: the day events only.

@@ -74,13 +74,15 @@ grep -q "│  íí 5:32 │  ¥ 6:30   │" PRN.TXT || fault "no times for June 
 
 # At 59.9 N the sun does not sink 7.085 degrees below the horizon around June
 # 21: havdala is the sun's lowest point, 12:14 after midnight (734.44 minutes
-# after noon); in December it is 4:15 (255.85).
+# after noon), marked as the next day's and explained under its page; in
+# December it is 4:15 (255.85).
 { head -n 8 lupar; printf '"Oslo","Tester",59.9,0\r\n"","",0,0\r\n\032'; } > lupar.new && mv lupar.new lupar
 rm -f PRN.TXT
 out=$(printf ' 2024\ryN129\r1 ' | "$program"); status=$?
 [ $status -eq 0 ] || fault "exit status $status at 59.9 N"
 check "$out" " 9   Oslo             Tester             59.9 N.         0"
-grep -q "│  íí 9:08 │  ¥ 12:14  │" PRN.TXT || fault "no times for June 20 and 21, 2025 at 59.9 N"
+grep -q "│  íí 9:08 │  ¥ 12:14+ │" PRN.TXT || fault "no times for June 20 and 21, 2025 at 59.9 N"
+grep -q "^+ = After midnight, early on the next day" PRN.TXT || fault "no legend for the mark after midnight"
 grep -q "│  íí 2:38 │  ¥ 4:15   │" PRN.TXT || fault "no times for December 20 and 21, 2024 at 59.9 N"
 
 # A transcript whose reader has gone away (as in `almanac < keys |

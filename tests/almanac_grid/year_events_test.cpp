@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -331,9 +332,9 @@ TEST(EventFormats, EscapingAndFolding) {
 TEST(EventFormats, CalendarIsStableWithUniqueUids) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
     const SolarCandleTimes times = solarCandleTimesFor(year, "New York", newYork, newYorkClock());
-    const std::string first = yearEventsFile(EventFormat::ics, year, times, englishWording, "almanac");
+    const std::string first = yearEventsFile(EventFormat::ics, year, times, englishWording, {"almanac"});
     const std::string again = yearEventsFile(EventFormat::ics, prepareAlmanacYear(2026, englishEdition), times,
-                                             englishWording, "almanac");
+                                             englishWording, {"almanac"});
     EXPECT_EQ(first, again);
     EXPECT_TRUE(first.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//luach//almanac//EN\r\nCALSCALE:GREGORIAN\r\n"));
     EXPECT_TRUE(first.ends_with("END:VCALENDAR\r\n"));
@@ -370,4 +371,148 @@ TEST(EventFormats, MonthListsMatchTheirGoldenFiles) {
     const CandleTimes candles = candleTimesFor(israel, jerusalem);
     EXPECT_EQ(monthList(israel, almanac_heb::IsraelTimeTexts(candles), almanac_heb::israelWording, 2026, 10),
               test_text::fileText(std::string(GOLDEN_DIR) + "/almanac-heb-2026-10-jerusalem.list"));
+}
+
+namespace {
+
+// Every line of a file, unfolded: the physical lines (at most 75 octets,
+// each continuation after its blank) joined.
+std::vector<std::string> unfoldedLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        const std::size_t end = file.find("\r\n", start);
+        if (end == std::string::npos) break;
+        const std::string line = file.substr(start, end - start);
+        EXPECT_LE(line.size(), 75u) << line;
+        if (line.starts_with(' ') && !lines.empty()) lines.back() += line.substr(1);
+        else lines.push_back(line);
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::vector<std::string> uidsOf(const std::string& file) {
+    std::vector<std::string> uids;
+    for (const std::string& line : unfoldedLines(file))
+        if (line.starts_with("UID:")) uids.push_back(line);
+    return uids;
+}
+
+}  // namespace
+
+// A summary long enough for two continuation lines: every line, the first
+// and each continuation with its leading blank, holds at most 75 octets.
+TEST(EventFormats, ALongLineFoldsIntoLinesOf75OctetsAtMost) {
+    const YearEvent event{sys_days{std::chrono::year{2026} / 10 / 9}, EventKind::festival, std::string(150, 'x'),
+                          std::nullopt, std::nullopt};
+    const std::string file = icsCalendar({event}, {"almanac", "EN"});
+    const std::size_t at = file.find("SUMMARY:");
+    ASSERT_NE(at, std::string::npos);
+    const std::string summary = file.substr(at, file.find("\r\nCATEGORIES:") - at);
+    EXPECT_EQ(summary, "SUMMARY:" + std::string(67, 'x') + "\r\n " + std::string(74, 'x') + "\r\n " +
+                           std::string(9, 'x'));
+    EXPECT_THAT(unfoldedLines(file), testing::Contains("SUMMARY:" + std::string(150, 'x')));
+}
+
+// A clock time counted from a date's midnight reads as the clock shows it:
+// past 24:00 on the next day's dial.
+TEST(EventFormats, ClockTimesPastMidnightReadOnTheNextDay) {
+    using std::chrono::hours;
+    using std::chrono::minutes;
+    const struct {
+        minutes fromMidnight;
+        const char* text;
+    } cases[] = {
+        {hours(18) + minutes(5), "18:05"},
+        {hours(24) + minutes(10), "00:10"},  // Stockholm's havdala of 12 June 2027
+        {hours(23) + minutes(59), "23:59"},
+        {hours(24), "00:00"},
+        {hours(11) + minutes(27), "11:27"},  // Tromso's candles of 27 November 2026, a morning
+    };
+    for (const auto& c : cases) EXPECT_EQ(clockText(c.fromMidnight), c.text) << c.fromMidnight.count();
+
+    // The list line and a floating calendar time (a location without zone) on the next day.
+    const YearEvent havdala{sys_days{std::chrono::year{2027} / 6 / 12}, EventKind::havdala, "HAVDALA 00:10",
+                            hours(24) + minutes(10), std::nullopt};
+    EXPECT_EQ(eventList({havdala}), "2027-06-13\tHAVDALA 00:10\n");
+    EXPECT_THAT(icsCalendar({havdala}, {"almanac", "EN"}), test_text::HasSubstr("\r\nDTSTART:20270613T001000\r\n"));
+}
+
+// Each list line is dated by the place's clock: a time after midnight on the
+// date it falls on, and a date the zone skips without a time.
+TEST(EventFormats, ListLinesAreDatedByTheClock) {
+    const struct {
+        const char* place;
+        solar::Place at;
+        const char* zone;
+        int year;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"Tromso", {69.6351, 18.9920}, "Europe/Oslo", 2026,
+         {"2027-04-24\tHOL HAMOED\n2027-04-25\tHAVDALA 00:06\n2027-04-25\tHOL HAMOED\n",
+          "2026-11-27\tCANDLE LIGHTING 11:27\n"},
+         {"2027-04-24\tHAVDALA"}},
+        {"Stockholm", {59.3508, 18.0973}, "Europe/Stockholm", 2026,
+         {"2027-06-13\tHAVDALA 00:10\n"},
+         {"2027-06-12\tHAVDALA"}},
+        // Samoa moved across the date line: Friday 30 December 2011 never was.
+        {"Apia", {-13.8415, -171.7386}, "Pacific/Apia", 2011,
+         {"2011-12-23\tCANDLE LIGHTING 19:36\n", "2011-12-31\tVAYIGASH\n2011-12-31\tHAVDALA 20:28\n"},
+         {"2011-12-30"}},
+    };
+    for (const auto& c : cases) {
+        const AlmanacYear year = prepareAlmanacYear(c.year, englishEdition);
+        ClockSettings clock;
+        clock.zone = c.zone;
+        const SolarCandleTimes times = solarCandleTimesFor(year, c.place, c.at, clock);
+        const std::vector<YearEvent> events = yearEvents(year, times, englishWording);
+        const std::string list = eventList(events);
+        for (const std::string& line : c.present) EXPECT_THAT(list, test_text::HasSubstr(line)) << c.place;
+        for (const std::string& line : c.absent) EXPECT_THAT(list, test_text::Not(test_text::HasSubstr(line))) << c.place;
+        // The list stays in date order.
+        std::vector<std::string> dates;
+        for (std::size_t at = 0; at < list.size(); at = list.find('\n', at) + 1) dates.push_back(list.substr(at, 10));
+        EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end())) << c.place;
+    }
+}
+
+// An event keeps its UID whatever its time: with other candle minutes,
+// another havdala rule or another zone a calendar that imports the year
+// again updates each event. Another place's events share no UID with it.
+TEST(EventFormats, UidsNameTheEventAndThePlaceNeverTheTime) {
+    const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
+    const auto calendar = [&](solar::Place at, ClockSettings clock, std::string_view place) {
+        const SolarCandleTimes times = solarCandleTimesFor(year, "", at, std::move(clock));
+        return yearEventsFile(EventFormat::ics, year, times, englishWording, {"almanac", place});
+    };
+    const std::string newYorkFile = calendar(newYork, newYorkClock(), "city New York");
+    std::vector<std::string> uids = uidsOf(newYorkFile);
+    std::sort(uids.begin(), uids.end());
+    ASSERT_GT(uids.size(), 200u);
+    ClockSettings thirty = newYorkClock();
+    thirty.candleMinutes = 30;
+    ClockSettings degrees = newYorkClock();
+    degrees.havdala.degrees = 8.5f;
+    ClockSettings chicagoZone = newYorkClock();
+    chicagoZone.zone = "America/Chicago";
+    const struct {
+        const char* change;
+        ClockSettings clock;
+    } sameEvents[] = {{"30 candle minutes", thirty}, {"havdala at 8.5 degrees", degrees}, {"another zone", chicagoZone}};
+    for (const auto& c : sameEvents) {
+        const std::string file = calendar(newYork, c.clock, "city New York");
+        EXPECT_NE(file, newYorkFile) << c.change << ": the times change";
+        std::vector<std::string> same = uidsOf(file);
+        std::sort(same.begin(), same.end());
+        EXPECT_EQ(same, uids) << c.change;
+    }
+    ClockSettings chicagoClock;
+    chicagoClock.zone = "America/Chicago";
+    std::vector<std::string> chicago = uidsOf(calendar({41.83, -87.7501}, chicagoClock, "city Chicago"));
+    std::sort(chicago.begin(), chicago.end());
+    std::vector<std::string> shared;
+    std::set_intersection(uids.begin(), uids.end(), chicago.begin(), chicago.end(), std::back_inserter(shared));
+    EXPECT_THAT(shared, testing::IsEmpty());
 }

@@ -84,6 +84,17 @@ TEST(IsraelTimes, TimeTextsPutTheMarkOnTheRight) {
               "4:37 'ה");
     EXPECT_EQ(utf8(israelTimeText("\x9D 10:05", havdalaMarker, almanac_heb::havdalaMark)), "10:05 'ב");
     EXPECT_EQ(israelTimeText("", havdalaMarker, almanac_heb::havdalaMark), "");
+    // A time marked as a morning or the next day's keeps within the cell's 8
+    // characters, without the blank where there is no room for it.
+    for (const int minutes : {-33, -200, 726, 805}) {
+        const std::string text =
+            israelTimeText(timeText(candleLightingMarker, minutes), candleLightingMarker, almanac_heb::candleLightingMark);
+        EXPECT_LE(text.size(), almanac::timeTextWidth) << minutes;
+    }
+    EXPECT_EQ(utf8(israelTimeText(timeText(candleLightingMarker, -33), candleLightingMarker,
+                                  almanac_heb::candleLightingMark)),
+              "11:27a'ה");
+    EXPECT_EQ(utf8(israelTimeText(timeText(havdalaMarker, -200), havdalaMarker, almanac_heb::havdalaMark)), "8:40a 'ב");
     // A text without the English mark (another kind of answer) is kept.
     EXPECT_EQ(israelTimeText("none", havdalaMarker, almanac_heb::havdalaMark), "none");
 

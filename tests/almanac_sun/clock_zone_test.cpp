@@ -166,3 +166,27 @@ TEST(MachineZone, FromTzOrTheLinkOfLocaltime) {
 
 }  // namespace
 }  // namespace almanac
+
+namespace almanac {
+namespace {
+
+// The clock's offset to the second: local mean times before about 1920 had
+// seconds, which a minute count would drop.
+TEST(ZoneOffsets, KeepTheirSeconds) {
+    NEEDS_TZDATA();
+    const struct {
+        std::string_view zone;
+        sys_seconds at;
+        seconds offset;
+    } cases[] = {
+        {"Europe/Dublin", sys_days{1910y / June / 1}, -seconds(25 * 60 + 21)},         // Dublin Mean Time
+        {"Pacific/Apia", sys_days{1900y / June / 1}, -seconds(11 * 3600 + 26 * 60 + 56)},  // Apia's local mean time
+        {"America/New_York", sys_days{2026y / October / 9} + hours(22), -hours(4)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zone(c.zone).offsetsAt({&c.at, 1}), std::vector<seconds>{c.offset}) << c.zone;
+    }
+}
+
+}  // namespace
+}  // namespace almanac

@@ -1,6 +1,7 @@
 // The candle times in a whole printed calendar, through the month grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,68 @@ TEST(GridTimes, TimesFromTheSunMarkTheEveningsWithoutSunsetInTheCells) {
     EXPECT_GT(timed, 20);
     EXPECT_THAT(lines, testing::Contains("--:-- = The sun does not set, or does not sink far enough, that day"));
     EXPECT_THAT(lines, testing::Contains("Times computed from the sun's position at 69.65 N, 18.96 E for Tromso, in UTC+1"));
+}
+
+}  // namespace
+}  // namespace almanac
+
+namespace almanac {
+namespace {
+
+// The printed pages of a year, each as its lines, by the civil month and
+// year of its heading ("APRIL 2027").
+std::vector<std::vector<std::string>> printedPages(int requestedYear, const TimeTexts& times) {
+    std::vector<std::vector<std::string>> pages(1);
+    for (std::string& line : printedYear(requestedYear, times)) {
+        if (line == formFeedLine) pages.emplace_back();
+        else pages.back().push_back(std::move(line));
+    }
+    pages.pop_back();
+    return pages;
+}
+
+// A time the twelve-hour dial leaves unclear carries a mark in its cell,
+// within the cell's width, and its page's legend explains the mark; pages
+// without such a time keep their legend as it was.
+TEST(GridTimes, ATimeBeforeNoonOrAfterMidnightIsMarkedAndExplainedOnItsPage) {
+    const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
+    const SolarCandleTimes tromso = solarCandleTimesFor(year, "Tromso", {69.6351, 18.9920}, {"Europe/Oslo", 18, {}});
+    const std::string morning = "a = In the morning, before noon";
+    const std::string nextDay = "+ = After midnight, early on the next day";
+    const struct {
+        const char* page;
+        std::string cells;  // the time line of the week that shows the time
+        std::vector<std::string> legend;
+    } cases[] = {
+        // 27 November 2026: candles at 11:27 in the morning, the sun does not set.
+        {"NOVEMBER", "\xB3  \xA1\xA1" "11:27a\xB3  \x9D 2:44   \xB3", {morning}},
+        // 24 April 2027, a Sabbath: havdala at 00:06 of the Sunday.
+        {"APRIL", "\xB3  \x9D 11:33 \xB3  \xA1\xA1 9:05 \xB3  \x9D 12:06+ \xB3", {nextDay}},
+        {"OCTOBER", "", {}},
+    };
+    const auto pages = printedPages(2026, tromso);
+    for (const auto& c : cases) {
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const std::vector<std::string>& lines) {
+            return lines.size() > 1 && lines[1].find(c.page) != std::string::npos;
+        });
+        ASSERT_NE(page, pages.end()) << c.page;
+        std::vector<std::string> marks;
+        bool shown = c.cells.empty();
+        for (const std::string& line : *page) {
+            if (line == morning || line == nextDay) marks.push_back(line);
+            if (line.starts_with("\xB3")) {
+                EXPECT_EQ(line.size(), 79u) << line;
+            }
+            if (!c.cells.empty() && line.ends_with(c.cells)) shown = true;
+        }
+        EXPECT_TRUE(shown) << c.page << ": no line ends with " << c.cells;
+        EXPECT_EQ(marks, c.legend) << c.page;
+        // The marks stand before the empty line and the line naming the place.
+        if (!marks.empty()) {
+            EXPECT_EQ((*page)[page->size() - 3], marks.back()) << c.page;
+            EXPECT_EQ((*page)[page->size() - 2], "") << c.page;
+        }
+    }
 }
 
 }  // namespace

@@ -88,8 +88,9 @@ TEST(SunsetMinutes, HavdalaIsTheSunAt7085DegreesBelowTheHorizon) {
         EXPECT_EQ(sunsetMinutes(commonYear, c.latitude, 0.0f, c.dayNumber, SunsetKind::Sunset), c.sunset) << c.what;
         EXPECT_EQ(sunsetMinutes(commonYear, c.latitude, 0.0f, c.dayNumber, SunsetKind::Havdala), c.havdala) << c.what;
     }
-    // After midnight at 59.9 N in June: 734 minutes after noon, "12:14".
-    EXPECT_EQ(timeText(havdalaMarker, 734), "\x9D 12:14");
+    // After midnight at 59.9 N in June: 734 minutes after noon, "12:14" marked
+    // as the next day's.
+    EXPECT_EQ(timeText(havdalaMarker, 734), "\x9D 12:14+");
 }
 
 // The same time computed here another way, in double precision: the hour
@@ -172,16 +173,23 @@ TEST(ClockTexts, HoursAndMinutes) {
     for (const auto& c : {Case{277, "4:37", "\xA1\xA1 4:37", "\x9D 4:37"},
                           Case{392, "6:32", "\xA1\xA1 6:32", "\x9D 6:32"},
                           Case{605, "10:05", "\xA1\xA1 10:05", "\x9D 10:05"},
-                          Case{785, "13:05", "\xA1\xA1 13:05", "\x9D 13:05"},
+                          // After midnight, marked as the next day's; the blank
+                          // goes where the mark would pass the cell.
+                          Case{785, "13:05", "\xA1\xA1" "13:05+", "\x9D 13:05+"},
+                          Case{720, "12:00", "\xA1\xA1" "12:00+", "\x9D 12:00+"},
                           Case{60, "1:00", "\xA1\xA1 1:00", "\x9D 1:00"},
-                          // Before 1:00 in the afternoon, as the twelve-hour dial shows it.
+                          // Before 1:00 in the afternoon, as the twelve-hour dial
+                          // shows it; before noon marked as a morning.
                           Case{30, "12:30", "\xA1\xA1 12:30", "\x9D 12:30"},
                           Case{0, "12:00", "\xA1\xA1 12:00", "\x9D 12:00"},
-                          Case{-66, "10:54", "\xA1\xA1 10:54", "\x9D 10:54"},
-                          Case{-720, "12:00", "\xA1\xA1 12:00", "\x9D 12:00"}}) {
+                          Case{-33, "11:27", "\xA1\xA1" "11:27a", "\x9D 11:27a"},
+                          Case{-66, "10:54", "\xA1\xA1" "10:54a", "\x9D 10:54a"},
+                          Case{-200, "8:40", "\xA1\xA1 8:40a", "\x9D 8:40a"},
+                          Case{-720, "12:00", "\xA1\xA1" "12:00a", "\x9D 12:00a"}}) {
         EXPECT_EQ(formatClockTime(c.minutes), c.clock) << c.minutes;
         EXPECT_EQ(timeText(candleLightingMarker, c.minutes), c.candle) << c.minutes;
         EXPECT_EQ(timeText(havdalaMarker, c.minutes), c.havdala) << c.minutes;
+        EXPECT_LE(c.candle.size(), timeTextWidth) << c.minutes;
     }
     EXPECT_EQ(timeText(candleLightingMarker, 605).size(), 8u);
     EXPECT_EQ(timeText(havdalaMarker, 605).size(), 7u);

@@ -73,7 +73,10 @@ std::vector<std::string> readBack(const std::string& file, const std::vector<Yea
                 fault("event " + std::to_string(n) + " (" + expected.text + "): not at its UTC moment, " +
                       icaltime_as_ical_string(start));
         } else if (expected.clockTime) {
-            if (start.is_date || icaltime_is_utc(start) || start.hour * 60 + start.minute != expected.clockTime->count())
+            // Minutes from the midnight of the event's date: past 24:00 on the next day.
+            const std::chrono::sys_days startDay{std::chrono::year{start.year} / start.month / start.day};
+            const auto fromMidnight = (startDay - expected.date).count() * 24 * 60 + start.hour * 60 + start.minute;
+            if (start.is_date || icaltime_is_utc(start) || fromMidnight != expected.clockTime->count())
                 fault("event " + std::to_string(n) + ": not at its floating clock time");
         } else {
             const icaltimetype end = icalcomponent_get_dtend(event);
@@ -103,6 +106,8 @@ TEST(LibicalReads, CalendarsOfBothEditions) {
         ActiveLocation noZone = jerusalem;
         noZone.clock.zone.clear();
         const CandleTimes standardTime = candleTimesFor(english, noZone);
+        // A stored location far north without zone: floating havdala times past midnight in June.
+        const CandleTimes farNorth = candleTimesFor(english, {"Tromso", "NOAA table", 69.65f, 0.0f, {}});
         ClockSettings oslo;
         oslo.zone = "Europe/Oslo";
         const SolarCandleTimes tromso = solarCandleTimesFor(english, "Tromso", {69.65, 18.96}, oslo);
@@ -117,6 +122,7 @@ TEST(LibicalReads, CalendarsOfBothEditions) {
         } cases[] = {
             {"English, New York", &english, &newYork, &englishWording},
             {"English, a location without zone", &english, &standardTime, &englishWording},
+            {"English, far north without zone", &english, &farNorth, &englishWording},
             {"English, no times", &english, &noTimeTexts, &englishWording},
             {"Israel, Jerusalem", &israel, &israelTimes, &almanac_heb::israelWording},
             {"Israel, no times", &israel, &noTimeTexts, &almanac_heb::israelWording},
@@ -124,7 +130,7 @@ TEST(LibicalReads, CalendarsOfBothEditions) {
         };
         for (const auto& c : cases) {
             const std::vector<YearEvent> events = yearEvents(*c.year, *c.times, *c.wording);
-            const std::string file = yearEventsFile(EventFormat::ics, *c.year, *c.times, *c.wording, "almanac");
+            const std::string file = yearEventsFile(EventFormat::ics, *c.year, *c.times, *c.wording, {"almanac"});
             EXPECT_EQ(readBack(file, events), std::vector<std::string>{}) << c.name << " " << civil;
         }
     }
