@@ -129,9 +129,9 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 std::string pdfCopyHelp(std::string_view prefix) {
     const std::string pdf(prefix), printer(printerFileName);
     return "Each printed calendar is also written as a PDF in the current folder, a month\n"
-           "a page, on the system's paper size (PAPERSIZE, /etc/papersize; A4 if unset):\n"
-           "  " + pdf + "-<year>.pdf, or " + pdf + "-<year>-2.pdf, -3, ... when taken; print it with lp\n"
-           "An interactive print names what it wrote on standard error:\n"
+           "a page, on the system's paper size (PAPERSIZE, /etc/papersize; A4 if unset),\n"
+           "for lp: " + pdf + "-<year>.pdf (" + pdf + "-<year>-2.pdf, -3, ... when taken).\n"
+           "After an interactive print a line on standard error names what was written:\n"
            "  Printed 14 pages to " + printer + " and " + pdf + "-2026.pdf\n";
 }
 
