@@ -128,6 +128,7 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
         return std::string();
     };
     const bool clockNeedsYear = !edition.dialogTakesClock;
+    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics"};  // as PageFormat
     static const std::string candleDefault = std::to_string(defaultCandleMinutes) + " or as stored";
     static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
     return {
@@ -186,7 +187,7 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
              options.clock.havdala = HavdalaRule{defaultHavdalaDepression, value.whole()};
              return std::string();
          }},
-        {"--format", "FORMAT", OptionGroup::output, edition.formatHelp, ValueRule::oneOf({"pdf", "text", "list", "ics"}),
+        {"--format", "FORMAT", OptionGroup::output, edition.formatHelp, ValueRule::oneOf(formats),
          "pdf", false, true,
          [&options](const OptionValue& value) {
              options.format = static_cast<PageFormat>(value.choice);

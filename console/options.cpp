@@ -21,7 +21,7 @@ std::string numberText(double value) {
 }
 
 // "a, b, c or d"
-std::string listed(const std::vector<std::string_view>& words, std::string_view last) {
+std::string listed(std::span<const std::string_view> words, std::string_view last) {
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i)
         text += std::string(i == 0 ? "" : i + 1 == words.size() ? last : ", ") + std::string(words[i]);

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +29,11 @@ struct ValueRule {
     double least = 0;
     double most = 0;
     std::string_view what = {};  // "minutes before sunset": the subject of a refusal
-    std::vector<std::string_view> choices = {};
+    std::span<const std::string_view> choices = {};
 
     static ValueRule whole(double least, double most, std::string_view what) { return {Kind::whole, least, most, what}; }
     static ValueRule number(double least, double most, std::string_view what) { return {Kind::number, least, most, what}; }
-    static ValueRule oneOf(std::initializer_list<std::string_view> choices) { return {Kind::choice, 0, 0, {}, choices}; }
+    static ValueRule oneOf(std::span<const std::string_view> choices) { return {Kind::choice, 0, 0, {}, choices}; }
     static ValueRule nonEmpty(std::string_view what) { return {Kind::text, 0, 0, what}; }
 };
 

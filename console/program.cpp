@@ -22,10 +22,7 @@ namespace {
 void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 std::string usage(const ProgramInfo& info) {
-    if (info.options.empty()) {
-        const std::string_view options = info.pdfPrefix.empty() ? " [--help | --version]" : " [--no-pdf | --help | --version]";
-        return "Usage: " + std::string(info.name) + std::string(options);
-    }
+    if (info.options.empty()) return "Usage: " + std::string(info.name) + " [--help | --version]";
     const std::string operand = info.operandName.empty() ? "" : " [" + std::string(info.operandName) + "]";
     return "Usage: " + std::string(info.name) + " [OPTIONS]" + operand + "\n       " + std::string(info.name) +
            " --help | --version";
@@ -34,7 +31,8 @@ std::string usage(const ProgramInfo& info) {
 constexpr std::pair<OptionGroup, std::string_view> optionGroups[] = {
     {OptionGroup::place, "Place"}, {OptionGroup::times, "Times"}, {OptionGroup::output, "Output"}};
 
-std::string helpText(const ProgramInfo& info, const std::vector<Option>& options, const files::FilePlaces& places) {
+std::string helpText(const ProgramInfo& info, const files::FilePlaces& places) {
+    const std::vector<Option>& options = info.options;
     std::string text = usage(info) + "\n\n" + std::string(info.purpose) + "\n\n" + std::string(info.moreHelp);
     for (const auto& [group, heading] : optionGroups)
         if (const std::string lines = groupHelp(options, group); !lines.empty()) text += std::string(heading) + ":\n" + lines + "\n";
@@ -144,24 +142,23 @@ bool openClosedStandardStreams(const char* nullDevice) {
     return true;
 }
 
-int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body) {
+int runProgram(int argc, char** argv, ProgramInfo info, const std::function<void(Console&)>& body) {
     if (!openClosedStandardStreams()) {
         put(stderr, std::string(info.name) + ": a closed standard stream cannot be opened on /dev/null: " +
                         std::strerror(errno) + "\n");
         return 1;
     }
     bool noPdf = false;
-    std::vector<Option> options = info.options;
     static const std::string noPdfHelp = "print to " + std::string(printing::printerFileName) + " only, without the PDF copy";
     if (!info.pdfPrefix.empty())
-        options.push_back({.name = "--no-pdf", .valueName = {}, .group = OptionGroup::output, .help = noPdfHelp,
+        info.options.push_back({.name = "--no-pdf", .valueName = {}, .group = OptionGroup::output, .help = noPdfHelp,
                            .take = [&](const OptionValue&) {
                                noPdf = true;
                                return std::string();
                            }});
     const CommandLine line =
-        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), options, info.operandName);
-    if (line.help) return putOwnText(info, helpText(info, options, files::filePlacesOfThisProcess(info.userFiles)));
+        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.options, info.operandName);
+    if (line.help) return putOwnText(info, helpText(info, files::filePlacesOfThisProcess(info.userFiles)));
     if (line.version) return putOwnText(info, std::string(info.name) + " " + LUACH_VERSION + "\n");
     if (!line.error.empty()) {
         // A short reminder where the options fill lines of their own.

@@ -53,6 +53,6 @@ bool openClosedStandardStreams(const char* nullDevice = "/dev/null");
 // went away) is such a failure, reported on standard error. Standard streams
 // that are closed are first opened on the null device. The console's notes
 // go to standard error after the run.
-int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body);
+int runProgram(int argc, char** argv, ProgramInfo info, const std::function<void(Console&)>& body);
 
 }  // namespace console

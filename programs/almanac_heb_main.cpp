@@ -7,10 +7,11 @@
 #include "printing/pdf_printout.h"
 
 #include <iostream>
+#include <utility>
 
 int main(int argc, char** argv) {
     almanac::ScriptOptions script;
-    const console::ProgramInfo info{
+    console::ProgramInfo info{
         .name = "almanac-heb",
         .purpose = "Prints a Hebrew calendar of one year for Israel, from Rosh Hashana to the next\n"
                    "Rosh Hashana, in Hebrew, on the screen or to the printer file.",
@@ -42,5 +43,5 @@ int main(int argc, char** argv) {
                     "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
                     "or --cities lists nothing.\n",
     };
-    return console::runProgram(argc, argv, info, almanac_heb::runAlmanacHeb);
+    return console::runProgram(argc, argv, std::move(info), almanac_heb::runAlmanacHeb);
 }

@@ -7,11 +7,12 @@
 #include "console/program.h"
 
 #include <iostream>
+#include <utility>
 
 int main(int argc, char** argv) {
     almanac::ScriptOptions script;
     const almanac::ClockOptions& clock = script.clock;
-    const console::ProgramInfo info{
+    console::ProgramInfo info{
         .name = "almanac",
         .purpose =
             "Prints the Jewish calendar (luach) of one year, from the Rosh Hashana of the\n"
@@ -49,5 +50,5 @@ int main(int argc, char** argv) {
                     "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
                     "or --cities lists nothing.\n",
     };
-    return console::runProgram(argc, argv, info, [&](console::Console& console) { almanac::runAlmanac(console, clock); });
+    return console::runProgram(argc, argv, std::move(info), [&](console::Console& console) { almanac::runAlmanac(console, clock); });
 }

@@ -19,6 +19,8 @@ struct Taken {
     }
 };
 
+constexpr std::string_view formats[] = {"pdf", "text"};
+
 std::vector<Option> declaredInto(Taken& taken) {
     return {
         {"--zone", "ZONE", OptionGroup::times, "clock times of ZONE", {}, {}, false, false, taken.as("--zone")},
@@ -26,7 +28,7 @@ std::vector<Option> declaredInto(Taken& taken) {
          ValueRule::whole(0, 120, "minutes before sunset"), "18", false, false, taken.as("--candle-mins")},
         {"--havdala-deg", "D", OptionGroup::times, "havdala at D degrees",
          ValueRule::number(0, 20, "degrees below the horizon"), {}, false, false, taken.as("--havdala-deg")},
-        {"--format", "FORMAT", OptionGroup::output, "what to write", ValueRule::oneOf({"pdf", "text"}), "pdf", false, true,
+        {"--format", "FORMAT", OptionGroup::output, "what to write", ValueRule::oneOf(formats), "pdf", false, true,
          taken.as("--format")},
         {"-o", "FILE", OptionGroup::output, "write to FILE", ValueRule::nonEmpty("a file name"), {}, false, true,
          taken.as("-o")},
