@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "almanac/clock_zone.h"
-#include "files/shown_value.h"
 
 namespace almanac {
 
@@ -75,33 +74,10 @@ ClockSettings ClockOptions::over(ClockSettings stored) const {
     return stored;
 }
 
-std::string takeClockOption(ClockOptions& options, std::string_view name, std::string_view value,
-                            const std::filesystem::path& zoneFolder) {
-    const std::string quoted = files::shownValue(value);
-    if (name == "--zone") {
-        if (value == "none") {
-            options.zone = "";
-        } else {
-            if (zoneFile(value, zoneFolder).empty())
-                return "unknown time zone " + quoted + " (a name such as America/New_York, from " +
-                       zoneFolder.string() + ", or none)";
-            options.zone = std::string(value);
-        }
-    } else if (name == "--candle-mins") {
-        options.candleMinutes = candleMinutesFrom(value);
-        if (!options.candleMinutes) return "--candle-mins " + quoted + ": minutes before sunset must be a whole number from 0 to 120";
-    } else if (name == "--havdala-deg") {
-        const auto degrees = havdalaDegreesFrom(value);
-        if (!degrees) return "--havdala-deg " + quoted + ": degrees below the horizon must be a number from 0 to 20";
-        options.havdala = HavdalaRule{*degrees, std::nullopt};
-    } else if (name == "--havdala-mins") {
-        const auto minutes = havdalaMinutesFrom(value);
-        if (!minutes) return "--havdala-mins " + quoted + ": minutes after sunset must be a whole number from 0 to 180";
-        options.havdala = HavdalaRule{defaultHavdalaDepression, minutes};
-    } else {
-        return "unknown option " + std::string(name);
-    }
-    return {};
+std::optional<std::string> clockZoneFrom(std::string_view value, const std::filesystem::path& zoneFolder) {
+    if (value == "none") return "";
+    if (zoneFile(value, zoneFolder).empty()) return std::nullopt;
+    return std::string(value);
 }
 
 std::string clockTimesLine(const ClockSettings& settings, bool keepsSummerTime) {

@@ -46,11 +46,9 @@ struct ClockOptions {
     ClockSettings over(ClockSettings stored) const;
 };
 
-// --zone, --candle-mins, --havdala-deg, --havdala-mins into the options; a
-// message naming a refused value, or empty. A zone is checked against the tz
-// database in `zoneFolder`; "none" gives standard times.
-std::string takeClockOption(ClockOptions& options, std::string_view name, std::string_view value,
-                            const std::filesystem::path& zoneFolder);
+// The zone of --zone: "" for none, the name when the tz database in
+// `zoneFolder` has it; nothing for an unknown zone.
+std::optional<std::string> clockZoneFrom(std::string_view value, const std::filesystem::path& zoneFolder);
 
 // The values as typed, checked against their ranges; nothing when the text
 // is no such value. Minutes are whole numbers.

@@ -86,25 +86,6 @@ void promptForPrinter(console::Terminal& console) {
     console.readKey();
 }
 
-const std::vector<console::ValueOption>& almanacOptions() {
-    static const std::vector<console::ValueOption> options{
-        {"--zone", "ZONE",
-         "            print the candle times as the clock time of ZONE (an IANA name\n"
-         "            such as America/New_York, summer time included); none: as\n"
-         "            printed before zones (standard time with the daylight-saving\n"
-         "            line, 18 minutes, 7.085 degrees; the other options still apply):\n"
-         "            --zone Asia/Jerusalem\n"},
-        {"--candle-mins", "N",
-         "            light candles N minutes before sunset (0 to 120; 18 unless stored):\n"
-         "            --candle-mins 40\n"},
-        {"--havdala-deg", "D",
-         "            havdala when the sun is D degrees below the horizon, plus a minute\n"
-         "            (0 to 20; 7.085 unless stored): --havdala-deg 8.5\n"},
-        {"--havdala-mins", "M", "            havdala M minutes after sunset (0 to 180): --havdala-mins 72\n"},
-    };
-    return options;
-}
-
 void runAlmanac(console::Console& console, const ClockOptions& clock,
                 const std::function<std::optional<std::string>()>& machineZone) {
     console.setNumLock();

@@ -9,7 +9,6 @@
 
 #include "almanac/clock_settings.h"
 #include "almanac/month_grid.h"
-#include "console/options.h"
 #include "console/console.h"
 
 namespace almanac {
@@ -41,8 +40,5 @@ void promptForPrinter(console::Terminal& console);
 // of `machineZone` (the process's own by default).
 void runAlmanac(console::Console& console, const ClockOptions& clock = {},
                 const std::function<std::optional<std::string>()>& machineZone = {});
-
-// The options the almanac takes besides --help, --version and --no-pdf, for --help.
-const std::vector<console::ValueOption>& almanacOptions();
 
 }  // namespace almanac

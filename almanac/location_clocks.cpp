@@ -54,11 +54,15 @@ std::variant<ParsedLine, std::string> parseLine(std::string_view line, const std
     }
     const std::string_view candle = nextWord(line);
     const auto minutes = candleMinutesFrom(candle);
-    if (!minutes) return "candle minutes " + files::shownValue(candle) + " not a whole number from 0 to 120";
+    if (!minutes)
+        return "candle minutes " + files::shownValue(candle) + " not a whole number from 0 to " + std::to_string(mostCandleMinutes);
     parsed.settings.candleMinutes = *minutes;
     const std::string_view havdala = nextWord(line);
     const auto rule = havdalaRuleFrom(havdala);
-    if (!rule) return "havdala rule " + files::shownValue(havdala) + " not degrees (0deg to 20deg) or minutes (0min to 180min)";
+    if (!rule)
+        return "havdala rule " + files::shownValue(havdala) + " not degrees (0deg to " +
+               havdalaRuleText({mostHavdalaDepression, std::nullopt}) + ") or minutes (0min to " +
+               havdalaRuleText({0, mostHavdalaMinutes}) + ")";
     parsed.settings.havdala = *rule;
     if (line.empty()) return std::string("no copy of the slot's lupar line");
     parsed.luparLine = std::string(line);

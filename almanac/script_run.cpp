@@ -93,15 +93,7 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "            with YEAR: pdf (the default) writes luach-YEAR.pdf, or\n"
-    "            luach-YEAR-2.pdf ... when that name is taken; text writes the\n"
-    "            printed pages (UTF-8, CR LF lines, a form feed after each page) to\n"
-    "            standard output:\n"
-    "            --format text; list writes one line per event, YYYY-MM-DD, a tab\n"
-    "            and the text (candle and havdala times as 24-hour clock times,\n"
-    "            each month's Shabbat Mevarchim and molad): --format list; ics\n"
-    "            writes the same events as an iCalendar file (RFC 5545) for\n"
-    "            calendar programs, times in UTC: --format ics -o luach.ics\n",
+    "pdf (luach-YEAR.pdf), text (the pages), list (the events) or ics (iCalendar)",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
@@ -125,49 +117,88 @@ std::optional<int> yearFrom(std::string_view text) {
     return year;
 }
 
-std::string takeScriptOption(ScriptOptions& options, std::string_view name, std::string_view value) {
-    if (name == "--format") {
-        if (value == "pdf") options.format = PageFormat::pdf;
-        else if (value == "text") options.format = PageFormat::text;
-        else if (value == "list") options.format = PageFormat::list;
-        else if (value == "ics") options.format = PageFormat::ics;
-        else return "--format " + files::shownValue(value) + ": pdf, text, list or ics";
-    } else if (name == "-o") {
-        if (value.empty()) return "-o needs a file name (- for standard output)";
-        options.output = std::string(value);
-    } else if (name == "--location") {
-        int slot = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), slot);
-        if (error != std::errc{} || end != value.data() + value.size() || slot < 1 || slot > locationSlots)
-            return "--location " + files::shownValue(value) + ": a stored location's number, 1 to 10";
-        options.slot = slot;
-    } else if (name == "--cities") {
-        options.citiesText = std::string(value);
-        return {};
-    } else if (name == "--city") {
-        options.cityName = std::string(value);
-    } else if (name == "--geo") {
-        options.geo = placeFrom(value);
-        if (!options.geo) return "--geo " + files::shownValue(value) + ": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)";
-    } else {
-        return takeClockOption(options.clock, name, value, zoneFolder());
-    }
-    if ((options.slot ? 1 : 0) + (options.cityName ? 1 : 0) + (options.geo ? 1 : 0) > 1)
-        return std::string(name) + ": give one place, by --location, --city or --geo";
-    return {};
-}
-
-std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition) {
+std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptOptions& options) {
+    using console::OptionGroup;
+    using console::OptionValue;
+    using console::ValueRule;
+    // One place at most, by --location, --city or --geo.
+    const auto onePlace = [&options](std::string_view name) {
+        if ((options.slot ? 1 : 0) + (options.cityName ? 1 : 0) + (options.geo ? 1 : 0) > 1)
+            return std::string(name) + ": give one place, by --location, --city or --geo";
+        return std::string();
+    };
+    const bool clockNeedsYear = !edition.dialogTakesClock;
+    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics"};  // as PageFormat
+    static const std::string candleDefault = std::to_string(defaultCandleMinutes) + " or as stored";
+    static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
     return {
-        {"--format", "FORMAT", edition.formatHelp},
-        {"-o", "FILE", "            with YEAR: write to FILE instead (- for standard output):\n"
-                     "            -o year.txt\n"},
-        {"--location", "N", "            with YEAR: the times of stored location N (1 to 10): --location 1\n"},
-        {"--city", "NAME", places::kCityOptionHelp},
-        {"--cities", "[TEXT]", places::kCitiesOptionHelp, true},
-        {"--geo", "LAT,LONG",
-         "            with YEAR: the times at these coordinates (degrees, north and east\n"
-         "            positive), with --zone for clock times: --geo 40.71,-74.01\n"},
+        {"--location", "N", OptionGroup::place, "the times of stored location N",
+         ValueRule::whole(1, locationSlots, "a stored location's number"), {}, false, true,
+         [&options, onePlace](const OptionValue& value) {
+             options.slot = value.whole();
+             return onePlace("--location");
+         }},
+        {"--city", "NAME", OptionGroup::place, places::kCityOptionHelp, {}, {}, false, true,
+         [&options, onePlace](const OptionValue& value) {
+             options.cityName = std::string(value.text);
+             return onePlace("--city");
+         }},
+        {"--cities", "[TEXT]", OptionGroup::place, places::kCitiesOptionHelp, {}, {}, true, false,
+         [&options](const OptionValue& value) {
+             options.citiesText = std::string(value.text);
+             return std::string();
+         }},
+        {"--geo", "LAT,LONG", OptionGroup::place,
+         "the times at these coordinates in degrees, north and east positive (40.71,-74.01)", {}, {}, false, true,
+         [&options, onePlace](const OptionValue& value) {
+             options.geo = placeFrom(value.text);
+             if (!options.geo)
+                 return "--geo " + files::shownValue(value.text) +
+                        ": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)";
+             return onePlace("--geo");
+         }},
+        {"--zone", "ZONE", OptionGroup::times,
+         "clock times of an IANA zone (Asia/Jerusalem); none: standard time with the defaults, as before zones",
+         {}, {}, false, clockNeedsYear,
+         [&options](const OptionValue& value) {
+             const std::filesystem::path folder = zoneFolder();
+             const std::optional<std::string> zone = clockZoneFrom(value.text, folder);
+             if (zone) options.clock.zone = zone;
+             if (!zone)
+                 return "unknown time zone " + files::shownValue(value.text) + " (a name such as America/New_York, from " +
+                        folder.string() + ", or none)";
+             return std::string();
+         }},
+        {"--candle-mins", "N", OptionGroup::times, "light candles N minutes before sunset",
+         ValueRule::whole(0, mostCandleMinutes, "minutes before sunset"), candleDefault, false, clockNeedsYear,
+         [&options](const OptionValue& value) {
+             options.clock.candleMinutes = value.whole();
+             return std::string();
+         }},
+        {"--havdala-deg", "D", OptionGroup::times, "havdala when the sun is D degrees below the horizon, plus a minute",
+         ValueRule::number(0, mostHavdalaDepression, "degrees below the horizon"), havdalaDefault, false, clockNeedsYear,
+         [&options](const OptionValue& value) {
+             options.clock.havdala = HavdalaRule{static_cast<float>(value.number), std::nullopt};
+             return std::string();
+         }},
+        {"--havdala-mins", "M", OptionGroup::times, "havdala M minutes after sunset",
+         ValueRule::whole(0, mostHavdalaMinutes, "minutes after sunset"), {}, false, clockNeedsYear,
+         [&options](const OptionValue& value) {
+             options.clock.havdala = HavdalaRule{defaultHavdalaDepression, value.whole()};
+             return std::string();
+         }},
+        {"--format", "FORMAT", OptionGroup::output, edition.formatHelp, ValueRule::oneOf(formats),
+         "pdf", false, true,
+         [&options](const OptionValue& value) {
+             options.format = static_cast<PageFormat>(value.choice);
+             return std::string();
+         }},
+        {"-o", "FILE", OptionGroup::output, "with a YEAR, write to FILE (- for standard output)",
+         ValueRule::nonEmpty("a file name (- for standard output)"), {}, false, true,
+         [&options](const OptionValue& value) {
+             options.output = std::string(value.text);
+             return std::string();
+         }},
     };
 }
 
@@ -378,15 +409,6 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
                  << year << " to standard output\n";
 }
 
-// Without a YEAR, the dialog runs unless an option needs a YEAR.
-std::optional<int> withoutYear(const ScriptEdition& edition, const ScriptOptions& options) {
-    const ClockOptions& clock = options.clock;
-    const bool clockWithoutUse = !edition.dialogTakesClock && (clock.zone || clock.candleMinutes || clock.havdala);
-    if (!options.anyOfItsOwn() && !clockWithoutUse) return std::nullopt;
-    throw UsageError(options.anyOfItsOwn() ? "--format, -o, --location, --city and --geo need a YEAR"
-                                           : "--zone, --candle-mins, --havdala-deg and --havdala-mins need a YEAR");
-}
-
 }  // namespace
 
 std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vector<std::string>& operands,
@@ -394,7 +416,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
     const std::string name(edition.program);
     try {
         if (options.citiesText) return listCities(*options.citiesText, operands, where);
-        if (operands.empty()) return withoutYear(edition, options);
+        if (operands.empty()) return std::nullopt;  // the dialog: the options that need a YEAR were refused
         const int requested = yearOf(operands);
         const auto note = [&](const std::string& text) { messages << name << ": " << text << "\n"; };
         const std::optional<places::City> city =

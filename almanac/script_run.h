@@ -41,7 +41,7 @@ struct ScriptEdition {
     const Edition& edition;
     console::CodePage codePage;
     std::string_view pdfPrefix;
-    std::string_view formatHelp;  // --format's lines in --help, which name the PDF
+    std::string_view formatHelp;  // --format's help, which names the PDF
     bool dialogTakesClock;        // whether the dialog uses --zone and the other clock options
     void (*printStored)(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
                         const CandleTimes& times);
@@ -62,16 +62,12 @@ struct ScriptOptions {
     std::optional<solar::Place> geo;
     std::optional<std::string> citiesText;  // --cities [TEXT]: list the cities, print nothing
     ClockOptions clock;
-    // Whether an option only a run without the dialog takes was given.
-    bool anyOfItsOwn() const { return format || output || slot || cityName || geo || citiesText; }
 };
 
-// --format, -o, --location, --city, --geo, --cities and the clock options into the
-// options; a message naming a refused value, or empty.
-std::string takeScriptOption(ScriptOptions& options, std::string_view name, std::string_view value);
-
-// --format, -o, --location, --city, --geo, --cities, for --help.
-std::vector<console::ValueOption> scriptOptions(const ScriptEdition& edition);
+// The options of an edition, each taking its value into `options`: --location,
+// --city, --cities, --geo (Place), the clock options (Times: they need a YEAR
+// where the dialog does not take them), --format and -o (Output).
+std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptOptions& options);
 
 // "LAT,LONG" in degrees, -90..90 and -180..180.
 std::optional<solar::Place> placeFrom(std::string_view text);
@@ -107,8 +103,8 @@ ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf
 
 // The whole run of an edition (with --cities, the list of the matching cities on standard
 // output; status 1 when none matches): the exit status, 0, 1 after a failed write, 2 for a wrong
-// operand or an option that needs a YEAR; nothing when there is no operand
-// and no option of its own (the dialog then runs). Messages go to `messages`
+// operand; nothing when there is no operand (the dialog then runs; the
+// options that need a YEAR are refused before, as they are declared). Messages go to `messages`
 // as "<program>: ...".
 std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vector<std::string>& operands,
                                     const ScriptOptions& options, const ScriptPlaces& where, std::ostream& messages);

@@ -53,16 +53,7 @@ const almanac::ScriptEdition israelScript{
     israelEdition,
     console::CodePage::pc862,
     "luach-heb",
-    "            with YEAR: pdf (the default) writes luach-heb-YEAR.pdf, or\n"
-    "            luach-heb-YEAR-2.pdf ... when that name is taken; text writes the\n"
-    "            printed pages (UTF-8, CR LF lines, a form feed after each page) to\n"
-    "            standard output, each line in the page's visual order: Hebrew reads\n"
-    "            from the right, as printed: --format text; list writes one line per\n"
-    "            event, YYYY-MM-DD, a tab and the Hebrew text in reading order\n"
-    "            (candle and havdala times as 24-hour clock times, each month's\n"
-    "            Shabbat Mevarchim and molad): --format list; ics writes the same\n"
-    "            events as an iCalendar file (RFC 5545) for calendar programs, times\n"
-    "            in UTC: --format ics -o luach.ics\n",
+    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events) or ics (iCalendar)",
     false,
     printStoredTimes,
     printSolarTimes,

@@ -1,39 +1,89 @@
-// The command line of a program: the options every program knows (--help,
-// --version, and --no-pdf for those that print) and the options with a value
-// that a program declares, as "--name VALUE" or "--name=VALUE". Only the
-// reading of the words is done here; what a value means is the program's.
+// The command line of a program. Each option is declared once: its name, its
+// value's kind and range, its default, its group and its help line; the
+// reading of the words, the refusal of a value, the options that need an
+// operand and the options' part of --help all come from the declarations.
+// Words are "--name VALUE" or "--name=VALUE"; --help and --version stand
+// alone; "--" ends the options.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace console {
 
-// An option with a value, as --help describes it.
-struct ValueOption {
-    std::string_view name;       // "--zone"
-    std::string_view valueName;  // "ZONE"
-    std::string_view help;       // one or more lines, each starting after the option's column
-    bool optionalValue = false;  // "--cities [TEXT]": the next word, unless none follows or it is an option
+// The groups of --help, in this order.
+enum class OptionGroup { place, times, output, files, other };
+
+// What a value must be. The reader refuses any other value, naming it:
+//   --candle-mins "200": minutes before sunset must be a whole number from 0 to 120
+struct ValueRule {
+    enum class Kind {
+        text,    // any text; with `what`, not empty ("-o needs a file name ...")
+        whole,   // a whole number from `least` to `most`
+        number,  // a number from `least` to `most`
+        choice,  // one of `choices`
+    } kind = Kind::text;
+    double least = 0;
+    double most = 0;
+    std::string_view what = {};  // "minutes before sunset": the subject of a refusal
+    std::span<const std::string_view> choices = {};
+
+    static ValueRule whole(double least, double most, std::string_view what) { return {Kind::whole, least, most, what}; }
+    static ValueRule number(double least, double most, std::string_view what) { return {Kind::number, least, most, what}; }
+    static ValueRule oneOf(std::span<const std::string_view> choices) { return {Kind::choice, 0, 0, {}, choices}; }
+    static ValueRule nonEmpty(std::string_view what) { return {Kind::text, 0, 0, what}; }
+};
+
+// A value that passed its rule.
+struct OptionValue {
+    std::string_view text;
+    double number = 0;       // whole, number
+    std::size_t choice = 0;  // choice: the index in the rule's choices
+    int whole() const { return static_cast<int>(number); }
+};
+
+struct Option {
+    std::string_view name;       // "--candle-mins", "-o"
+    std::string_view valueName;  // "N"; empty for an option without a value (--no-pdf)
+    OptionGroup group;
+    std::string_view help;  // what it does, in a line or two; the range and the default are added
+    ValueRule rule = {};
+    std::string_view defaultText = {};  // "18": in --help
+    bool optionalValue = false;         // "--cities [TEXT]": the next word, unless none follows or it is an option
+    bool needsOperand = false;          // refused without an operand ("--format needs a YEAR")
+    // Takes the value, which passed the rule: a message naming a value refused
+    // for a reason the rule cannot see (an unknown zone), or empty.
+    std::function<std::string(const OptionValue&)> take = {};
 };
 
 struct CommandLine {
     bool help = false;
     bool version = false;
-    bool noPdf = false;
-    std::vector<std::pair<std::string, std::string>> values;  // declared options in the order given
     std::vector<std::string> operands;  // words that are not options, where the program takes them
-    std::string error;  // empty when the words were understood
+    std::string error;    // a word not understood: the usage follows it; empty when all were understood
+    std::string refused;  // a value refused or an operand missing; empty when none
 };
 
-// Reads the words after the program's name. --help and --version stand
-// alone; --no-pdf only where allowed; a declared option needs its value.
-// A declared name may be short ("-o"). Words that do not start with "-",
-// and every word after "--", are operands where `withOperands`, else unknown.
+// Reads the words after the program's name. Words that do not start with
+// "-", and every word after "--", are operands where `operandName` is given
+// ("YEAR"), else unknown. The values are checked and taken in the order
+// given once every word is understood; the first refused ends the reading.
 // A word refused is named escaped and cut (files::shownValue).
-CommandLine readCommandLine(const std::vector<std::string>& words, bool pdfOption,
-                            const std::vector<ValueOption>& declared, bool withOperands = false);
+CommandLine readCommandLine(const std::vector<std::string>& words, const std::vector<Option>& declared,
+                            std::string_view operandName = {});
+
+// The lines of --help for the declared options of one group: each option
+// and its help, after the option's column, followed by its range and
+// default, in lines of at most 80 columns.
+std::string groupHelp(const std::vector<Option>& declared, OptionGroup group);
+
+// A line of --help: the option's column, then the text wrapped after it.
+std::string helpLine(std::string_view option, std::string_view text);
+
+// "0 to 120": the range of a rule, as --help and the refusals write it.
+std::string rangeText(const ValueRule& rule);
 
 }  // namespace console

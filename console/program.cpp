@@ -22,51 +22,42 @@ namespace {
 void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 std::string usage(const ProgramInfo& info) {
-    if (info.options.empty()) {
-        const std::string_view options = info.pdfPrefix.empty() ? " [--help | --version]" : " [--no-pdf | --help | --version]";
-        return "Usage: " + std::string(info.name) + std::string(options);
-    }
-    std::string options = info.pdfPrefix.empty() ? "" : " [--no-pdf]";
-    std::size_t width = 7 + info.name.size() + options.size();
-    const auto add = [&](const std::string& word) {
-        // Lines of at most 80 columns, continued under the first option.
-        if (width + word.size() > 80) {
-            options += "\n" + std::string(7 + info.name.size(), ' ');
-            width = 7 + info.name.size();
-        }
-        options += word;
-        width += word.size();
-    };
-    for (const auto& option : info.options)
-        add(" [" + std::string(option.name) + " " + std::string(option.valueName) + "]");
-    if (!info.operandsUsage.empty()) add(std::string(info.operandsUsage));
-    return "Usage: " + std::string(info.name) + options + "\n       " + std::string(info.name) + " --help | --version";
+    if (info.options.empty()) return "Usage: " + std::string(info.name) + " [--help | --version]";
+    const std::string operand = info.operandName.empty() ? "" : " [" + std::string(info.operandName) + "]";
+    return "Usage: " + std::string(info.name) + " [OPTIONS]" + operand + "\n       " + std::string(info.name) +
+           " --help | --version";
 }
 
+constexpr std::pair<OptionGroup, std::string_view> optionGroups[] = {
+    {OptionGroup::place, "Place"}, {OptionGroup::times, "Times"}, {OptionGroup::output, "Output"}};
+
 std::string helpText(const ProgramInfo& info, const files::FilePlaces& places) {
-    std::string text = usage(info) + "\n\n" + std::string(info.purpose) +
-                       "\n\nFiles, each looked up in the current folder first:\n" + std::string(info.files) +
-                       "\nThe files that come with the program are otherwise read from\n  " +
-                       (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string()) +
-                       "\n";
+    const std::vector<Option>& options = info.options;
+    std::string text = usage(info) + "\n\n" + std::string(info.purpose) + "\n\n" + std::string(info.moreHelp);
+    for (const auto& [group, heading] : optionGroups)
+        if (const std::string lines = groupHelp(options, group); !lines.empty()) text += std::string(heading) + ":\n" + lines + "\n";
+    text += "Files, each looked up in the current folder first:\n" + std::string(info.files) + "\n" +
+            groupHelp(options, OptionGroup::files) + "The files that come with the program are otherwise read from\n  " +
+            (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string()) +
+            "\n";
     for (const auto& name : places.userFiles)
         text += std::string(name) + ", when the current folder holds none, is kept and rewritten in\n  " +
                 (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)" : places.user.string()) +
                 "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the\n"
-                "  installed one; when that folder cannot be used, the installed one is read\n"
-                "  as it is.\n";
-    text += "\n" + printing::printerFileHelp() + "\n";
-    if (!info.pdfPrefix.empty()) text += printing::pdfCopyHelp(info.pdfPrefix) + "\n";
+                "  installed one, which is read as it is when that folder cannot be used.\n";
+    text += printing::printerFileHelp();
+    if (!info.pdfPrefix.empty()) text += printing::pdfCopyHelp(info.pdfPrefix);
     if (!info.options.empty()) {
-        text += "Options:\n";
-        for (const auto& option : info.options)
-            text += "  " + std::string(option.name) + " " + std::string(option.valueName) + "\n" + std::string(option.help);
-        text += "\n";
+        text += "\nOther:\n" + groupHelp(options, OptionGroup::other) + helpLine("--help", "show this help") +
+                helpLine("--version", "show the version");
+        if (!info.operandName.empty())
+            text += helpLine("--", "end the options: the words after it are " + std::string(info.operandName) +
+                                       "s even when they start with -");
     }
-    text += std::string(info.moreHelp);
-    text += "In a terminal of at least 80x25 the program is interactive. When standard\n"
-            "input or output is not a terminal, standard input is read as the keystrokes\n"
-            "and a plain transcript of the screen is written to standard output.\n";
+    if (!info.examples.empty()) text += "\nExamples:\n" + std::string(info.examples);
+    text += "\nIn a terminal of at least 80x25 the program is interactive; otherwise standard\n"
+            "input is read as the keystrokes and a plain transcript of the screen is written\n"
+            "to standard output.\n";
     return text;
 }
 
@@ -151,35 +142,41 @@ bool openClosedStandardStreams(const char* nullDevice) {
     return true;
 }
 
-int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body) {
+int runProgram(int argc, char** argv, ProgramInfo info, const std::function<void(Console&)>& body) {
     if (!openClosedStandardStreams()) {
         put(stderr, std::string(info.name) + ": a closed standard stream cannot be opened on /dev/null: " +
                         std::strerror(errno) + "\n");
         return 1;
     }
+    bool noPdf = false;
+    static const std::string noPdfHelp = "print to " + std::string(printing::printerFileName) + " only, without the PDF copy";
+    if (!info.pdfPrefix.empty())
+        info.options.push_back({.name = "--no-pdf", .valueName = {}, .group = OptionGroup::output, .help = noPdfHelp,
+                           .take = [&](const OptionValue&) {
+                               noPdf = true;
+                               return std::string();
+                           }});
     const CommandLine line =
-        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), !info.pdfPrefix.empty(), info.options,
-                        static_cast<bool>(info.withoutDialog));
+        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.options, info.operandName);
     if (line.help) return putOwnText(info, helpText(info, files::filePlacesOfThisProcess(info.userFiles)));
     if (line.version) return putOwnText(info, std::string(info.name) + " " + LUACH_VERSION + "\n");
     if (!line.error.empty()) {
         // A short reminder where the options fill lines of their own.
-        const std::string reminder = info.options.empty() ? usage(info)
-                                                          : "Usage: " + std::string(info.name) + " [OPTIONS]" +
-                                                                std::string(info.operandsUsage) + "; see " +
-                                                                std::string(info.name) + " --help";
+        const std::string reminder =
+            info.options.empty() ? usage(info)
+                                 : "Usage: " + std::string(info.name) + " [OPTIONS]" +
+                                       (info.operandName.empty() ? "" : " [" + std::string(info.operandName) + "]") +
+                                       "; see " + std::string(info.name) + " --help";
         put(stderr, std::string(info.name) + ": " + line.error + "\n" + reminder + "\n");
         return 2;
     }
-    for (const auto& [name, value] : line.values) {
-        if (const std::string refused = info.takeOption ? info.takeOption(name, value) : "unknown option"; !refused.empty()) {
-            put(stderr, std::string(info.name) + ": " + refused + "\n");
-            return 2;
-        }
+    if (!line.refused.empty()) {
+        put(stderr, std::string(info.name) + ": " + line.refused + "\n");
+        return 2;
     }
     if (info.withoutDialog)
         if (const std::optional<int> status = info.withoutDialog(line.operands)) return *status;
-    const bool withPdf = !info.pdfPrefix.empty() && !line.noPdf;
+    const bool withPdf = !info.pdfPrefix.empty() && !noPdf;
 
     const files::FilePlaces places = files::filePlacesOfThisProcess(info.userFiles);
     const std::filesystem::path& folder = places.current;

@@ -25,18 +25,19 @@ struct ProgramInfo {
     // For programs that print: printouts are also written as PDF files named
     // "<pdfPrefix>-<title>.pdf" unless --no-pdf is given.
     std::string_view pdfPrefix = {};
-    // Options with a value, and what takes them: it returns a message naming
-    // a value it refuses (the program then stops with status 2 before
-    // anything is shown or written), or nothing.
-    std::vector<ValueOption> options = {};
-    std::function<std::string(std::string_view name, std::string_view value)> takeOption = {};
+    // The options the program declares; each takes its value as it is read.
+    // A value refused stops the program with status 2 before anything is
+    // shown or written.
+    std::vector<Option> options = {};
     // Programs that also run without their dialog: called with the operands
     // (the words that are not options) after the options were taken; the exit
     // status of a run without the dialog, or nothing for the dialog.
     std::function<std::optional<int>(const std::vector<std::string>& operands)> withoutDialog = {};
-    std::string_view operandsUsage = {};  // " [YEAR]" in the usage line
-    // More --help text: the program's own files and settings explained.
+    std::string_view operandName = {};  // "YEAR", in the usage line and "--format needs a YEAR"
+    // More --help text: after the purpose, what the operand does; after the
+    // options, the examples (one command a line).
     std::string_view moreHelp = {};
+    std::string_view examples = {};
 };
 
 // Opens each of standard input, output and error that is closed on the null
@@ -52,6 +53,6 @@ bool openClosedStandardStreams(const char* nullDevice = "/dev/null");
 // went away) is such a failure, reported on standard error. Standard streams
 // that are closed are first opened on the null device. The console's notes
 // go to standard error after the run.
-int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Console&)>& body);
+int runProgram(int argc, char** argv, ProgramInfo info, const std::function<void(Console&)>& body);
 
 }  // namespace console

@@ -93,18 +93,11 @@ std::vector<City> listedCities(std::string_view text, const std::filesystem::pat
 //   Zürich, CH (Zürich)  47.3800 N  8.5500 E  Europe/Zurich
 std::string describeCity(const City& city);
 
-// For --help, in the style of console::ValueOption's help (each line after
-// the option's column): --city NAME and --cities [TEXT].
+// For --help: what --city NAME and --cities [TEXT] do.
 inline constexpr std::string_view kCityOptionHelp =
-    "            the city NAME of the shipped list or of the tz database's zone\n"
-    "            cities, without regard to case or accents; a unique beginning is\n"
-    "            enough (jerus); a name several cities share takes the most\n"
-    "            populous, named on standard error with the others; a country code\n"
-    "            or region after a comma chooses among them: --city \"London, CA\",\n"
-    "            --city \"Portland, Maine\"\n";
+    "the times of a city by name or unique beginning (jerus); a country or region after a comma "
+    "chooses: \"London, CA\"";
 inline constexpr std::string_view kCitiesOptionHelp =
-    "            list the cities with a word of their names beginning with TEXT\n"
-    "            (all without it), with their coordinates and zones: --cities york\n"
-    "            (York and New York), --cities \"london, gb\"\n";
+    "list the cities a word of whose name begins with TEXT (all without it), with their coordinates and zones";
 
 }  // namespace places

@@ -128,15 +128,11 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 
 std::string pdfCopyHelp(std::string_view prefix) {
     const std::string pdf(prefix), printer(printerFileName);
-    return "Each printed calendar is also written as a PDF in the current folder, one\n"
-           "month a page, on the paper size of the system (PAPERSIZE, /etc/papersize; A4\n"
-           "if unset): " + pdf + "-<year>.pdf, or " + pdf + "-<year>-2.pdf, -3, ...\n"
-           "when that name is taken; no file is overwritten. Print it with:\n"
-           "lp " + pdf + "-<year>.pdf\n"
-           "After an interactive print one line on standard error names what was written:\n"
-           "  Printed 14 pages to " + printer + " and " + pdf + "-2026.pdf\n"
-           "(with --no-pdf: Printed 14 pages to " + printer + ").\n"
-           "  --no-pdf  print to " + printer + " only, without the PDF: --no-pdf\n";
+    return "Each printed calendar is also written as a PDF in the current folder, a month\n"
+           "a page, on the system's paper size (PAPERSIZE, /etc/papersize; A4 if unset),\n"
+           "for lp: " + pdf + "-<year>.pdf (" + pdf + "-<year>-2.pdf, -3, ... when taken).\n"
+           "After an interactive print a line on standard error names what was written:\n"
+           "  Printed 14 pages to " + printer + " and " + pdf + "-2026.pdf\n";
 }
 
 std::filesystem::path besideThisProgram(std::string_view name) {

@@ -15,7 +15,7 @@ namespace printing {
 inline constexpr std::string_view pdfConverterName = "luach-pdf";
 
 // The paragraph of --help about the PDF copies "<prefix>-<year>.pdf" of
-// printed calendars and --no-pdf.
+// printed calendars.
 std::string pdfCopyHelp(std::string_view prefix);
 
 // The file of that name in the folder of the running program; empty when

@@ -7,42 +7,41 @@
 #include "printing/pdf_printout.h"
 
 #include <iostream>
+#include <utility>
 
 int main(int argc, char** argv) {
     almanac::ScriptOptions script;
-    std::vector<console::ValueOption> options = almanac::scriptOptions(almanac_heb::israelScript);
-    const std::vector<console::ValueOption>& clock = almanac::almanacOptions();
-    options.insert(options.end(), clock.begin(), clock.end());
-    const console::ProgramInfo info{
+    console::ProgramInfo info{
         .name = "almanac-heb",
         .purpose = "Prints a Hebrew calendar of one year for Israel, from Rosh Hashana to the next\n"
                    "Rosh Hashana, in Hebrew, on the screen or to the printer file.",
-        .files = "  HLU    the opening text (read)\n"
-                 "  lupar  the stored locations, for --location (read)\n"
-                 "  luset  their time zones, candle minutes and havdala rules (read)",
+        .files = "  HLU           the opening text (read)\n"
+                 "  lupar, luset  the stored locations, for --location; their zones, candle\n"
+                 "                minutes and havdala rules (read)",
         .codePage = console::CodePage::pc862,
         .pdfPrefix = almanac_heb::israelScript.pdfPrefix,
-        .options = options,
-        .takeOption = [&](std::string_view name, std::string_view value) {
-            return almanac::takeScriptOption(script, name, value);
-        },
+        .options = almanac::scriptOptions(almanac_heb::israelScript, script),
         .withoutDialog = [&](const std::vector<std::string>& operands) {
             return almanac::runWithoutDialog(almanac_heb::israelScript, operands, script,
                                              almanac::scriptPlacesOfThisProcess(printing::writePdf, printing::writePdfInto), std::cerr);
         },
-        .operandsUsage = " [YEAR]",
+        .operandName = "YEAR",
         .moreHelp =
             "With a YEAR (1901 to 2099) nothing is asked: the year is printed as the dialog\n"
             "prints it, with the candle-lighting and havdala times of --location, --city or\n"
             "--geo (none without a place) and their legend in Hebrew, and what was written\n"
             "is named on standard error. --city Jerusalem lights candles 40 minutes before\n"
-            "sunset unless --candle-mins says otherwise. The clock options (--zone,\n"
-            "--candle-mins, --havdala-deg, --havdala-mins) need a YEAR. Examples:\n"
-            "  almanac-heb --city Jerusalem 2026\n"
-            "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"
-            "  almanac-heb --geo 32.08,34.78 --zone Asia/Jerusalem -o year.pdf 2026\n"
-            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
-            "or --cities lists nothing. -- ends the options.\n\n",
+            "sunset unless --candle-mins says otherwise. The Times options need a YEAR.\n"
+            "text, list and ics go to standard output unless -o names a file: text the\n"
+            "printed pages (UTF-8, CR LF lines, a form feed after each page), each line in\n"
+            "the page's visual order; list a line per event (YYYY-MM-DD, a tab, the Hebrew\n"
+            "text in reading order; 24-hour times, each month's Shabbat Mevarchim and\n"
+            "molad); ics the events as iCalendar (RFC 5545), times in UTC.\n\n",
+        .examples = "  almanac-heb --city Jerusalem 2026\n"
+                    "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"
+                    "  almanac-heb --geo 32.08,34.78 --zone Asia/Jerusalem -o year.pdf 2026\n"
+                    "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
+                    "or --cities lists nothing.\n",
     };
-    return console::runProgram(argc, argv, info, almanac_heb::runAlmanacHeb);
+    return console::runProgram(argc, argv, std::move(info), almanac_heb::runAlmanacHeb);
 }

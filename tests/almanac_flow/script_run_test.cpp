@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/flow.h"
+#include "almanac_heb/flow.h"
 #include "console/printout_copy.h"
 #include "memory_console.h"
 #include "test_text.h"
@@ -28,51 +29,76 @@ almanac::ScriptPlaces placesOf(MemoryConsole& mc) {
     return {mc.console().places(), mc.folder() / "no-zone1970.tab"};
 }
 
+// The options of both editions, as their command lines read them.
 TEST(ScriptOptions, RefusedValuesNameThemselves) {
     const struct {
-        std::vector<std::pair<std::string, std::string>> given;
+        std::vector<std::string> words;
         std::string refusal;  // empty: taken
     } cases[] = {
-        {{{"--format", "text"}}, ""},
-        {{{"--format", "pdf"}}, ""},
-        {{{"--format", "list"}}, ""},
-        {{{"--format", "ics"}}, ""},
-        {{{"--format", "html"}}, "--format \"html\": pdf, text, list or ics"},
-        {{{"-o", ""}}, "-o needs a file name (- for standard output)"},
-        {{{"--location", "10"}}, ""},
-        {{{"--location", "0"}}, "--location \"0\": a stored location's number, 1 to 10"},
-        {{{"--location", "2x"}}, "--location \"2x\": a stored location's number, 1 to 10"},
-        {{{"--geo", "40.71,-74.01"}}, ""},
-        {{{"--geo", "-90,180"}}, ""},
-        {{{"--geo", "90.5,0"}}, "--geo \"90.5,0\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
-        {{{"--geo", "10,-181"}}, "--geo \"10,-181\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
-        {{{"--geo", "10"}}, "--geo \"10\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
-        {{{"--geo", "nan,1"}}, "--geo \"nan,1\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
-        {{{"--city", "Paris"}, {"--geo", "1,1"}}, "--geo: give one place, by --location, --city or --geo"},
-        {{{"--location", "1"}, {"--city", "Paris"}}, "--city: give one place, by --location, --city or --geo"},
-        {{{"--candle-mins", "121"}}, "--candle-mins \"121\""},
+        {{"--format", "text", "2026"}, ""},
+        {{"--format", "pdf", "2026"}, ""},
+        {{"--format", "list", "2026"}, ""},
+        {{"--format", "ics", "2026"}, ""},
+        {{"--format", "html", "2026"}, "--format \"html\": pdf, text, list or ics"},
+        {{"-o", "", "2026"}, "-o needs a file name (- for standard output)"},
+        {{"--location", "10", "2026"}, ""},
+        {{"--location", "0", "2026"}, "--location \"0\": a stored location's number must be a whole number from 1 to 10"},
+        {{"--location", "2x", "2026"}, "--location \"2x\": a stored location's number must be a whole number from 1 to 10"},
+        {{"--geo", "40.71,-74.01", "2026"}, ""},
+        {{"--geo", "-90,180", "2026"}, ""},
+        {{"--geo", "90.5,0", "2026"}, "--geo \"90.5,0\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{"--geo", "10,-181", "2026"}, "--geo \"10,-181\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{"--geo", "10", "2026"}, "--geo \"10\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{"--geo", "nan,1", "2026"}, "--geo \"nan,1\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{"--city", "Paris", "--geo", "1,1", "2026"}, "--geo: give one place, by --location, --city or --geo"},
+        {{"--location", "1", "--city", "Paris", "2026"}, "--city: give one place, by --location, --city or --geo"},
+        {{"--candle-mins", "121", "2026"}, "--candle-mins \"121\": minutes before sunset must be a whole number from 0 to 120"},
+        {{"--havdala-mins", "181", "2026"}, "--havdala-mins \"181\": minutes after sunset must be a whole number from 0 to 180"},
+        {{"--zone", "Mars/Olympus", "2026"}, "unknown time zone \"Mars/Olympus\" (a name such as America/New_York, from "},
+        // Without a YEAR: the options of a run without the dialog, and in the
+        // Hebrew edition, whose dialog has no times, the clock options too.
+        {{"--format", "text"}, "--format needs a YEAR"},
+        {{"--city", "Paris", "-o", "x", "--geo", "1,1"}, "--geo: give one place"},
+        {{"--location", "1", "-o", "x"}, "--location and -o need a YEAR"},
+        {{"--zone", "UTC", "--candle-mins", "40"}, ""},
+        {{"--cities", "york"}, ""},
     };
     for (const auto& c : cases) {
         almanac::ScriptOptions options;
-        std::string refusal;
-        for (const auto& [name, value] : c.given)
-            if (refusal = almanac::takeScriptOption(options, name, value); !refusal.empty()) break;
+        const console::CommandLine line =
+            console::readCommandLine(c.words, almanac::scriptOptions(almanac::englishScript, options), "YEAR");
+        EXPECT_EQ(line.error, "") << c.words.at(0);
         if (c.refusal.empty())
-            EXPECT_EQ(refusal, "") << c.given.back().first;
+            EXPECT_EQ(line.refused, "") << c.words.at(0);
         else
-            EXPECT_THAT(refusal, HasSubstr(c.refusal)) << c.given.back().first;
+            EXPECT_THAT(line.refused, HasSubstr(c.refusal)) << c.words.at(0);
+    }
+    almanac::ScriptOptions options;
+    EXPECT_EQ(console::readCommandLine({"--zone", "UTC", "--candle-mins", "40"},
+                                       almanac::scriptOptions(almanac_heb::israelScript, options), "YEAR")
+                  .refused,
+              "--zone and --candle-mins need a YEAR");
+}
+
+// Each option's help fits one or two lines of at most 80 columns.
+TEST(ScriptOptions, HelpLinesFit) {
+    for (const almanac::ScriptEdition* edition : {&almanac::englishScript, &almanac_heb::israelScript}) {
+        almanac::ScriptOptions options;
+        const std::vector<console::Option> declared = almanac::scriptOptions(*edition, options);
+        for (const console::Option& option : declared) {
+            const std::string help = console::groupHelp({option}, option.group);
+            EXPECT_LE(std::count(help.begin(), help.end(), '\n'), 2) << help;
+            for (std::size_t start = 0; start < help.size(); start = help.find('\n', start) + 1)
+                EXPECT_LE(help.find('\n', start) - start, 80u) << help;
+        }
     }
 }
 
-TEST(ScriptRun, WithoutYearTheDialogRunsUnlessOptionsNeedOne) {
+TEST(ScriptRun, WithoutYearTheDialogRuns) {
     MemoryConsole mc;
     std::ostringstream messages;
     EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {}, {}, placesOf(mc), messages), std::nullopt);
     EXPECT_EQ(messages.str(), "");
-    almanac::ScriptOptions text;
-    text.format = almanac::PageFormat::text;
-    EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {}, text, placesOf(mc), messages), 2);
-    EXPECT_EQ(messages.str(), "almanac: --format, -o, --location, --city and --geo need a YEAR\n");
 }
 
 TEST(ScriptRun, WrongOperandsAndPlacesAreUsageErrorsLeavingNoFile) {

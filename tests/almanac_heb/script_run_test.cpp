@@ -67,9 +67,6 @@ TEST(HebrewScriptRun, RefusalsNameTheProgramAndLeaveNoFile) {
         bool text;
         std::string message;
     } cases[] = {
-        {{}, {}, {}, "Asia/Jerusalem", false,
-         "almanac-heb: --zone, --candle-mins, --havdala-deg and --havdala-mins need a YEAR\n"},
-        {{}, {}, {}, {}, true, "almanac-heb: --format, -o, --location, --city and --geo need a YEAR\n"},
         {{"1900"}, {}, {}, {}, true, "almanac-heb: YEAR \"1900\" is not a year from 1901 to 2099\n"},
         {{"2026", "2027"}, {}, {}, {}, true, "almanac-heb: one YEAR only, not \"2027\"\n"},
         {{"2026"}, "Qqqqqq", {}, {}, true, "almanac-heb: no city is named \"Qqqqqq\""},
@@ -91,7 +88,8 @@ TEST(HebrewScriptRun, RefusalsNameTheProgramAndLeaveNoFile) {
         EXPECT_THAT(messages.str(), HasSubstr(c.message));
         EXPECT_FALSE(std::filesystem::exists(mc.folder() / "out.txt"));
     }
-    // Without a YEAR and options of its own the dialog runs.
+    // Without a YEAR the dialog runs (the options that need one are refused
+    // as the command line is read).
     MemoryConsole mc(CodePage::pc862);
     std::ostringstream messages;
     EXPECT_EQ(almanac::runWithoutDialog(almanac_heb::israelScript, {}, {}, placesOf(mc), messages), std::nullopt);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "almanac/location_clocks.h"
+#include "almanac/script_run.h"
 #include "almanac/sun_candle_times.h"
 #include "files/file_in_progress.h"
 #include "memory_console.h"
@@ -31,27 +32,33 @@ const fs::path systemZones = "/usr/share/zoneinfo";
 #define NEEDS_TZDATA()                                                                       \
     if (zoneFile("America/New_York", systemZones).empty()) GTEST_SKIP() << "tzdata not installed"
 
+// The clock options as the command line takes them: the refusal, and the options.
+std::pair<std::string, ClockOptions> clockOptionsFrom(const std::vector<std::string>& words) {
+    ScriptOptions script;
+    const console::CommandLine line = console::readCommandLine(words, scriptOptions(englishScript, script), "YEAR");
+    return {line.error + line.refused, script.clock};
+}
+
 TEST(ClockOptions, ValuesInRangeAreTaken) {
     NEEDS_TZDATA();
-    ClockOptions options;
-    EXPECT_EQ(takeClockOption(options, "--zone", "America/New_York", systemZones), "");
-    EXPECT_EQ(takeClockOption(options, "--candle-mins", "40", systemZones), "");
-    EXPECT_EQ(takeClockOption(options, "--havdala-deg", "8.5", systemZones), "");
+    const auto [refused, options] =
+        clockOptionsFrom({"--zone", "America/New_York", "--candle-mins", "40", "--havdala-deg", "8.5"});
+    EXPECT_EQ(refused, "");
     EXPECT_EQ(options.over({}), (ClockSettings{"America/New_York", 40, HavdalaRule{8.5f, std::nullopt}}));
     // The last havdala option holds; --zone none is standard time.
-    EXPECT_EQ(takeClockOption(options, "--havdala-mins", "72", systemZones), "");
-    EXPECT_EQ(takeClockOption(options, "--zone", "none", systemZones), "");
-    EXPECT_EQ(options.over(ClockSettings{"Asia/Jerusalem", 30, HavdalaRule{8.5f, std::nullopt}}),
+    const auto [refusedToo, later] = clockOptionsFrom({"--zone", "America/New_York", "--candle-mins", "40",
+                                                       "--havdala-deg", "8.5", "--havdala-mins", "72", "--zone", "none"});
+    EXPECT_EQ(refusedToo, "");
+    EXPECT_EQ(later.over(ClockSettings{"Asia/Jerusalem", 30, HavdalaRule{8.5f, std::nullopt}}),
               (ClockSettings{"", 40, HavdalaRule{defaultHavdalaDepression, 72}}));
     // --zone none alone: the stored settings set aside, as printed before zones.
-    ClockOptions none;
-    EXPECT_EQ(takeClockOption(none, "--zone", "none", systemZones), "");
-    EXPECT_EQ(none.over(ClockSettings{"Asia/Jerusalem", 40, HavdalaRule{8.5f, std::nullopt}}), ClockSettings{});
+    EXPECT_EQ(clockOptionsFrom({"--zone", "none"}).second.over(ClockSettings{"Asia/Jerusalem", 40, HavdalaRule{8.5f, std::nullopt}}),
+              ClockSettings{});
     // The limits themselves.
     for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
              {"--candle-mins", "0"}, {"--candle-mins", "120"}, {"--havdala-deg", "0"}, {"--havdala-deg", "20"},
              {"--havdala-mins", "0"}, {"--havdala-mins", "180"}})
-        EXPECT_EQ(takeClockOption(options, name, value, systemZones), "") << name << " " << value;
+        EXPECT_EQ(clockOptionsFrom({name, value}).first, "") << name << " " << value;
 }
 
 TEST(ClockOptions, RefusedValuesAreNamed) {
@@ -65,8 +72,7 @@ TEST(ClockOptions, RefusedValuesAreNamed) {
         {"--havdala-mins", "42.5"},
     };
     for (const auto& [name, value] : refused) {
-        ClockOptions options;
-        const std::string message = takeClockOption(options, name, value, systemZones);
+        const auto [message, options] = clockOptionsFrom({name, value});
         EXPECT_THAT(message, HasSubstr("\"" + value + "\"")) << name;
         EXPECT_EQ(options.over({}), ClockSettings{}) << name << " " << value << ": nothing taken";
     }

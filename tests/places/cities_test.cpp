@@ -259,20 +259,6 @@ TEST(ListedCities, TextBeginsAnyWordOfAName) {
     }
 }
 
-// The help texts sit in the help's option column and fit an 80-column terminal.
-TEST(CityHelp, LinesFitTheHelpColumn) {
-    for (const std::string_view help : {places::kCityOptionHelp, places::kCitiesOptionHelp}) {
-        ASSERT_TRUE(help.ends_with('\n'));
-        std::string_view rest = help;
-        while (!rest.empty()) {
-            const std::string_view line = rest.substr(0, rest.find('\n'));
-            rest.remove_prefix(line.size() + 1);
-            EXPECT_TRUE(line.starts_with("            ") && line[12] != ' ') << line;
-            EXPECT_LE(line.size(), 79u) << line;
-        }
-    }
-}
-
 // Every shipped city has coordinates on the globe, a country code and a zone
 // that the system's tz database knows (a zone it lacks would print nothing).
 TEST(ShippedCities, HaveCoordinatesCountriesAndKnownZones) {
