@@ -1,4 +1,4 @@
-#include "console/terminal_device.h"
+#include "console_program/terminal_device.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "console/stream_device.h"
+#include "console_program/stream_device.h"
 
 #include <cerrno>
 #include <csignal>
