@@ -7,7 +7,8 @@
 //
 // Text is held as bytes of the PC character set (one byte, one screen cell):
 // code page 437 for the English programs, 862 for the Hebrew ones. The
-// realisations (terminal, stream, in-memory) differ only in their Device.
+// realisations (terminal, stream, in-memory) differ only in their Device; the
+// terminal and the stream, and the running of a program, are console_program's.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,13 @@
 #include "files/ending_signals.h"
 
 #include <array>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "files/posix_io.h"
 
 namespace files::ending {
 
@@ -40,8 +41,7 @@ sigset_t endingSet() {
 void onEndingSignal(int signalNumber) {
     if (childHeld) {
         ::kill(heldChild, SIGTERM);
-        while (::waitpid(heldChild, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        retryInterrupted([] { return ::waitpid(heldChild, nullptr, 0); });
     }
     if (rollbackHeld) takeBackAppended(rollbackDescriptor, rollbackLength, rollbackBytes, rollbackSize);
     for (int slot = 0; slot < temporarySlots; ++slot)
@@ -105,15 +105,12 @@ bool takeBackAppended(int descriptor, off_t length, const char* bytes, std::size
     char buffer[4096];
     for (std::size_t at = 0; at < appended;) {
         const std::size_t want = appended - at < sizeof buffer ? appended - at : sizeof buffer;
-        const ssize_t n = ::pread(descriptor, buffer, want, length + static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = retryInterrupted([&] { return ::pread(descriptor, buffer, want, length + static_cast<off_t>(at)); });
         if (n <= 0 || std::memcmp(buffer, bytes + at, static_cast<std::size_t>(n)) != 0) return false;
         at += static_cast<std::size_t>(n);
     }
     if (appended == 0) return true;
-    while (::ftruncate(descriptor, length) != 0)
-        if (errno != EINTR) return false;
-    return true;
+    return retryInterrupted([&] { return ::ftruncate(descriptor, length); }) == 0;
 }
 
 void holdChild(pid_t child) {

@@ -1,10 +1,11 @@
 #include "files/folder_lock.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "files/posix_io.h"
 
 namespace files {
 
@@ -14,10 +15,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view loc
     // Another user's lock file in a shared folder: a lock is taken on it read-only.
     if (descriptor < 0) descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0) return;
-    int locked;
-    do locked = ::flock(descriptor, kind == exclusive ? LOCK_EX : LOCK_SH);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
+    if (retryInterrupted([&] { return ::flock(descriptor, kind == exclusive ? LOCK_EX : LOCK_SH); }) != 0) {
         ::close(descriptor);
         return;
     }

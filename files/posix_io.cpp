@@ -1,6 +1,5 @@
 #include "files/posix_io.h"
 
-#include <cerrno>
 #include <unistd.h>
 
 #include "files/system_error.h"
@@ -9,11 +8,8 @@ namespace files {
 
 bool writeAllBytes(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(descriptor, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t n = retryInterrupted([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
+        if (n < 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -23,12 +19,9 @@ std::optional<std::string> readAllBytes(int descriptor) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+        const ssize_t n = retryInterrupted([&] { return ::read(descriptor, buffer, sizeof buffer); });
         if (n == 0) return bytes;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
+        if (n < 0) return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }

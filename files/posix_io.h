@@ -1,13 +1,25 @@
 // Whole reads and writes of a file descriptor, again after an interruption
-// (EINTR) and after a short write. Both only call read and write, so
-// writeAllBytes may be used in a signal handler.
+// (EINTR) and after a short write, and any system call made again while a
+// signal interrupts it. They only call the system, so writeAllBytes and
+// retryInterrupted may be used in a signal handler.
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace files {
+
+// `call()` (a system call returning -1 on a failure) made again for as long
+// as a signal interrupts it; its result otherwise, with errno as it left it.
+template <class Call>
+auto retryInterrupted(Call call) -> decltype(call()) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) return result;
+    }
+}
 
 // False on a failure, with errno set; what was written before it stays written.
 bool writeAllBytes(int descriptor, std::string_view bytes);

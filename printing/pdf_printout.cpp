@@ -105,12 +105,9 @@ int startConverter(const std::filesystem::path& converter, int input, int output
     }
     started.writing.close();
     int failed = 0;
-    ssize_t n;
-    while ((n = ::read(started.reading.get(), &failed, sizeof failed)) < 0 && errno == EINTR) {
-    }
+    const ssize_t n = files::retryInterrupted([&] { return ::read(started.reading.get(), &failed, sizeof failed); });
     if (n == static_cast<ssize_t>(sizeof failed)) {
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        files::retryInterrupted([&] { return ::waitpid(child, nullptr, 0); });
         return failed;
     }
     return 0;
@@ -118,8 +115,7 @@ int startConverter(const std::filesystem::path& converter, int input, int output
 
 int waitFor(pid_t child) {
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) return -1;
+    if (files::retryInterrupted([&] { return ::waitpid(child, &status, 0); }) < 0) return -1;
     return status;
 }
 
@@ -180,8 +176,7 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
         input.writing.close();
         char buffer[65536];
         for (;;) {
-            const ssize_t n = ::read(pdf.reading.get(), buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
+            const ssize_t n = files::retryInterrupted([&] { return ::read(pdf.reading.get(), buffer, sizeof buffer); });
             if (n <= 0) break;
             if (!files::writeAllBytes(output, std::string_view(buffer, static_cast<std::size_t>(n)))) {
                 writeError = errno;

@@ -25,9 +25,7 @@ PageWriteCall currentPageWrite = files::writeAllBytes;
 
 // Whether the lock was taken; a file system without locks is written unlocked.
 bool lockFile(int descriptor, int operation) {
-    while (::flock(descriptor, operation) != 0)
-        if (errno != EINTR) return false;
-    return true;
+    return files::retryInterrupted([&] { return ::flock(descriptor, operation); }) == 0;
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "almanac/flow.h"
 #include "almanac/script_run.h"
 #include "almanac_heb/flow.h"
-#include "console/program.h"
+#include "console_program/program.h"
 #include "printing/pdf_printout.h"
 
 #include <iostream>

@@ -4,7 +4,7 @@
 #include "almanac/location_records.h"
 #include "almanac/script_run.h"
 #include "printing/pdf_printout.h"
-#include "console/program.h"
+#include "console_program/program.h"
 
 #include <iostream>
 #include <utility>

@@ -1,5 +1,5 @@
 // converter-heb: the date converter with Hebrew prompts, answers and names.
-#include "console/program.h"
+#include "console_program/program.h"
 #include "converter/converter.h"
 #include "converter_heb/hebrew_texts.h"
 

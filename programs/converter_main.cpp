@@ -1,4 +1,4 @@
-#include "console/program.h"
+#include "console_program/program.h"
 #include "converter/converter.h"
 
 int main(int argc, char** argv) {

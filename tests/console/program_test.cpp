@@ -17,7 +17,7 @@
 #include "files/posix_io.h"
 #include "files/failure.h"
 #include "files/file_in_progress.h"
-#include "console/program.h"
+#include "console_program/program.h"
 #include "test_text.h"
 
 namespace console {

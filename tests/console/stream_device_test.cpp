@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "console/stream_device.h"
+#include "console_program/stream_device.h"
 
 namespace console {
 namespace {

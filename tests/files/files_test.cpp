@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "files/posix_io.h"
+
 #include "memory_console.h"
 
 using namespace console;
@@ -143,5 +147,37 @@ TEST(Files, FailuresNameTheFileAndTheReason) {
     } catch (const files::Failure& f) {
         EXPECT_EQ(f.number(), files::error::deviceIoError);
         EXPECT_EQ(f.detail(), (missing / "lupar").string() + ": No such file or directory");
+    }
+}
+
+// An interrupted call is made again; its result, or another failure with its
+// errno, is handed back as it came.
+TEST(RetryInterrupted, AgainOnlyAfterAnInterruption) {
+    struct Case {
+        const char* why;
+        int interruptions;  // EINTR failures before the last answer
+        int lastResult;
+        int lastErrno;
+    } const cases[] = {
+        {"answered at once", 0, 7, 0},
+        {"answered after two interruptions", 2, 0, 0},
+        {"another failure is not retried", 0, -1, EBADF},
+        {"another failure after an interruption", 1, -1, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        const int result = files::retryInterrupted([&] {
+            if (calls++ < c.interruptions) {
+                errno = EINTR;
+                return -1;
+            }
+            errno = c.lastErrno;
+            return c.lastResult;
+        });
+        EXPECT_EQ(result, c.lastResult) << c.why;
+        EXPECT_EQ(calls, c.interruptions + 1) << c.why;
+        if (c.lastResult < 0) {
+            EXPECT_EQ(errno, c.lastErrno) << c.why;
+        }
     }
 }

@@ -1,4 +1,4 @@
-#include "console/program.h"
+#include "console_program/program.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,8 +13,8 @@
 
 #include "files/posix_io.h"
 #include "printing/pdf_printout.h"
-#include "console/stream_device.h"
-#include "console/terminal_device.h"
+#include "console_program/stream_device.h"
+#include "console_program/terminal_device.h"
 
 namespace console {
 

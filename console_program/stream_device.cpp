@@ -1,4 +1,4 @@
-#include "console/stream_device.h"
+#include "console_program/stream_device.h"
 
 #include <cerrno>
 #include <csignal>
@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "files/posix_io.h"
 #include "files/system_error.h"
 
 namespace console {
@@ -40,16 +41,10 @@ int StreamDevice::nextByte() {
         // Whoever reads the transcript sees the question before its answer
         // is awaited.
         sendTranscript();
-        for (;;) {
-            const ssize_t n = ::read(input_, keys_.data(), keys_.size());
-            if (n > 0) {
-                keysAt_ = 0;
-                keysEnd_ = static_cast<std::size_t>(n);
-                break;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            return -1;
-        }
+        const ssize_t n = files::retryInterrupted([&] { return ::read(input_, keys_.data(), keys_.size()); });
+        if (n <= 0) return -1;
+        keysAt_ = 0;
+        keysEnd_ = static_cast<std::size_t>(n);
     }
     return keys_[keysAt_++];
 }
@@ -97,9 +92,8 @@ int StreamDevice::sendHeld() {
     // Its own loop rather than writeAllBytes: an output left non-blocking is
     // waited for, and a vanished reader ends the transcript, not the run.
     while (!noReader_ && !rest.empty()) {
-        const ssize_t n = ::write(output_, rest.data(), rest.size());
+        const ssize_t n = files::retryInterrupted([&] { return ::write(output_, rest.data(), rest.size()); });
         if (n < 0) {
-            if (errno == EINTR) continue;
             if (errno == EAGAIN) {
                 // Standard output left non-blocking by another program: wait.
                 pollfd ready{output_, POLLOUT, 0};

@@ -1,4 +1,4 @@
-#include "console/terminal_device.h"
+#include "console_program/terminal_device.h"
 
 #include <cerrno>
 #include <csignal>
@@ -239,6 +239,8 @@ int TerminalDevice::readByte(int timeoutMilliseconds) {
     for (;;) {
         handleSignals();
         pollfd in{STDIN_FILENO, POLLIN, 0};
+        // Not retryInterrupted: the signal that interrupts the wait (a resize,
+        // Ctrl-Z and fg) is handled above before waiting again.
         const int ready = ::poll(&in, 1, timeoutMilliseconds);
         if (ready < 0) {
             if (errno == EINTR) continue;

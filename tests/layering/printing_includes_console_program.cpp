@@ -1,0 +1,2 @@
+// The printing room stands below the program runner: it cannot see it.
+#include "console_program/program.h"
