@@ -117,7 +117,7 @@ std::string groupHelp(const std::vector<Option>& declared, OptionGroup group) {
 }
 
 CommandLine readCommandLine(const std::vector<std::string>& words, const std::vector<Option>& declared,
-                            std::string_view operandName) {
+                            std::string_view operandName, LoneDash loneDash) {
     CommandLine line;
     const bool withOperands = !operandName.empty();
     const auto find = [&](std::string_view name) -> const Option* {
@@ -140,7 +140,7 @@ CommandLine readCommandLine(const std::vector<std::string>& words, const std::ve
             line.operands.insert(line.operands.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
             break;
         }
-        if (withOperands && !word.starts_with("-")) {
+        if (withOperands && (!word.starts_with("-") || (word == "-" && loneDash == LoneDash::operand))) {
             line.operands.push_back(word);
             continue;
         }

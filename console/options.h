@@ -67,13 +67,17 @@ struct CommandLine {
     std::string refused;  // a value refused or an operand missing; empty when none
 };
 
+// What "-" alone is: an unknown option, or an operand (a file name that
+// stands for standard input).
+enum class LoneDash { unknown, operand };
+
 // Reads the words after the program's name. Words that do not start with
-// "-", and every word after "--", are operands where `operandName` is given
-// ("YEAR"), else unknown. The values are checked and taken in the order
+// "-", "-" alone where `loneDash` says so, and every word after "--", are
+// operands where `operandName` is given ("YEAR"), else unknown. The values are checked and taken in the order
 // given once every word is understood; the first refused ends the reading.
 // A word refused is named escaped and cut (files::shownValue).
 CommandLine readCommandLine(const std::vector<std::string>& words, const std::vector<Option>& declared,
-                            std::string_view operandName = {});
+                            std::string_view operandName = {}, LoneDash loneDash = LoneDash::unknown);
 
 // The lines of --help for the declared options of one group: each option
 // and its help, after the option's column, followed by its range and

@@ -52,6 +52,20 @@ using Sink = std::function<bool(std::string_view bytes)>;
 // std::runtime_error when the font is missing or the output fails.
 void writePdf(const std::vector<Page>& pages, const Paper& paper, const Sink& sink);
 
+// What a luach-pdf command line asks for: the PDF of `input` (standard input
+// without it or for "-") written to `output` (standard output without it or
+// for "-"), the help, the version, or nothing for a wrong argument, named in
+// `wrong`.
+struct FilterRequest {
+    enum class Action { write, help, version, wrongArgument } action = Action::write;
+    std::optional<std::string> input;
+    std::optional<std::string> output;
+    std::string wrong;
+};
+FilterRequest readFilterCommandLine(const std::vector<std::string>& words);
+// luach-pdf's --help.
+std::string filterHelp();
+
 // The luach-pdf program: `luach-pdf [INPUT] [-o OUTPUT]`, standard input and
 // standard output by default (or for "-o -"). A regular OUTPUT is replaced
 // when complete, keeping its mode; a link's file is written so; a device or

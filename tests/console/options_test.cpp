@@ -116,6 +116,19 @@ TEST(CommandLine, RefusedWordsAndValuesNameThemselves) {
     }
 }
 
+// "-" alone is an unknown option, or an operand where the program reads a
+// file and takes "-" for standard input.
+TEST(CommandLine, LoneDashIsAnOperandWhereDeclaredSo) {
+    Taken taken;
+    const std::vector<Option> declared = declaredInto(taken);
+    EXPECT_EQ(readCommandLine({"-"}, declared, "YEAR").error, "unknown argument \"-\"");
+    const CommandLine line = readCommandLine({"-", "-o", "-"}, declared, "FILE", LoneDash::operand);
+    EXPECT_EQ(line.error + line.refused, "");
+    EXPECT_EQ(line.operands, std::vector<std::string>{"-"});
+    EXPECT_EQ(taken.values, std::vector<std::string>{"-o=-"});
+    EXPECT_EQ(readCommandLine({"-"}, declared, "", LoneDash::operand).error, "unknown argument \"-\"");
+}
+
 TEST(CommandLine, HelpAndVersionStandAlone) {
     Taken taken;
     const std::vector<Option> declared = declaredInto(taken);
