@@ -78,22 +78,22 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
     plans.portionCount = portions.count();
     plans.firstShown = year.roshHashanaDay == 1 ? 1 : 0;
     const std::chrono::sys_days eveDate = eveOf(year);
-    for (int slot = 0; slot <= last + 1; ++slot) plans[slot].civilDate = eveDate + std::chrono::days{slot};
+    for (int slot = 0; slot <= last + 1; ++slot) {
+        plans[slot].civilDate = eveDate + std::chrono::days{slot};
+        plans[slot].weekday = year.roshHashanaWeekday + (slot - 1);
+    }
 
     // The eve of Rosh Hashana and the day after the year: only the candles
     // of the Sabbath editions.
     DayPlan& eve = plans[0];
-    eve.weekday = year.roshHashanaWeekday + -1;
     eve.events = {Event::eveOf, Event::roshHashana};
     if (rules.sabbathTimes) eve.timeMark = onWeekday(TimeMark::candleLighting, eve.weekday);
     DayPlan& after = plans[last + 1];
-    after.weekday = year.roshHashanaWeekday + last;
     if (rules.sabbathTimes && after.weekday == calendar::friday) after.timeMark = TimeMark::candleLighting;
 
     int announced = 2;  // the month named under the next "R. CHODESH"
     for (int slot = 1; slot <= last; ++slot) {
         DayPlan& day = plans[slot];
-        day.weekday = year.roshHashanaWeekday + (slot - 1);
         day.date = days[slot].date;
         day.events = days[slot].events;
         const DayEvents own = day.events.weekday();

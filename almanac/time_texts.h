@@ -35,6 +35,10 @@ constexpr ClockMark clockMarkOf(int minutesAfterNoon) {
     return minutesAfterNoon < 0 ? ClockMark::morning : minutesAfterNoon >= midnight ? ClockMark::nextDay : ClockMark::none;
 }
 
+// Stands for the time of a day whose evening has no such moment: a time
+// text with no minute behind it.
+inline constexpr std::string_view noSunTime = "--:--";
+
 // The clock of a run's times: a zone of the tz database, a fixed offset from
 // UTC, or neither (the local standard time of a location without zone).
 struct TimesClock {

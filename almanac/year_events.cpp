@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "almanac/solar_candle_times.h"
-
 namespace almanac {
 
 namespace {
@@ -178,7 +176,8 @@ sys_days clockDate(const YearEvent& event) {
 
 std::vector<YearEvent> yearEvents(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording) {
     EventCollector collector(year, times, wording);
-    for (int slot = year.plan.firstShown; slot <= year.plan.dayAfterYear(); ++slot) collector.day(slot, year.plan[slot]);
+    for (int slot = year.plan.firstShown; slot <= year.plan.dayAfterYear(); ++slot)
+        collector.day(slot, year.plan[slot]);
     return collector.done();
 }
 
