@@ -1,4 +1,5 @@
-// Everything the month grid reads about one year of the almanac.
+// Everything the month grid and the list of events read about one year of
+// the almanac.
 #pragma once
 
 #include <chrono>

@@ -37,12 +37,6 @@ void printCalendar(console::Terminal& console, console::Printer& printer, const 
     printer.endPrintout(std::to_string(year.requestedYear));
 }
 
-std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year) {
-    const calendar::MonthDay date = year.year.roshHashana();
-    const std::chrono::year_month_day roshHashana{std::chrono::year{year.requestedYear},
-                                                  std::chrono::month{static_cast<unsigned>(date.month)},
-                                                  std::chrono::day{static_cast<unsigned>(date.day)}};
-    return std::chrono::sys_days{roshHashana} - std::chrono::days{1};
-}
+std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year) { return year.plan[0].civilDate; }
 
 }  // namespace almanac

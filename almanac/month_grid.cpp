@@ -15,9 +15,6 @@ constexpr char boxVertical = '\xB3';
 using cell::friday;
 using cell::sabbath;
 
-// A year whose Rosh Hashana falls on October 1 starts its calendar with
-// Tishri, without an Elul day.
-constexpr calendar::MonthDay octoberFirst{10, 1};
 // The day of Elul that is the eve of Rosh Hashana.
 constexpr int eveOfRoshHashanaDay = 29;
 
@@ -187,9 +184,9 @@ class CalendarWalk {
 public:
     explicit CalendarWalk(const AlmanacYear& year)
         : year_(year),
-          // A Rosh Hashana on October 1 starts with Tishri, otherwise the
-          // month starts with a day of Elul.
-          started_(year.year.roshHashana() == octoberFirst),
+          // A page without the eve of Rosh Hashana starts with Tishri,
+          // otherwise the month starts with a day of Elul.
+          started_(year.plan.firstShown > 0),
           hebrew_{&year.months, started_ ? 1 : 31 - year.year.roshHashanaDay, started_ ? 1 : year.year.monthCount},
           startColumn_(year.year.firstWeekday.number()),
           civilMonth_(year.year.roshHashanaMonth),

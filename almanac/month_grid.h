@@ -16,7 +16,7 @@
 
 namespace almanac {
 
-inline constexpr int gridWidth = 79;
+inline constexpr int gridWidth = pageWidth;
 inline constexpr int headingWidth = 77;  // a heading ends two characters short of the grid
 inline constexpr int cellTextLines = 4;
 inline constexpr int eventTextWidth = 10;

@@ -12,6 +12,7 @@
 #include "almanac/calendar_print.h"
 #include "almanac/clock_zone.h"
 #include "almanac/english_edition.h"
+#include "almanac/english_wording.h"
 #include "almanac/event_formats.h"
 #include "almanac/flow.h"
 #include "almanac/location_clocks.h"

@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "almanac/clock_zone.h"
-#include "almanac/month_grid.h"
 #include "almanac/sun_candle_times.h"
 #include "almanac/sun_times.h"
 
@@ -215,7 +214,7 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
     if (placeName_ != where) where += " for " + placeName_;
     if (clock_.zone.empty()) where += ", in " + standardTimeText(place_);
     std::string closing = "Times computed from the sun's position at " + where;
-    if (closing.size() > static_cast<std::size_t>(gridWidth)) closing = "From the sun at " + where;
+    if (closing.size() > static_cast<std::size_t>(pageWidth)) closing = "From the sun at " + where;
     return almanac::legendLines(clock_, static_cast<float>(place_.latitude), civilMonth, keepsSummerTime_, marks,
                                 std::move(closing));
 }

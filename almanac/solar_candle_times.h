@@ -9,8 +9,8 @@
 // Candle times are rounded down and havdala times up to the minute: they
 // are "no later than" and "not earlier than" times. Where the sun does not
 // set that day, or (for a havdala by degrees) does not sink that far, the
-// cell shows noSunMark's time text, which a legend line explains. A date the
-// zone's clock skips (Pacific/Apia's 2011-12-30) has no time and no text.
+// cell shows noSunTime (time_texts.h), which a legend line explains. A date
+// the zone's clock skips (Pacific/Apia's 2011-12-30) has no time and no text.
 #pragma once
 
 #include <chrono>
@@ -25,9 +25,6 @@
 #include "solar/noaa.h"
 
 namespace almanac {
-
-// Stands for the time in a cell whose evening has no such moment.
-inline constexpr std::string_view noSunTime = "--:--";
 
 class SolarCandleTimes final : public TimeTexts {
 public:

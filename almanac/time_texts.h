@@ -1,18 +1,25 @@
-// The candle-lighting and havdala times of the month grid. The grid decides
-// on which days a time is wanted, asks through this interface and places the
-// answer in the week row's time line; what the times are, and whether the run
-// has them at all, is up to the realisation. The default has no times: every
-// answer is empty and the time line stays empty (on paper it is still
-// printed, empty; on the screen it is left out).
+// The candle-lighting and havdala times of the days of the year's plan
+// (day_plan.h), by their slots. The plan decides on which days a time is
+// wanted; the month grid asks through this interface and places the answer
+// in the week row's time line, and the list of the year's events writes it
+// with its instant in UTC. What the times are, and whether the run has them
+// at all, is up to the realisation. The default has no times: every answer
+// is empty and the time line stays empty (on paper it is still printed,
+// empty; on the screen it is left out).
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace almanac {
+
+// The width of a printed page's lines: the grid's and the legend's under it.
+inline constexpr int pageWidth = 79;
 
 // The marks after a time that the grid's twelve-hour dial leaves unclear: a
 // time before noon ("11:27a"), and one after midnight, early on the next
@@ -27,6 +34,10 @@ constexpr ClockMark clockMarkOf(int minutesAfterNoon) {
     constexpr int midnight = 12 * 60;
     return minutesAfterNoon < 0 ? ClockMark::morning : minutesAfterNoon >= midnight ? ClockMark::nextDay : ClockMark::none;
 }
+
+// Stands for the time of a day whose evening has no such moment: a time
+// text with no minute behind it.
+inline constexpr std::string_view noSunTime = "--:--";
 
 // The clock of a run's times: a zone of the tz database, a fixed offset from
 // UTC, or neither (the local standard time of a location without zone).
@@ -74,6 +85,13 @@ public:
         return std::string(clockMarkTexts.at(at)) + std::string(clockMarkMeanings.at(at));
     }
 };
+
+// The instants in UTC of moments on a times' clock, each given as its local
+// date and time read as if it were UTC; nothing where the clock's offset is
+// unknown. A zone the tz database does not know is refused with
+// std::invalid_argument.
+std::optional<std::vector<std::chrono::sys_seconds>> utcInstants(const TimesClock& clock,
+                                                                 std::span<const std::chrono::sys_seconds> local);
 
 // A run without times.
 inline const TimeTexts noTimeTexts{};

@@ -2,13 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <stdexcept>
-
-#include "almanac/clock_zone.h"
-#include "almanac/month_grid.h"
-#include "almanac/solar_candle_times.h"
-#include "calendar/molad.h"
-#include "console/code_page.h"
 
 namespace almanac {
 
@@ -38,26 +31,18 @@ EventKind kindOf(Event event) {
     }
 }
 
-// Builds the events of one year while the grid's walk is followed.
+// Builds the events of one year, day by day of its plan.
 class EventCollector {
 public:
     EventCollector(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording)
-        : year_(year),
-          edition_(*year.edition),
-          times_(times),
-          wording_(wording),
-          mevarchim_(calendar::mevarchimSabbaths(year.year, year.months)) {}
+        : edition_(*year.edition), times_(times), wording_(wording) {}
 
-    void day(sys_days date, const GridCell& cell) {
-        const DayPlan& plan = *cell.plan;
-        if (cell.kind == GridCell::Kind::eveOfRoshHashana) {
-            add(date, EventKind::festival, joined(name(Event::eveOf), name(Event::roshHashana)));
-        } else if (cell.kind == GridCell::Kind::day) {
-            if (plan.reading) reading(date, *plan.reading);
-            events(date, plan);
-            announcement(date, cell.slot);
-        }
-        if (times_.active()) time(date, cell);
+    void day(int slot, const DayPlan& plan) {
+        const sys_days date = plan.civilDate;
+        if (plan.reading) reading(date, *plan.reading);
+        events(date, plan);
+        if (plan.mevarchim) announcement(date, *plan.mevarchim);
+        if (times_.active()) time(date, slot, plan);
     }
 
     std::vector<YearEvent> done() {
@@ -113,42 +98,29 @@ private:
     }
 
     // On the Sabbath that announces a month: its name and its molad.
-    void announcement(sys_days date, int slot) {
-        for (const calendar::MevarchimSabbath& sabbath : mevarchim_.all()) {
-            if (sabbath.slot != slot) continue;
-            const std::string month = wording_.text(edition_.hebrewMonthNames[calendar::nameIndexOf(sabbath.month)]);
-            add(date, EventKind::shabbatMevarchim, std::string(wording_.mevarchim) + " " + month);
-            const calendar::Molad& molad = sabbath.molad;
-            char time[32];
-            std::snprintf(time, sizeof time, "%d:%02d + %d", molad.hour, molad.minute, molad.chalakim);
-            add(date, EventKind::molad,
-                std::string(wording_.molad) + " " + month + " " +
-                    std::string(wording_.weekdays.at(static_cast<std::size_t>(molad.weekday.number()))) + " " + time +
-                    " " + std::string(wording_.chalakim));
-        }
+    void announcement(sys_days date, const calendar::MevarchimSabbath& sabbath) {
+        const std::string month = wording_.text(edition_.hebrewMonthNames[calendar::nameIndexOf(sabbath.month)]);
+        add(date, EventKind::shabbatMevarchim, std::string(wording_.mevarchim) + " " + month);
+        const calendar::Molad& molad = sabbath.molad;
+        char time[32];
+        std::snprintf(time, sizeof time, "%d:%02d + %d", molad.hour, molad.minute, molad.chalakim);
+        add(date, EventKind::molad,
+            std::string(wording_.molad) + " " + month + " " +
+                std::string(wording_.weekdays.at(static_cast<std::size_t>(molad.weekday.number()))) + " " + time +
+                " " + std::string(wording_.chalakim));
     }
 
-    // Whether the day after a slot is a festival day: its havdala time then
-    // lights the festival's candles.
-    bool festivalFollows(int slot) const {
-        const int last = year_.days.yearLength;
-        if (slot + 1 < 1 || slot + 1 > last) return false;
-        const DayEvents next = year_.plan[slot + 1].events.weekday();
-        const DayEvents after = slot + 2 <= last ? year_.plan[slot + 2].events.weekday() : DayEvents{};
-        return festivalTimeMark(edition_.timeMarks, next, after) == TimeMark::havdala;
-    }
-
-    void time(sys_days date, const GridCell& cell) {
-        const TimeMark mark = cell.plan->timeMark;
+    void time(sys_days date, int slot, const DayPlan& plan) {
+        const TimeMark mark = plan.timeMark;
         if (mark == TimeMark::none) return;
         const bool candles = mark == TimeMark::candleLighting;
-        // A cell without a time text (a date the clock skips) has no event.
-        if ((candles ? times_.candleLightingTime(cell.slot) : times_.havdalaTime(cell.slot)).empty()) return;
+        // A day without a time text (a date the clock skips) has no event.
+        if ((candles ? times_.candleLightingTime(slot) : times_.havdalaTime(slot)).empty()) return;
         const std::optional<int> afterNoon =
-            candles ? times_.candleLightingMinutesAt(cell.slot) : times_.havdalaMinutesAt(cell.slot);
-        const std::string_view words = candles                       ? wording_.candleLighting
-                                       : festivalFollows(cell.slot) ? wording_.yomTovCandles
-                                                                     : wording_.havdala;
+            candles ? times_.candleLightingMinutesAt(slot) : times_.havdalaMinutesAt(slot);
+        const std::string_view words = candles                      ? wording_.candleLighting
+                                       : plan.lightsFestivalCandles ? wording_.yomTovCandles
+                                                                    : wording_.havdala;
         YearEvent event{date, candles ? EventKind::candleLighting : EventKind::havdala, std::string(words),
                         std::nullopt, std::nullopt};
         if (afterNoon) {
@@ -162,7 +134,6 @@ private:
 
     // The UTC instants of the clock times, where the clock's offset is known.
     void placeInUtc() {
-        const TimesClock clock = times_.timesClock();
         std::vector<YearEvent*> timed;
         std::vector<sys_seconds> local;
         for (YearEvent& event : events_) {
@@ -171,50 +142,18 @@ private:
             local.push_back(sys_seconds{event.date} + *event.clockTime);
         }
         if (timed.empty()) return;
-        std::vector<std::chrono::seconds> offsets;
-        if (!clock.zone.empty()) {
-            auto file = zoneFile(clock.zone, zoneFolder());
-            if (file.empty()) throw std::invalid_argument("unknown time zone " + clock.zone);
-            const ClockZone zone(std::move(file));
-            // The offset at the local time read as UTC, then at the instant
-            // that gives: the second is right unless the clocks change within
-            // the difference, which candle times never straddle.
-            offsets = zone.offsetsAt(local);
-            std::vector<sys_seconds> guess;
-            for (std::size_t i = 0; i < local.size(); ++i) guess.push_back(local[i] - offsets[i]);
-            offsets = zone.offsetsAt(guess);
-        } else if (clock.utcOffsetMinutes) {
-            offsets.assign(local.size(), minutes(*clock.utcOffsetMinutes));
-        } else {
-            return;
-        }
-        for (std::size_t i = 0; i < timed.size(); ++i) timed[i]->utc = local[i] - offsets[i];
+        const auto utc = utcInstants(times_.timesClock(), local);
+        if (!utc) return;
+        for (std::size_t i = 0; i < timed.size(); ++i) timed[i]->utc = (*utc)[i];
     }
 
-    const AlmanacYear& year_;
     const Edition& edition_;
     const TimeTexts& times_;
     const EventWording& wording_;
-    calendar::MevarchimSabbaths mevarchim_;
     std::vector<YearEvent> events_;
 };
 
-std::string asUtf8(std::string_view bytes) { return console::toUtf8(console::CodePage::pc437, bytes); }
-
 }  // namespace
-
-const EventWording englishWording{
-    .text = asUtf8,
-    .candleLighting = "CANDLE LIGHTING",
-    .havdala = "HAVDALA",
-    .yomTovCandles = "YOM-TOV CANDLES",
-    .specialSabbath = "SHABBAT ",
-    .mevarchim = "SHABBAT MEVARCHIM",
-    .molad = "MOLAD",
-    .chalakim = "CHALAKIM",
-    .weekdays = {"", "SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SHABBAT"},
-    .language = "EN",
-};
 
 std::string_view kindName(EventKind kind) {
     static constexpr std::array<std::string_view, 10> names{
@@ -237,15 +176,8 @@ sys_days clockDate(const YearEvent& event) {
 
 std::vector<YearEvent> yearEvents(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording) {
     EventCollector collector(year, times, wording);
-    for (const GridPage& page : walkCalendar(year))
-        for (const GridRow& row : page.rows)
-            for (const GridCell& cell : row.cells) {
-                if (cell.plan == nullptr) continue;
-                const std::chrono::year_month_day date{std::chrono::year{page.civilYear},
-                                                       std::chrono::month{static_cast<unsigned>(page.civilMonth)},
-                                                       std::chrono::day{static_cast<unsigned>(cell.civilDay)}};
-                collector.day(sys_days{date}, cell);
-            }
+    for (int slot = year.plan.firstShown; slot <= year.plan.dayAfterYear(); ++slot)
+        collector.day(slot, year.plan[slot]);
     return collector.done();
 }
 

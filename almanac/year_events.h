@@ -6,9 +6,9 @@
 //
 //   const std::vector<YearEvent> events = yearEvents(year, times, englishWording);
 //
-// The days and times are those the grid shows (month_grid.h walks them): the
-// eve of Rosh Hashana when the first page shows it, the Fridays and the day
-// after the year up to the last page. The texts are the grid's, each event on
+// The days and times are those of the year's plan (day_plan.h), which the
+// grid shows: the eve of Rosh Hashana when the first page shows it, the days
+// of the year and the day after it. The texts are the grid's, each event on
 // one line ("FAST OF GEDALYA", "VAYAKHEL & PEKUDEI", "R. CHODESH CHESHVAN");
 // a special Sabbath is named by the edition's words without the grid's
 // brackets ("SHABBAT SHUVAH" for "{SHUVAH}"), which calendar programs may
@@ -51,8 +51,8 @@ enum class EventKind {
 std::string_view kindName(EventKind kind);
 
 struct YearEvent {
-    // The day of the grid's cell: a candle or havdala time belongs to the
-    // evening of this date, even when the clock shows it after midnight.
+    // The day of the plan: a candle or havdala time belongs to the evening
+    // of this date, even when the clock shows it after midnight.
     std::chrono::sys_days date;
     EventKind kind;
     std::string text;  // UTF-8, reading order
@@ -78,8 +78,6 @@ struct EventWording {
     std::array<std::string_view, 8> weekdays;  // 1 = Sunday .. 7 = the Sabbath; 0 unused
     std::string_view language;        // of the texts, for calendars: "EN"
 };
-
-extern const EventWording englishWording;
 
 std::vector<YearEvent> yearEvents(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/calendar_print.h"
+#include "almanac/english_wording.h"
 #include "almanac/event_formats.h"
 #include "almanac/script_run.h"
 #include "almanac/solar_candle_times.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "almanac/calendar_print.h"
+#include "almanac/english_wording.h"
 #include "days_listing.h"
 #include "month_list.h"
 

@@ -2,6 +2,7 @@
 // which month a Rosh Chodesh names, decided before the grid lays anything out.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "almanac_heb/israel_edition.h"
@@ -71,6 +72,63 @@ TEST(DayPlan, EveAndTheDayAfterCarryOnlyTheSabbathCandles) {
         const DayPlan& israelAfter = israel.plan[israel.days.yearLength + 1];
         EXPECT_EQ(israelAfter.timeMark,
                   israelAfter.weekday == calendar::friday ? TimeMark::candleLighting : TimeMark::none);
+    }
+}
+
+// A havdala time lights the candles of a festival day that follows it; the
+// list names it "YOM-TOV CANDLES" from this decision.
+TEST(DayPlan, AHavdalaLightsTheCandlesOfAFestivalThatFollows) {
+    const AlmanacYear diaspora = prepared(2026);
+    const AlmanacYear israel = prepareAlmanacYear(2026, almanac_heb::israelEdition);
+    const struct {
+        const AlmanacYear* year;
+        const char* month;
+        int day;
+        bool lights;
+        const char* why;
+    } cases[] = {
+        {&diaspora, "TISHRI", 1, true, "Rosh Hashana on the Sabbath: its second day follows"},
+        {&diaspora, "TISHRI", 2, false, "the second day of Rosh Hashana ends the festival"},
+        {&diaspora, "TISHRI", 8, false, "an ordinary Sabbath"},
+        {&diaspora, "NISAN", 15, true, "the first day of Passover: the second follows"},
+        {&diaspora, "NISAN", 21, true, "the seventh day of Passover: the eighth follows"},
+        {&diaspora, "NISAN", 22, false, "the last day of Passover"},
+        {&israel, "NISAN", 15, false, "a one-day festival"},
+        {&israel, "NISAN", 21, false, "the last day of Passover"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.month) + " " + std::to_string(c.day) + ": " + c.why);
+        const DayPlan& day = (*c.year).plan[slotOf(*c.year, c.month, c.day)];
+        EXPECT_EQ(day.timeMark, TimeMark::havdala);
+        EXPECT_EQ(day.lightsFestivalCandles, c.lights);
+    }
+}
+
+// Each slot has its civil date and the weekday of that date; the pages show
+// the eve of Rosh Hashana unless it falls in the month before (Rosh Hashana
+// on October 1); the Sabbaths that announce a month carry it and its molad.
+TEST(DayPlan, CivilDatesShownDaysAndAnnouncingSabbaths) {
+    using namespace std::chrono;
+    for (int y = firstYear; y <= lastYear; ++y) {
+        SCOPED_TRACE(y);
+        const AlmanacYear a = prepared(y);
+        EXPECT_EQ(a.plan.firstShown, (a.year.roshHashana() == calendar::MonthDay{10, 1} ? 1 : 0));
+        EXPECT_EQ(a.plan.dayAfterYear(), a.days.yearLength + 1);
+        const DayEvents eveOfRoshHashana{Event::eveOf, Event::roshHashana};
+        EXPECT_EQ(a.plan[0].events, eveOfRoshHashana);
+        int announcing = 0;
+        for (int slot = 0; slot <= a.plan.dayAfterYear(); ++slot) {
+            const DayPlan& day = a.plan[slot];
+            const year_month_day date{day.civilDate};
+            const CivilDate civil(int(date.year()), unsigned(date.month()), unsigned(date.day()));
+            ASSERT_EQ(civil, civilDateOfSlot(a, slot)) << slot;
+            ASSERT_EQ(weekday{day.civilDate}.c_encoding() + 1, day.weekday.number());
+            if (!day.mevarchim) continue;
+            ++announcing;
+            EXPECT_EQ(day.mevarchim->slot, slot);
+            EXPECT_TRUE(day.events.sabbath);
+        }
+        EXPECT_EQ(announcing, a.months.monthCount - 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "almanac/english_wording.h"
 #include "almanac/event_formats.h"
 #include "almanac/solar_candle_times.h"
 #include "almanac/sun_candle_times.h"

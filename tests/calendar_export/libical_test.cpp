@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "almanac/english_wording.h"
 #include "almanac/event_formats.h"
 #include "almanac/sun_candle_times.h"
 #include "almanac_heb/israel_edition.h"
