@@ -1,5 +1,7 @@
 #include "calendar/hebrew_date.h"
 
+#include <algorithm>
+
 namespace calendar {
 
 int HebrewYearShape::placeOf(HebrewMonth month) const {
@@ -43,9 +45,11 @@ std::optional<FullHebrewDate> hebrewDateOf(const CivilDate& date) {
     // The Hebrew year that begins in the civil year's autumn, or the one before.
     int hebrewYear = date.year + hebrewYearOffset;
     if (hebrewYear < firstDatedHebrewYear || hebrewYear > lastDatedHebrewYear + 1) return std::nullopt;
-    if (hebrewYear > lastDatedHebrewYear || day < hebrewYearShape(hebrewYear).roshHashana) --hebrewYear;
-    if (hebrewYear < firstDatedHebrewYear) return std::nullopt;
-    const HebrewYearShape shape = hebrewYearShape(hebrewYear);
+    HebrewYearShape shape = hebrewYearShape(std::min(hebrewYear, lastDatedHebrewYear));
+    if (hebrewYear > lastDatedHebrewYear || day < shape.roshHashana) {
+        if (--hebrewYear < firstDatedHebrewYear) return std::nullopt;
+        if (shape.hebrewYear != hebrewYear) shape = hebrewYearShape(hebrewYear);
+    }
     int rest = static_cast<int>((day - shape.roshHashana).count());  // days after 1 Tishri
     if (rest >= shape.length) return std::nullopt;                   // after the last dated year
     int place = 1;
