@@ -4,11 +4,7 @@
 // year the dump names. Prints every disagreement and exits 1 if there is one.
 'use strict';
 const {HebrewCalendar} = require('@hebcal/core');
-const {problemLog, finish} = require('./common');
-
-function isoOf(date) {
-  return `${date.getFullYear()}-${String(date.getMonth() + 1).padStart(2, '0')}-${String(date.getDate()).padStart(2, '0')}`;
-}
+const {isoOf, problemLog, finish} = require('./common');
 
 function main() {
   const {report, count} = problemLog();

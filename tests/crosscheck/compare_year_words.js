@@ -6,7 +6,7 @@
 // and exits 1 if there is one.
 'use strict';
 const {HDate, HebrewCalendar, flags} = require('@hebcal/core');
-const {problemLog, finish} = require('./common');
+const {isoOf, problemLog, finish} = require('./common');
 const {plainHebrew} = require('./hebrew_text');
 
 // The independent calendar's month names, in the order of our month numbers,
@@ -15,10 +15,6 @@ const theirMonths = [null, 'Tishrei', 'Cheshvan', 'Kislev', 'Tevet', "Sh'vat", '
   'Nisan', 'Iyyar', 'Sivan', 'Tamuz', 'Av', 'Elul'];
 const ourMonths = [null, 'Tishri', 'Cheshvan', 'Kislev', 'Tevet', 'Shvat', 'Adar', 'Adar I', 'Adar II',
   'Nisan', 'Iyar', 'Sivan', 'Tammuz', 'Av', 'Elul'];
-
-function isoOf(date) {
-  return `${date.getFullYear()}-${String(date.getMonth() + 1).padStart(2, '0')}-${String(date.getDate()).padStart(2, '0')}`;
-}
 
 // The Omer events of a Hebrew year: iso -> {day, english, weeks, hebrew}.
 const omerYears = new Map();
