@@ -19,6 +19,8 @@ constexpr std::array<std::pair<std::string_view, AnniversaryKind>, 3> kindWords{
 }};
 constexpr std::string_view afterSunsetWord = "after-sunset";
 constexpr std::string_view blanks = " \t";
+// What some editors write at the start of a UTF-8 file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Cuts the next field off the front of `rest`, blanks before it skipped.
 std::string_view nextField(std::string_view& rest) {
@@ -121,6 +123,7 @@ std::variant<Entry, std::string> readLine(std::string_view rest) {
 
 ListFile readListFile(std::string_view text) {
     ListFile file;
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());

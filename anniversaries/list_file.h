@@ -4,7 +4,9 @@
 //
 // fields apart by blanks or tabs, the name the rest of the line; empty lines
 // and lines that begin with "#" are left out, and a carriage return at a
-// line's end (a file written on DOS or Windows) is allowed. Read from text
+// line's end and a byte order mark at the file's start (a file written on
+// DOS or Windows) are allowed; a name is UTF-8 without control characters
+// (a tab inside it would break a tab-separated list). Read from text
 // already in memory: every line is checked, and each bad one is told by its
 // number and cause.
 #pragma once

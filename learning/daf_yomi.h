@@ -1,7 +1,8 @@
 // Daf Yomi: a page of the Babylonian Talmud a day, through its tractates in
-// order, in cycles that began on 11 September 1923. Shekalim, learned from
-// the Babylonian edition's 13 pages in the first seven cycles, has the 22
-// pages of the Vilna edition from the eighth cycle on (24 June 1975). The
+// order, in cycles that began on 11 September 1923. Shekalim (of the
+// Jerusalem Talmud, printed with the Babylonian) was learned in 13 pages in
+// the first seven cycles and in the Vilna edition's 22 from the eighth (24
+// June 1975) on. The
 // names follow the spelling of the common English calendars ("Berachot",
 // "Rosh Hashana"); the Hebrew is UTF-8 in reading order.
 #pragma once
@@ -23,7 +24,7 @@ struct Tractate {
     int lastPage = 0;
 };
 
-// The tractates in the order of the cycle. Kinnim, Tamid and Middot are
+// The tractates in the order of the cycle. Kinnim, Tamid and Midot are
 // numbered on from Meilah, as the printed volume numbers them.
 inline constexpr std::array<Tractate, 40> Tractates{{
     {"Berachot", "ברכות", 2, 64},         {"Shabbat", "שבת", 2, 157},
@@ -63,7 +64,7 @@ constexpr int cycleDays(int cycle) {
 
 // The page of one day.
 struct Daf {
-    int cycle = 0;          // 1 from 11 September 1923
+    int cycle = 0;             // 1 from 11 September 1923
     std::size_t tractate = 0;  // index into Tractates
     int page = 0;
     friend constexpr bool operator==(const Daf&, const Daf&) = default;

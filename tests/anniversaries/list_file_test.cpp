@@ -9,9 +9,9 @@ using calendar::AnniversaryKind;
 using calendar::FullHebrewDate;
 using enum calendar::HebrewMonth;
 
-TEST(ListFile, EntriesWithCommentsBlankLinesAndDosEndings) {
+TEST(ListFile, EntriesWithCommentsBlankLinesAndWindowsMarks) {
     const ListFile file = readListFile(
-        "# family\n"
+        "\xEF\xBB\xBF# family\n"
         "\n"
         "1998-03-12 after-sunset yahrzeit Miriam bat Sarah\r\n"
         "   \t\n"
@@ -45,6 +45,7 @@ TEST(ListFile, EachBadLineByNumberAndCause) {
         {"1998-03-12 birthday   ", "the name is missing"},
         {"1998-03-12 birthday Mir\x1b[2Jiam", "a control character in the name"},
         {"1998-03-12 birthday Mir\xc2\x85iam", "a control character in the name"},
+        {"1998-03-12 birthday Miriam\tbat Sarah", "a control character in the name"},
         {"1998-03-12 birthday Mir\xe9iam", "the name is not UTF-8"},
         {"1998-03-12 birthday Mir\xc0\xafiam", "the name is not UTF-8"},
         {"1998-03-12 birthday Miriam\xd7", "the name is not UTF-8"},
