@@ -42,6 +42,17 @@ PassoverStep passoverStep(int civilYear, int gregorianShift) {
     return step;
 }
 
+int gregorianShiftOf(int civilYear) {
+    // The formula's Julian date moves by one day less for each century
+    // before 1900.
+    if (civilYear <= 1699) return julianToGregorian - 3;
+    if (civilYear <= 1799) return julianToGregorian - 2;
+    if (civilYear <= 1899) return julianToGregorian - 1;
+    return julianToGregorian;
+}
+
+PassoverStep passoverOf(int civilYear) { return passoverStep(civilYear, gregorianShiftOf(civilYear)); }
+
 int yearLengthOf(int distance, bool leap) {
     switch (distance) {
     case 0:

@@ -85,6 +85,12 @@ PassoverStep passoverStepJulian(int civilYear);
 // The same with the shift and the weekday as 1..7.
 PassoverStep passoverStep(int civilYear, int gregorianShift = julianToGregorian);
 
+// The Julian-to-Gregorian days for the Passover of a civil year: 10 up to
+// 1699, 11, 12 and 13 for the 1700s, 1800s and from 1900 on.
+int gregorianShiftOf(int civilYear);
+// Passover (15 Nisan) of a civil year over 1583..2100, Gregorian.
+PassoverStep passoverOf(int civilYear);
+
 // Rosh Hashana after a Passover: 163 days later (23 weeks and 2 days), in
 // September or October of the same civil year.
 struct RoshHashanaDate {

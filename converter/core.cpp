@@ -17,19 +17,6 @@ CivilMonths fillCivilMonths(int civilYear) {
     return months;
 }
 
-int gregorianShiftOf(int civilYear) {
-    // The formula's Julian date moves by one day less for each century
-    // before 1900.
-    if (civilYear <= 1699) return calendar::julianToGregorian - 3;
-    if (civilYear <= 1799) return calendar::julianToGregorian - 2;
-    if (civilYear <= 1899) return calendar::julianToGregorian - 1;
-    return calendar::julianToGregorian;
-}
-
-calendar::PassoverStep pesachOf(int civilYear) {
-    return calendar::passoverStep(civilYear, gregorianShiftOf(civilYear));
-}
-
 int classifyYear(const calendar::PassoverStep& inside, calendar::Weekday earlierPesachWeekday) {
     const int distance = calendar::Weekday(inside.weekday) - earlierPesachWeekday;
     return calendar::yearLengthOf(distance, calendar::isLeapRemainder(inside.remainder));
@@ -77,9 +64,9 @@ CivilYearFacts civilYearFacts(int civilYear) {
     CivilYearFacts facts;
     facts.civilYear = civilYear;
     facts.months = fillCivilMonths(civilYear);
-    const calendar::PassoverStep before = pesachOf(civilYear - 1);
-    const calendar::PassoverStep pesach = pesachOf(civilYear);
-    const calendar::PassoverStep after = pesachOf(civilYear + 1);
+    const calendar::PassoverStep before = passoverOf(civilYear - 1);
+    const calendar::PassoverStep pesach = passoverOf(civilYear);
+    const calendar::PassoverStep after = passoverOf(civilYear + 1);
     facts.pesachDay = pesachDayOfYear(facts.months, pesach);
     facts.pesachWeekday = calendar::Weekday(pesach.weekday);
     const calendar::RoshHashanaDate roshHashana = roshHashanaAfter(pesach);
@@ -125,8 +112,8 @@ HebrewYearFacts hebrewYearFacts(int hebrewYear) {
     HebrewYearFacts facts;
     facts.hebrewYear = hebrewYear;
     facts.civilYear = hebrewYear - hebrewYearOffset;
-    const calendar::PassoverStep before = pesachOf(facts.civilYear);
-    const calendar::PassoverStep inside = pesachOf(facts.civilYear + 1);
+    const calendar::PassoverStep before = passoverOf(facts.civilYear);
+    const calendar::PassoverStep inside = passoverOf(facts.civilYear + 1);
     facts.roshHashana = roshHashanaAfter(before);
     facts.pesachWeekday = calendar::Weekday(inside.weekday);
     facts.yearLength = classifyYear(inside, calendar::Weekday(before.weekday));

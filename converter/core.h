@@ -28,11 +28,10 @@ struct CivilMonths {
 
 CivilMonths fillCivilMonths(int civilYear);
 
-// Julian-to-Gregorian days for the Pesach of a civil year: 10 up to 1699,
-// 11, 12 and 13 for the 1700s, 1800s and from 1900 on.
-int gregorianShiftOf(int civilYear);
-// Pesach (15 Nisan) of a civil year over 1583..2100, Gregorian.
-calendar::PassoverStep pesachOf(int civilYear);
+// Pesach (15 Nisan) of a civil year over 1583..2100, Gregorian, and the
+// century shift it takes.
+using calendar::gregorianShiftOf;
+using calendar::passoverOf;
 
 // The length (353, 354, 355, 383, 384 or 385 days) of the Hebrew year that
 // holds the Pesach `inside`, from the weekday of the Pesach a year earlier.

@@ -96,14 +96,14 @@ TEST(HebrewYearFacts, YearsOfTheDialogExamples) {
 TEST(HebrewYearFacts, RemainderTwelveYearsAreLeapOf383Days) {
     for (int year : {5394, 5432, 5546, 5565, 5584, 5641, 5679, 5793, 5812, 5831}) {
         SCOPED_TRACE(year);
-        EXPECT_EQ(pesachOf(year - 3760).remainder, 12);
+        EXPECT_EQ(passoverOf(year - 3760).remainder, 12);
         EXPECT_EQ(hebrewYearFacts(year).yearLength, 383);
     }
 }
 
-TEST(PesachOf, CenturyShiftMovesOnlyTheDay) {
+TEST(PassoverOf, CenturyShiftMovesOnlyTheDay) {
     for (int year : {1583, 1650, 1699, 1700, 1750, 1850, 1899, 1950, 2099}) {
-        const calendar::PassoverStep shifted = pesachOf(year);
+        const calendar::PassoverStep shifted = passoverOf(year);
         const int shift = gregorianShiftOf(year);
         EXPECT_EQ(shift, year < 1700 ? 10 : year < 1800 ? 11 : year < 1900 ? 12 : 13);
         // 15 Nisan is where the civil walk lands on the Pesach day.

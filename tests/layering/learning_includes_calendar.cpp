@@ -1,0 +1,2 @@
+// Daf Yomi stands on the calendar.
+#include "calendar/hebrew_date.h"
