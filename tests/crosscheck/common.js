@@ -119,4 +119,4 @@ function finish(summary, years, problems) {
   process.exit(problems === 0 && years > 0 ? 0 : 1);
 }
 
-module.exports = {specialSabbaths, problemLog, readDays, expectedYear, differingDays, compareSabbaths, finish};
+module.exports = {specialSabbaths, isoOf, problemLog, readDays, expectedYear, differingDays, compareSabbaths, finish};
