@@ -16,6 +16,10 @@ solar::Place onTheMap(Place place) { return {place.latitude, place.longitude}; }
 
 }  // namespace
 
+std::optional<Instant> sunriseAt(std::chrono::sys_days date, Place place) {
+    return instant(solar::morningAtZenith(date, onTheMap(place), solar::sunsetZenithAt(place.elevation)));
+}
+
 std::optional<Instant> sunsetAt(std::chrono::sys_days date, Place place) {
     return instant(solar::eveningAtZenith(date, onTheMap(place), solar::sunsetZenithAt(place.elevation)));
 }
@@ -30,8 +34,7 @@ std::optional<Instant> eveningDepressionAt(std::chrono::sys_days date, Place pla
 
 DayTimes dayTimes(std::chrono::sys_days date, Place place) {
     const solar::Place where = onTheMap(place);
-    const std::optional<Instant> sunrise =
-        instant(solar::morningAtZenith(date, where, solar::sunsetZenithAt(place.elevation)));
+    const std::optional<Instant> sunrise = sunriseAt(date, place);
     const std::optional<Instant> sunset = sunsetAt(date, place);
     // Without a height the horizon is the sea's: the same moments.
     const bool high = place.elevation > 0;

@@ -31,7 +31,7 @@ using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
 struct Place {
     double latitude = 0;   // degrees, north-positive, -90..90
     double longitude = 0;  // degrees, east-positive, -180..180
-    double elevation = 0;  // metres above the surrounding land; 0 (or less) for sea level
+    double elevation = 0;  // metres above the horizon, taken to lie at sea level; 0 or less: none
 };
 
 // The day's times in the order of the day.
@@ -89,10 +89,17 @@ inline constexpr std::array<Definition, timeCount> definitions{{
 }};
 
 static_assert([] {
-    for (std::size_t i = 0; i < definitions.size(); ++i)
-        if (static_cast<std::size_t>(definitions[i].time) != i) return false;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const Definition& definition = definitions[i];
+        if (static_cast<std::size_t>(definition.time) != i) return false;
+        const bool hours = definition.reckoning == Reckoning::graHours ||
+                           definition.reckoning == Reckoning::seaLevelHours ||
+                           definition.reckoning == Reckoning::magenAvrahamHours;
+        if (hours && definition.amount * 4 != static_cast<double>(static_cast<long long>(definition.amount * 4)))
+            return false;
+    }
     return true;
-}(), "definitions are listed in the order of Time");
+}(), "definitions are listed in the order of Time, and hours in whole quarters");
 
 // The moment `hours` (in whole quarters) proportional hours into the day
 // from `start` to `end`, or nothing without either end.
@@ -116,7 +123,8 @@ private:
 // Greenwich some fall on the UTC day before or after).
 DayTimes dayTimes(std::chrono::sys_days date, Place place);
 
-// Sunset on `date` seen from the place's height.
+// Sunrise and sunset on `date` seen from the place's height.
+std::optional<Instant> sunriseAt(std::chrono::sys_days date, Place place);
 std::optional<Instant> sunsetAt(std::chrono::sys_days date, Place place);
 
 // The sun's centre `depression` degrees below the horizon on the morning or
@@ -133,7 +141,7 @@ inline constexpr double mediumStarsDepression = 7.0 + 5.0 / 60.0;
 
 enum class Fast : std::uint8_t {
     minor,      // dawn to the medium stars of its day; on a Friday the Sabbath ends it: no end time
-    firstborn,  // the firstborn's fast on the eve of Pesach: from dawn, ended by the festival, no end time
+    firstborn,  // the firstborn's fast on the eve of Pesach: from dawn; the festival's evening follows, no end time
     tishaBav,   // sunset of the eve (the place's height) to the medium stars of its day
     yomKippur,  // sunset of the eve (the place's height) to nightfall (8.5 degrees) of its day
 };
