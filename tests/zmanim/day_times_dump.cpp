@@ -11,10 +11,10 @@
 // none.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "civil_year.h"
 #include "zmanim/day_times.h"
 #include "zmanim/names.h"
 
@@ -46,21 +46,13 @@ constexpr NamedFast fasts[] = {{"minor", zmanim::Fast::minor},
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace std::chrono;
-    if (argc < 2) {
-        std::fputs("usage: zmanim_dump YEAR\n", stderr);
-        return 2;
-    }
-    const int year = std::atoi(argv[1]);
-    const sys_days first{std::chrono::year{year} / January / 1};
-    const sys_days last{std::chrono::year{year} / December / 31};
+    const auto days = test_civil_year::daysAsked(argc, argv);
+    if (days.empty()) return 2;
     for (const auto& [name, place] : places)
-        for (sys_days date = first; date <= last; date += days{1}) {
-            const year_month_day ymd{date};
+        for (const std::chrono::sys_days date : days) {
             char prefix[128];
-            std::snprintf(prefix, sizeof prefix, "%s,%.4f,%.4f,%.0f,%04d-%02u-%02u", name, place.latitude,
-                          place.longitude, place.elevation, static_cast<int>(ymd.year()),
-                          static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+            std::snprintf(prefix, sizeof prefix, "%s,%.4f,%.4f,%.0f,%s", name, place.latitude, place.longitude,
+                          place.elevation, test_civil_year::iso(date).c_str());
             const auto line = [&](const std::string& key, std::optional<zmanim::Instant> moment) {
                 const std::string value = moment ? std::to_string(moment->time_since_epoch().count()) : "-";
                 std::printf("%s,%s,%s\n", prefix, key.c_str(), value.c_str());
