@@ -49,7 +49,7 @@ let failures = 0;
 let shown = 0;
 function compare(place, iso, kind, ours, theirs, theirsRounded) {
   const statKey = `${place}|${kind}`;
-  if (!stats.has(statKey)) stats.set(statKey, {place, kind, raw: 0, rawOn: '', minutes: 0, compared: 0, none: 0, oneSided: 0});
+  if (!stats.has(statKey)) stats.set(statKey, {place, kind, raw: 0, rawOn: '', minutes: 0, minuteApart: 0, compared: 0, none: 0, oneSided: 0});
   const s = stats.get(statKey);
   const fail = (text) => {
     failures++;
@@ -64,6 +64,7 @@ function compare(place, iso, kind, ours, theirs, theirsRounded) {
   s.compared++;
   const minutes = Math.abs(roundedMinute(ours) - (theirsRounded ? theirs : roundedMinute(theirs))) / minuteMs;
   s.minutes = Math.max(s.minutes, minutes);
+  if (minutes > 0) s.minuteApart++;
   if (minutes > 1) fail(`${minutes} minutes off after rounding`);
   if (theirsRounded) return;
   const raw = Math.abs(ours - theirs);
@@ -115,10 +116,10 @@ for (const [name, place] of places) {
   }
 }
 
-console.log('place          time            max |diff| (s)  on          minutes after rounding  days  without  one-sided');
+console.log('place          time            max |diff| (s)  on          rounded: max min  days apart  days  without  one-sided');
 for (const s of stats.values()) {
   console.log(`${s.place.padEnd(14)} ${s.kind.padEnd(15)} ${s.compared && s.kind in referenceTimes ? (s.raw / 1000).toFixed(3).padStart(14) : '-'.padStart(14)}  ` +
-              `${s.rawOn.padEnd(10)}  ${String(s.minutes).padStart(22)}  ${String(s.compared + s.none).padStart(4)}  ` +
+              `${s.rawOn.padEnd(10)}  ${String(s.minutes).padStart(16)}  ${String(s.minuteApart).padStart(10)}  ${String(s.compared + s.none).padStart(4)}  ` +
               `${String(s.none).padStart(7)}  ${String(s.oneSided).padStart(9)}`);
 }
 if (failures > 0) {
