@@ -95,9 +95,10 @@ private:
     double cosZenith_, cosLatitude_, tanLatitude_;
 };
 
-}  // namespace
+// The sun's hour angle is negative in the morning, positive in the evening.
+enum class Half { morning = -1, evening = 1 };
 
-std::variant<double, NoEvent> eveningMinutesUtc(std::chrono::sys_days date, Place place, double zenith) {
+std::variant<double, NoEvent> minutesUtc(std::chrono::sys_days date, Place place, double zenith, Half half) {
     const double day = julianDay(date);
     const double t = centuries(day);
     const double west = -place.longitude;
@@ -114,18 +115,43 @@ std::variant<double, NoEvent> eveningMinutesUtc(std::chrono::sys_days date, Plac
         // below, so it is tested the way that answers rather than crashes.
         if (!(cosine <= 1.0)) return NoEvent::SunStaysDown;
         if (!(cosine >= -1.0)) return NoEvent::SunStaysUp;
-        const double hourAngle = degrees(std::acos(cosine));
+        const double hourAngle = static_cast<int>(half) * degrees(std::acos(cosine));
         minutes = 720 + 4 * (west + hourAngle) - equationOfTime(sun);
         at = centuries(day + minutes / 1440.0);
     }
     return minutes;
 }
 
-Moment eveningAtZenith(std::chrono::sys_days date, Place place, double zenith) {
-    const auto minutes = eveningMinutesUtc(date, place, zenith);
+Moment momentOf(std::chrono::sys_days date, const std::variant<double, NoEvent>& minutes) {
     if (const auto* none = std::get_if<NoEvent>(&minutes)) return *none;
     const auto milliseconds = static_cast<long long>(std::llround(std::get<double>(minutes) * 60000.0));
     return std::chrono::sys_time<std::chrono::milliseconds>{date} + std::chrono::milliseconds{milliseconds};
+}
+
+// The earth's mean radius that the horizon's dip is reckoned with, km.
+constexpr double earthRadiusKm = 6356.9;
+
+}  // namespace
+
+double sunsetZenithAt(double metres) {
+    if (!(metres > 0)) return sunsetZenith;
+    return sunsetZenith + degrees(std::acos(earthRadiusKm / (earthRadiusKm + metres / 1000.0)));
+}
+
+std::variant<double, NoEvent> eveningMinutesUtc(std::chrono::sys_days date, Place place, double zenith) {
+    return minutesUtc(date, place, zenith, Half::evening);
+}
+
+std::variant<double, NoEvent> morningMinutesUtc(std::chrono::sys_days date, Place place, double zenith) {
+    return minutesUtc(date, place, zenith, Half::morning);
+}
+
+Moment eveningAtZenith(std::chrono::sys_days date, Place place, double zenith) {
+    return momentOf(date, eveningMinutesUtc(date, place, zenith));
+}
+
+Moment morningAtZenith(std::chrono::sys_days date, Place place, double zenith) {
+    return momentOf(date, morningMinutesUtc(date, place, zenith));
 }
 
 }  // namespace solar

@@ -1,9 +1,14 @@
 // The sun's position by the NOAA solar calculator's method (Meeus's
 // low-precision formulae, two passes from local solar noon), in double
-// precision, at sea level: for a civil date and a place, the UTC instant of
+// precision: for a civil date and a place, the UTC instant of sunrise and
 // sunset (the sun's upper limb at the horizon with standard refraction,
-// zenith 90.833 degrees) or of the sun's centre at any depression below the
-// horizon. Pure functions, no input or output.
+// zenith 90.833 degrees at sea level, more seen from a height) or of the
+// sun's centre at any depression below the horizon, morning or evening. Pure
+// functions, no input or output.
+//
+// Double precision because the instants are counted in Julian days (about
+// 2.45 million) to the millisecond: a float's 24 bits would keep a quarter of
+// a day.
 //
 // Longitudes are east-positive, latitudes north-positive, in degrees.
 #pragma once
@@ -16,6 +21,12 @@ namespace solar {
 // Zenith distance of sunset: 90 degrees, 34' of refraction and 16' of the
 // sun's radius.
 inline constexpr double sunsetZenith = 90.0 + 50.0 / 60.0;
+
+// The zenith distance of sunrise and sunset seen from `metres` above the
+// surrounding land: the horizon dips by the angle whose cosine is the
+// earth's radius (6356.9 km) over that radius plus the height. Non-positive
+// heights see the sea-level horizon.
+double sunsetZenithAt(double metres);
 
 struct Place {
     double latitude = 0;   // -90..90
@@ -37,14 +48,25 @@ using Moment = std::variant<std::chrono::sys_time<std::chrono::milliseconds>, No
 // after `date`).
 Moment eveningAtZenith(std::chrono::sys_days date, Place place, double zenith);
 
+// The morning moment of the same solar day (it can fall on the UTC day
+// before `date` far east).
+Moment morningAtZenith(std::chrono::sys_days date, Place place, double zenith);
+
 // Sunset, and the sun's centre `degrees` below the horizon.
 inline Moment sunset(std::chrono::sys_days date, Place place) { return eveningAtZenith(date, place, sunsetZenith); }
 inline Moment sunBelowHorizon(std::chrono::sys_days date, Place place, double degrees) {
     return eveningAtZenith(date, place, 90.0 + degrees);
 }
 
+// Sunrise, and the sun's centre `degrees` below the horizon before it.
+inline Moment sunrise(std::chrono::sys_days date, Place place) { return morningAtZenith(date, place, sunsetZenith); }
+inline Moment sunBelowHorizonBeforeSunrise(std::chrono::sys_days date, Place place, double degrees) {
+    return morningAtZenith(date, place, 90.0 + degrees);
+}
+
 // The same as minutes after 00:00 UTC of `date` (fractional; below 0 or past
 // 1440 when the instant falls on another UTC day), or why there is none.
 std::variant<double, NoEvent> eveningMinutesUtc(std::chrono::sys_days date, Place place, double zenith);
+std::variant<double, NoEvent> morningMinutesUtc(std::chrono::sys_days date, Place place, double zenith);
 
 }  // namespace solar

@@ -50,6 +50,43 @@ TEST(NoaaSun, MatchesPublishedMoments) {
     }
 }
 
+// Morning moments as @hebcal/core gives them: sunrise, the sun's centre below
+// the horizon before it, and sunrise seen from a height.
+struct PublishedMorning {
+    const char* place;
+    solar::Place where;
+    sys_days date;
+    double zenith;
+    Millis expected;
+};
+
+const PublishedMorning mornings[] = {
+    // East of Greenwich by ten hours the morning is the UTC day before.
+    {"Sydney solstice sunrise", {-33.8688, 151.2093}, on(2026, 12, 21), solar::sunsetZenith, at(2026, 12, 20, 18, 40, 38)},
+    {"London at 16.1 degrees", {51.5074, -0.1278}, on(2026, 9, 23), 106.1, at(2026, 9, 23, 4, 7, 32)},
+    {"Apia sunrise", {-13.8333, -171.7667}, on(2026, 7, 7), solar::sunsetZenith, at(2026, 7, 7, 17, 51, 46)},
+    {"Denver sunrise at sea level", {39.7392, -104.9903}, on(2026, 6, 21), solar::sunsetZenithAt(0),
+     at(2026, 6, 21, 11, 32, 11)},
+    // A mile up the horizon dips by 1.3 degrees: eight minutes earlier.
+    {"Denver sunrise from 1609 m", {39.7392, -104.9903}, on(2026, 6, 21), solar::sunsetZenithAt(1609),
+     at(2026, 6, 21, 11, 24, 13)},
+};
+
+TEST(NoaaSun, MatchesPublishedMornings) {
+    for (const auto& c : mornings) {
+        SCOPED_TRACE(c.place);
+        const solar::Moment moment = solar::morningAtZenith(c.date, c.where, c.zenith);
+        ASSERT_TRUE(std::holds_alternative<Millis>(moment));
+        EXPECT_NEAR(static_cast<double>((std::get<Millis>(moment) - c.expected).count()), 500.0, 1000.0);
+    }
+}
+
+TEST(NoaaSun, BelowSeaLevelTheHorizonIsTheSeas) {
+    EXPECT_EQ(solar::sunsetZenithAt(0), solar::sunsetZenith);
+    EXPECT_EQ(solar::sunsetZenithAt(-400), solar::sunsetZenith);
+    EXPECT_GT(solar::sunsetZenithAt(1), solar::sunsetZenith);
+}
+
 TEST(NoaaSun, DeeperIsLaterTheSameEvening) {
     const solar::Place jerusalem{31.7683, 35.2137};
     for (sys_days date = on(2026, 1, 1); date < on(2027, 1, 1); date += days{1}) {
@@ -87,9 +124,11 @@ const Missing missing[] = {
 TEST(NoaaSun, SaysWhenTheMomentDoesNotHappen) {
     for (const auto& c : missing) {
         SCOPED_TRACE(c.what);
-        const solar::Moment moment = solar::eveningAtZenith(c.date, c.where, c.zenith);
-        ASSERT_TRUE(std::holds_alternative<solar::NoEvent>(moment));
-        EXPECT_EQ(std::get<solar::NoEvent>(moment), c.expected);
+        for (const solar::Moment& moment :
+             {solar::eveningAtZenith(c.date, c.where, c.zenith), solar::morningAtZenith(c.date, c.where, c.zenith)}) {
+            ASSERT_TRUE(std::holds_alternative<solar::NoEvent>(moment));
+            EXPECT_EQ(std::get<solar::NoEvent>(moment), c.expected);
+        }
     }
 }
 

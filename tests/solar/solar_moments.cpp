@@ -7,10 +7,10 @@
 // all day) or "down" (it stays below).
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <variant>
 
+#include "civil_year.h"
 #include "solar/noaa.h"
 
 namespace {
@@ -36,17 +36,11 @@ constexpr Kind kinds[] = {{"sunset", solar::sunsetZenith}, {"7.085", 97.085}, {"
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace std::chrono;
-    if (argc < 2) {
-        std::fputs("usage: solar_moments YEAR\n", stderr);
-        return 2;
-    }
-    const int year = std::atoi(argv[1]);
-    const sys_days first{std::chrono::year{year} / January / 1};
-    const sys_days last{std::chrono::year{year} / December / 31};
+    const auto days = test_civil_year::daysAsked(argc, argv);
+    if (days.empty()) return 2;
     for (const auto& [name, place] : places)
-        for (sys_days date = first; date <= last; date += days{1}) {
-            const year_month_day ymd{date};
+        for (const std::chrono::sys_days date : days) {
+            const std::string iso = test_civil_year::iso(date);
             for (const auto& kind : kinds) {
                 const solar::Moment moment = solar::eveningAtZenith(date, place, kind.zenith);
                 std::string value;
@@ -54,9 +48,8 @@ int main(int argc, char** argv) {
                     value = *none == solar::NoEvent::SunStaysUp ? "up" : "down";
                 else
                     value = std::to_string(std::get<0>(moment).time_since_epoch().count());
-                std::printf("%s,%.4f,%.4f,%04d-%02u-%02u,%s,%s\n", name, place.latitude, place.longitude,
-                            static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                            static_cast<unsigned>(ymd.day()), kind.name, value.c_str());
+                std::printf("%s,%.4f,%.4f,%s,%s,%s\n", name, place.latitude, place.longitude, iso.c_str(), kind.name,
+                            value.c_str());
             }
         }
     return 0;
