@@ -19,7 +19,7 @@ using testfiles::lupar;
 const SunTables commonYear = loadSunTables(365);
 
 struct Run {
-    std::optional<ActiveLocation> active;
+    std::optional<Place> active;
     std::string transcript;
     std::string before;
     std::string file;

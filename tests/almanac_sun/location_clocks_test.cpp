@@ -196,7 +196,7 @@ TEST(SettingsFile, EchoedValuesAreSafe) {
 }
 
 struct Chosen {
-    std::optional<ActiveLocation> active;
+    std::optional<Place> active;
     std::string lupar;
     std::string luset;
     std::vector<std::string> notes;
@@ -368,7 +368,7 @@ struct Used {
     ClockSettings clock;
     bool operator==(const Used&) const = default;
     friend void PrintTo(const Used& used, std::ostream* out) {
-        *out << used.location << " in " << (used.clock.zone.empty() ? "standard time" : used.clock.zone) << ", "
+        *out << used.name << " in " << (used.clock.zone.empty() ? "standard time" : used.clock.zone) << ", "
              << used.clock.candleMinutes << " minutes";
     }
 };

@@ -315,7 +315,7 @@ TEST(LocationList, TenFreeSlots) {
 }
 
 struct Chosen {
-    std::optional<ActiveLocation> active;
+    std::optional<Place> active;
     std::string transcript;
     std::string file;
 };
@@ -515,7 +515,7 @@ TEST(SlotChoice, NewEntryThatCannotBeStoredIsUsedForTheRun) {
     for (const char key : std::string_view("3\rTestville\ryTester\ry40\r600\r1 "))
         memory.keys.push_back(static_cast<std::uint8_t>(key));
 
-    const std::optional<ActiveLocation> active = chooseLocation(console, console, console, 365);
+    const std::optional<Place> active = chooseLocation(console, console, console, 365);
     EXPECT_TRUE(memory.keys.empty()) << "keys left over";
     ASSERT_TRUE(active);
     EXPECT_EQ(active->location, "Testville");
