@@ -30,7 +30,7 @@ TEST(Place, NamesOfEachKindOfPlace) {
         std::string printed, identity;
     } cases[] = {
         {"a stored slot by its number and name",
-         storedPlace(3, LocationRecord{"Boston", "Me", 42.36f, -4}, {}), "", "location 3 Boston"},
+         storedPlace(3, LocationRecord{"Boston", "Me", 42.36f, -4}, {}), "Boston", "location 3 Boston"},
         {"a city by name, country and region; printed in ASCII",
          cityPlace(city("Zürich", "CH", "Zurich", 47.37, 8.55, "Europe/Zurich")), "Zurich", "city Zürich|CH|Zurich"},
         {"coordinates alone by themselves, to four places",
@@ -39,7 +39,7 @@ TEST(Place, NamesOfEachKindOfPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        if (!c.place.calibration) EXPECT_EQ(printedName(c.place), c.printed);
+        EXPECT_EQ(printedName(c.place), c.printed);
         EXPECT_EQ(placeIdentity(c.place), c.identity);
     }
 }
