@@ -45,17 +45,18 @@ int summerMinutes(const SummerShift& summer, int month, int day, int standardMin
     return summer ? summer(month, day, standardMinutes) : 0;
 }
 
-float referenceDifferential(console::Terminal& console, const SunTables& tables, const ActiveLocation& active,
+float referenceDifferential(console::Terminal& console, const SunTables& tables, const Place& active,
                             const SummerShift& summer) {
     auto& screen = console.screen();
-    screen.text("Now look at your sunset table for ").text(active.location).endLine();
+    screen.text("Now look at your sunset table for ").text(active.name).endLine();
     screen.endLine();
     screen.text("Find September 23").endLine();
     for (;;) {
         screen.endLine();
         const float typed = console.inputNumber(sunsetPrompt);
         if (typed == 0.0f) continue;
-        const int computed = sunsetMinutes(tables, active.latitude, 0.0f, dayNumberOf(tables, 9, 23), SunsetKind::Sunset);
+        const int computed =
+            sunsetMinutes(tables, static_cast<float>(active.latitude), 0.0f, dayNumberOf(tables, 9, 23), SunsetKind::Sunset);
         const float differential = typedSunsetMinutes(typed) - static_cast<float>(computed) -
                                    static_cast<float>(summerMinutes(summer, 9, 23, computed));
         if (fitsDifferential(differential)) return differential;
@@ -66,11 +67,11 @@ float referenceDifferential(console::Terminal& console, const SunTables& tables,
 
 // Shows the computed sunsets of three check dates; true when the user finds
 // them right.
-bool sunsetsAccepted(console::Terminal& console, const SunTables& tables, const ActiveLocation& active,
+bool sunsetsAccepted(console::Terminal& console, const SunTables& tables, const Place& active, float differential,
                      const SummerShift& summer) {
     auto& screen = console.screen();
     for (const auto& date : checkDates) {
-        const int minutes = sunsetMinutes(tables, active.latitude, active.differential,
+        const int minutes = sunsetMinutes(tables, static_cast<float>(active.latitude), differential,
                                           dayNumberOf(tables, date.month, date.day), SunsetKind::Sunset);
         const int clock = minutes + summerMinutes(summer, date.month, date.day, minutes);
         screen.text(date.question).text(formatClockTime(clock)).text(" ?").endLine();
@@ -127,35 +128,38 @@ bool fitsDifferential(float differential) {
     return whole >= -32768.0f && whole <= 32767.0f;
 }
 
-CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTables& tables, ActiveLocation& active,
+CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTables& tables, Place& active,
                                          const SummerShift& summer) {
-    active.differential = referenceDifferential(console, tables, active, summer);
+    float& differential = (active.calibration ? *active.calibration : active.calibration.emplace()).differential;
+    differential = referenceDifferential(console, tables, active, summer);
     for (;;) {
-        if (sunsetsAccepted(console, tables, active, summer)) return CalibrationOutcome::Accepted;
-        switch (chosenRemedy(console, active.differential)) {
+        if (sunsetsAccepted(console, tables, active, differential, summer)) return CalibrationOutcome::Accepted;
+        switch (chosenRemedy(console, differential)) {
         case 1: return CalibrationOutcome::ReenterLatitude;
-        case 2: active.differential = steppedDifferential(console, active.differential); break;
-        case 3: active.differential = referenceDifferential(console, tables, active, summer); break;
+        case 2: differential = steppedDifferential(console, differential); break;
+        case 3: differential = referenceDifferential(console, tables, active, summer); break;
         default: return CalibrationOutcome::NeverMind;
         }
     }
 }
 
 EntryOutcome enterLocation(console::Terminal& console, const SunTables& tables, LocationTable& table, int slot,
-                           ActiveLocation& active, EntryStart start, const SummerShift& summer) {
+                           Place& active, EntryStart start, const SummerShift& summer) {
     LocationRecord& record = table.slot(slot);
+    Calibration& calibration = active.calibration ? *active.calibration : active.calibration.emplace();
+    calibration.slot = slot;
     if (start == EntryStart::Name) {
-        record.location = active.location =
+        record.location = active.name =
             askName(console, "Please type city name for which LUACH is intended.(e.g. ~Winnipeg, Man.~");
-        record.enterer = active.enterer = askName(console, "Now type your name.");
+        record.enterer = calibration.enterer = askName(console, "Now type your name.");
     } else {
-        active.location = record.location;
-        active.enterer = record.enterer;
+        active.name = record.location;
+        calibration.enterer = record.enterer;
     }
 
     auto& screen = console.screen();
     for (;;) {
-        screen.text("Now enter the latitude for ").text(active.location).text(" use + for North and - for South").endLine();
+        screen.text("Now enter the latitude for ").text(active.name).text(" use + for North and - for South").endLine();
         screen.text("(Parts of a degree in decimals! e.g., ~30\xF8 50'N.~ as ~+30.83~ or ~21\xF8 6'S.~ as ~-21.1~")
             .endLine();
         float latitude = console.inputNumber("");
@@ -165,12 +169,12 @@ EntryOutcome enterLocation(console::Terminal& console, const SunTables& tables, 
         }
         if (latitude == 0.0f) latitude = equatorLatitude;
         active.latitude = latitude;
-        active.differential = 0.0f;
+        calibration.differential = 0.0f;
 
         switch (calibrateDifferential(console, tables, active, summer)) {
         case CalibrationOutcome::Accepted:
-            record.differential = files::toWhole(active.differential);
-            record.latitude = active.latitude;
+            record.differential = files::toWhole(calibration.differential);
+            record.latitude = latitude;
             return EntryOutcome::Accepted;
         case CalibrationOutcome::ReenterLatitude: break;
         case CalibrationOutcome::NeverMind: return EntryOutcome::NeverMind;

@@ -13,7 +13,7 @@
 namespace almanac {
 
 enum class EntryOutcome {
-    Accepted,            // the active location and the slot filled, for the caller to store
+    Accepted,            // the place and the slot filled, for the caller to store
     LatitudeOutOfRange,  // back to "Use this entry (1)  overwrite (2)" for the same slot
     NeverMind,           // the user ends the program; nothing is written
 };
@@ -39,14 +39,14 @@ inline constexpr float equatorLatitude = 0.0001f;
 using SummerShift = std::function<int(int month, int day, int standardMinutes)>;
 
 EntryOutcome enterLocation(console::Terminal& console, const SunTables& tables, LocationTable& table, int slot,
-                           ActiveLocation& active, EntryStart start = EntryStart::Name, const SummerShift& summer = {});
+                           Place& active, EntryStart start = EntryStart::Name, const SummerShift& summer = {});
 
 enum class CalibrationOutcome { Accepted, ReenterLatitude, NeverMind };
 
 // The September 23 reference, the check dates, the remedies and the one-minute
-// steps, for the active location's latitude. On acceptance the active
-// location's differential holds the calibrated value, unrounded.
-CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTables& tables, ActiveLocation& active,
+// steps, for the active place's latitude. On acceptance the place's
+// calibration holds the differential, unrounded.
+CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTables& tables, Place& active,
                                          const SummerShift& summer = {});
 
 // Minutes after 12:00 of a sunset typed as hours and minutes without the

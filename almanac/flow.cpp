@@ -107,7 +107,7 @@ void runAlmanac(console::Console& console, const ClockOptions& clock,
         const LocationChoice choice{clock, year.civil.civilYear,
                                     machineZone ? machineZone
                                                 : [] { return almanac::machineZone(machineZoneSourcesOfThisProcess()); }};
-        const std::optional<ActiveLocation> location =
+        const std::optional<Place> location =
             chooseLocation(console, console, console, year.civil.daysInCivilYear, choice);
         if (!location) return;  // the user ended the program from the entry dialog
         times = candleTimesFor(year, *location);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include "almanac/calibration_dialog.h"
@@ -210,11 +211,19 @@ void listLocations(console::Terminal& console, const LocationTable& table) {
     }
 }
 
+Place storedPlace(int slot, const LocationRecord& record, ClockSettings clock) {
+    Place place;
+    place.name = record.location;
+    place.latitude = record.latitude;
+    place.clock = std::move(clock);
+    place.calibration = Calibration{slot, record.enterer, static_cast<float>(record.differential)};
+    return place;
+}
+
 std::string enteredName(std::string_view typed) { return withoutDoubleQuotes(typed.substr(0, longestName)); }
 
-std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
-                                             console::RunReport& report, int daysInCivilYear,
-                                             const LocationChoice& choice) {
+std::optional<Place> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
+                                    console::RunReport& report, int daysInCivilYear, const LocationChoice& choice) {
     console.clearScreen();
     const SunTables tables = loadSunTables(daysInCivilYear);
     // Read where the file places find it; the line that says why, when the
@@ -230,7 +239,7 @@ std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const f
     console.clearScreen();
 
     LocationRecord& record = table.slot(slot);
-    ActiveLocation active;
+    Place active;
     // A new entry: the options in force, and a zone from --zone or the
     // machine, looked up only when the dialog starts.
     SummerShift summer;
@@ -266,9 +275,7 @@ std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const f
                 if (record.latitude != 0.0f) {
                     if (const auto missing = stored.missingFor(slot, choice.options); !missing.empty())
                         report.noteAfterRun(missing);
-                    return ActiveLocation{record.location, record.enterer, record.latitude,
-                                          static_cast<float>(record.differential),
-                                          choice.options.over(stored.slot(slot).value_or(ClockSettings{}))};
+                    return storedPlace(slot, record, choice.options.over(stored.slot(slot).value_or(ClockSettings{})));
                 }
                 // A free slot whose entry was refused for its latitude has no
                 // position to use: ask for the latitude again, keeping the names.
@@ -280,7 +287,7 @@ std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const f
         if (outcome == EntryOutcome::Accepted) {
             storeNewEntry(console, report, textFiles, slot, table.slot(slot), active.clock);
             if (active.clock.zone.empty() && !choice.options.zone)
-                report.noteAfterRun("the new entry for " + active.location +
+                report.noteAfterRun("the new entry for " + active.name +
                                      " has no time zone (the machine's is UTC or cannot be told), so its times are "
                                      "standard time; make the entry again with --zone NAME (such as "
                                      "America/New_York), or give its zone in " + std::string(clockSettingsFileName));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "almanac/clock_settings.h"
+#include "almanac/place.h"
 #include "console/console.h"
 #include "files/files.h"
 #include "files/text_files.h"
@@ -41,14 +42,8 @@ struct LocationTable {
     friend bool operator==(const LocationTable&, const LocationTable&) = default;
 };
 
-// The location of the run's candle times.
-struct ActiveLocation {
-    std::string location;
-    std::string enterer;
-    float latitude = 0.0f;
-    float differential = 0.0f;  // minutes; kept unrounded after a calibration
-    ClockSettings clock;        // zone, candle minutes and havdala rule of the run
-};
+// The place of a filled slot, with its settings.
+Place storedPlace(int slot, const LocationRecord& record, ClockSettings clock);
 
 inline constexpr std::string_view locationsFileName = "lupar";
 
@@ -95,8 +90,8 @@ struct LocationChoice {
 // "luset" that cannot be read, and a new entry left without a zone, are
 // noted for standard error. Empty when the user ends the program from the
 // dialog ("Never mind").
-std::optional<ActiveLocation> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
-                                             console::RunReport& report, int daysInCivilYear,
-                                             const LocationChoice& choice = {});
+std::optional<Place> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
+                                    console::RunReport& report, int daysInCivilYear,
+                                    const LocationChoice& choice = {});
 
 }  // namespace almanac

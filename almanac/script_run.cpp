@@ -69,14 +69,6 @@ std::optional<double> numberFrom(std::string_view text) {
     return value;
 }
 
-// The city's zone and, for Jerusalem, its 40 minutes; the options over them.
-ClockSettings cityClock(const places::City& city, const ClockOptions& options) {
-    ClockSettings settings;
-    settings.zone = city.zone;
-    if (places::foldName(city.name) == "jerusalem") settings.candleMinutes = 40;
-    return options.over(settings);
-}
-
 void printStoredAsTheyAre(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
                           const CandleTimes& times) {
     printCalendar(terminal, printer, year, Output::printer, times);
@@ -316,8 +308,8 @@ struct PlaceTimes {
     }
 };
 
-PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& clock, const ScriptPlaces& where,
-                         const std::function<void(const std::string&)>& note) {
+Place storedPlaceOf(int slot, const ClockOptions& clock, const ScriptPlaces& where,
+                    const std::function<void(const std::string&)>& note) {
     // Only read: a refused run leaves the per-user folder as it was.
     const files::FileChoice file = where.files.lookUpWithoutCopy(locationsFileName);
     const StoredLocations stored = loadStoredLocations(where.files, file.path);
@@ -327,27 +319,25 @@ PlaceTimes storedTimesOf(int slot, const AlmanacYear& year, const ClockOptions& 
     if (record.latitude == 0.0f) throw UsageError("stored location " + std::to_string(slot) + " is free");
     for (const auto& problem : stored.problems()) note(problem);
     if (const auto missing = stored.clocks.missingFor(slot, clock); !missing.empty()) note(missing);
-    const ActiveLocation location{record.location, record.enterer, record.latitude,
-                                  static_cast<float>(record.differential),
-                                  clock.over(stored.clocks.slot(slot).value_or(ClockSettings{}))};
-    return {candleTimesFor(year, location), std::nullopt, "location " + std::to_string(slot) + " " + record.location};
+    return storedPlace(slot, record, clock.over(stored.clocks.slot(slot).value_or(ClockSettings{})));
 }
 
-PlaceTimes timesOf(const ScriptOptions& options, const std::optional<places::City>& city, const AlmanacYear& year,
-                   const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
-    if (options.slot) return storedTimesOf(*options.slot, year, options.clock, where, note);
-    if (city)
-        return {std::nullopt, solarCandleTimesFor(year, places::asciiName(city->name), {city->latitude, city->longitude},
-                                                  cityClock(*city, options.clock), Slots::marked),
-                "city " + city->name + "|" + city->country + "|" + city->region};
-    if (options.geo) {
-        char at[64];
-        std::snprintf(at, sizeof at, "geo %.4f,%.4f", options.geo->latitude, options.geo->longitude);
-        return {std::nullopt, solarCandleTimesFor(year, coordinatesText(*options.geo), *options.geo,
-                                                  options.clock.over(ClockSettings{}), Slots::marked),
-                at};
-    }
-    return {};
+// The place of the run, its settings under the options; none without one.
+std::optional<Place> placeOf(const ScriptOptions& options, const std::optional<places::City>& city,
+                             const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
+    if (options.slot) return storedPlaceOf(*options.slot, options.clock, where, note);
+    std::optional<Place> place;
+    if (city) place = cityPlace(*city);
+    else if (options.geo) place = coordinatesPlace(*options.geo);
+    if (place) place->clock = options.clock.over(place->clock);
+    return place;
+}
+
+// A stored slot's times from the sun tables, any other place's from the sun.
+PlaceTimes timesAt(const std::optional<Place>& place, const AlmanacYear& year) {
+    if (!place) return {};
+    if (place->calibration) return {candleTimesFor(year, *place), std::nullopt, placeIdentity(*place)};
+    return {std::nullopt, solarCandleTimesFor(year, *place, Slots::marked), placeIdentity(*place)};
 }
 
 // The year in the format asked for: the printed pages (and their title), or
@@ -429,7 +419,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
-        const PlaceTimes times = timesOf(options, city, year, where, note);
+        const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
         deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console, where.made), where,
                 messages);
         return 0;

@@ -84,19 +84,20 @@ OnTheClock onItsDate(std::optional<double> utc, double offset, sys_days date, so
 
 }  // namespace
 
-SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, ClockSettings clock, sys_days eve,
-                                   int slots, const AskedSlots& asked)
-    : placeName_(std::move(placeName)), place_(place), clock_(std::move(clock)) {
+SolarCandleTimes::SolarCandleTimes(Place place, sys_days eve, int slots, const AskedSlots& asked)
+    : place_(std::move(place)), placeName_(printedName(place_)) {
+    const ClockSettings& clock = place_.clock;
+    const solar::Place position = place_.coordinates();
     std::optional<ClockZone> zone;
     std::optional<ClockZone::InForce> zoneInForce;  // one reading of the zone for all its queries
-    if (!clock_.zone.empty()) {
-        auto file = zoneFile(clock_.zone, zoneFolder());
-        if (file.empty()) throw std::invalid_argument("unknown time zone " + clock_.zone);
+    if (!clock.zone.empty()) {
+        auto file = zoneFile(clock.zone, zoneFolder());
+        if (file.empty()) throw std::invalid_argument("unknown time zone " + clock.zone);
         zoneInForce.emplace(file);
         zone.emplace(std::move(file));
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));
     }
-    const int fixedOffset = standardHours(place_) * 60;
+    const int fixedOffset = standardHours(position) * 60;
     const OffsetAt offsetAt = [&](sys_days date, double utcMinutes) {
         if (!zone) return static_cast<double>(fixedOffset);
         const sys_seconds instant{sys_seconds{date} + std::chrono::seconds(std::llround(utcMinutes * 60))};
@@ -105,24 +106,23 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
     skippedDates_.assign(static_cast<std::size_t>(slots), false);
 
     const Evening sunset{solar::sunsetZenith, 0};
-    const Evening havdala = clock_.havdala.minutes
-                                ? Evening{solar::sunsetZenith, *clock_.havdala.minutes}
-                                : Evening{90.0 + static_cast<double>(clock_.havdala.degrees), 1};
+    const Evening havdala = clock.havdala.minutes
+                                ? Evening{solar::sunsetZenith, *clock.havdala.minutes}
+                                : Evening{90.0 + static_cast<double>(clock.havdala.degrees), 1};
     // Each evening first as UTC minutes of the date's solar day, then the
     // solar day is moved where the place's clock puts the moment on another
     // date (near the date line), so that every time is of the slot's own date.
     // Where every evening of the year has both moments, only the slots
     // asked for are worked out; elsewhere all are, as the legend's line for
     // a missing moment depends on every slot.
-    const bool everyEveningHasThem = everyEveningReaches(place_.latitude, std::max(sunset.zenith, havdala.zenith));
+    const bool everyEveningHasThem = everyEveningReaches(position.latitude, std::max(sunset.zenith, havdala.zenith));
     const auto wanted = [&](const std::vector<bool>& slotsAsked, int slot) {
         return !everyEveningHasThem || slotsAsked.empty() || slotsAsked[static_cast<std::size_t>(slot)];
     };
     auto moments = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
                        std::vector<std::optional<double>>& utc) {
         for (int slot = 0; slot < slots; ++slot)
-            utc.push_back(wanted(slotsAsked, slot) ? eveningUtc(eve + days(slot), place_, evening.zenith)
-                                                   : std::nullopt);
+            utc.push_back(wanted(slotsAsked, slot) ? eveningUtc(eve + days(slot), position, evening.zenith) : std::nullopt);
     };
     std::vector<std::optional<double>> sunsetUtc, havdalaUtc;
     moments(sunset, asked.candles, sunsetUtc);
@@ -158,7 +158,7 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
                 continue;
             }
             const OnTheClock onClock =
-                onItsDate(utc[at], *nextOffset++, eve + days(slot), place_, evening.zenith, offsetAt);
+                onItsDate(utc[at], *nextOffset++, eve + days(slot), position, evening.zenith, offsetAt);
             if (!onClock.local) {
                 if (onClock.dateSkipped) skippedDates_[at] = true;
                 else anyMissing_ = true;
@@ -172,7 +172,7 @@ SolarCandleTimes::SolarCandleTimes(std::string placeName, solar::Place place, Cl
     };
     candles_ = clockTimes(sunset, asked.candles, sunsetUtc, false);
     for (auto& time : candles_)
-        if (time) *time -= clock_.candleMinutes;
+        if (time) *time -= clock.candleMinutes;
     havdalas_ = clockTimes(havdala, asked.havdalas, havdalaUtc, true);
     for (auto& time : havdalas_)
         if (time) *time += havdala.minutesAfter;
@@ -201,7 +201,7 @@ std::string SolarCandleTimes::havdalaTime(int slot) const {
 }
 
 TimesClock SolarCandleTimes::timesClock() const {
-    return {clock_.zone, standardHours(place_) * 60};
+    return {place_.clock.zone, standardHours(place_.coordinates()) * 60};
 }
 
 std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
@@ -210,17 +210,15 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
         marks.push_back(std::string(noSunTime) + " = The sun does not set, or does not sink far enough, that day");
     // Coordinates given alone are not named twice; a long place name takes
     // the short wording, so that the line keeps within the page.
-    std::string where = coordinatesText(place_);
+    std::string where = coordinatesText(place_.coordinates());
     if (placeName_ != where) where += " for " + placeName_;
-    if (clock_.zone.empty()) where += ", in " + standardTimeText(place_);
+    if (place_.clock.zone.empty()) where += ", in " + standardTimeText(place_.coordinates());
     std::string closing = "Times computed from the sun's position at " + where;
     if (closing.size() > static_cast<std::size_t>(pageWidth)) closing = "From the sun at " + where;
-    return almanac::legendLines(clock_, static_cast<float>(place_.latitude), civilMonth, keepsSummerTime_, marks,
-                                std::move(closing));
+    return almanac::legendLines(place_, civilMonth, keepsSummerTime_, marks, std::move(closing));
 }
 
-SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
-                                     ClockSettings clock, Slots slots) {
+SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, Place place, Slots slots) {
     const int count = year.year.yearLength + 1;
     SolarCandleTimes::AskedSlots asked;
     if (slots == Slots::marked) {
@@ -229,19 +227,12 @@ SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeN
             asked.havdalas.push_back(year.plan[slot].timeMark == TimeMark::havdala);
         }
     }
-    return SolarCandleTimes(std::move(placeName), place, std::move(clock), eveOfRoshHashana(year), count, asked);
+    return SolarCandleTimes(std::move(place), eveOfRoshHashana(year), count, asked);
 }
 
 std::string standardTimeText(solar::Place place) {
     const int hours = standardHours(place);
     return hours == 0 ? "UTC" : "UTC" + std::string(hours > 0 ? "+" : "") + std::to_string(hours);
-}
-
-std::string coordinatesText(solar::Place place) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.2f %c, %.2f %c", std::fabs(place.latitude), place.latitude < 0 ? 'S' : 'N',
-                  std::fabs(place.longitude), place.longitude < 0 ? 'W' : 'E');
-    return text;
 }
 
 }  // namespace almanac

@@ -3,8 +3,7 @@
 // in the clock time of the place's zone (summer time included), or without a
 // zone in the standard time of its longitude's whole hour.
 //
-//   SolarCandleTimes times("New York", {40.71, -74.01}, settings, eveOfRoshHashana(year),
-//                          year.year.yearLength + 1);
+//   SolarCandleTimes times(cityPlace(newYork), eveOfRoshHashana(year), year.year.yearLength + 1);
 //
 // Candle times are rounded down and havdala times up to the minute: they
 // are "no later than" and "not earlier than" times. Where the sun does not
@@ -21,6 +20,7 @@
 
 #include "almanac/almanac_year.h"
 #include "almanac/clock_settings.h"
+#include "almanac/place.h"
 #include "almanac/time_texts.h"
 #include "solar/noaa.h"
 
@@ -30,16 +30,16 @@ class SolarCandleTimes final : public TimeTexts {
 public:
     // `eve` is the civil date of slot 0, the eve of Rosh Hashana; slot s is s
     // days later; `slots` dates in all. A zone the tz database does not know
-    // is refused with std::invalid_argument. The latitude and longitude are
-    // in -90..90 and -180..180 (checked by the caller).
+    // is refused with std::invalid_argument. The place's latitude and
+    // longitude are in -90..90 and -180..180 (checked by the caller); a
+    // calibration it has is not used.
     // `asked`: the slots whose candle and havdala times will be asked
     // (empty: every slot); the times of other slots may be missing.
     struct AskedSlots {
         std::vector<bool> candles;
         std::vector<bool> havdalas;
     };
-    SolarCandleTimes(std::string placeName, solar::Place place, ClockSettings clock, std::chrono::sys_days eve,
-                     int slots, const AskedSlots& asked = {});
+    SolarCandleTimes(Place place, std::chrono::sys_days eve, int slots, const AskedSlots& asked = {});
 
     bool active() const override { return true; }
     std::string candleLightingTime(int slot) const override;
@@ -57,14 +57,13 @@ public:
     // The zone, or without one the standard time of the longitude's whole hour.
     TimesClock timesClock() const override;
 
+    const Place& place() const { return place_; }
+    // The name printed for the place (place.h).
     const std::string& placeName() const { return placeName_; }
-    solar::Place place() const { return place_; }
-    const ClockSettings& clock() const { return clock_; }
 
 private:
+    Place place_;
     std::string placeName_;
-    solar::Place place_;
-    ClockSettings clock_;
     bool keepsSummerTime_ = false;
     bool anyMissing_ = false;
     std::vector<bool> skippedDates_;
@@ -76,14 +75,10 @@ private:
 // yearLength): of every slot, or of the slots the year's grid marks (a
 // printed year asks for no others).
 enum class Slots { every, marked };
-SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, std::string placeName, solar::Place place,
-                                     ClockSettings clock, Slots slots = Slots::every);
+SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, Place place, Slots slots = Slots::every);
 
 // The standard time of a place without a zone, that of its longitude's
 // whole hour: "UTC-5", "UTC".
 std::string standardTimeText(solar::Place place);
-
-// "40.71 N, 74.01 W"
-std::string coordinatesText(solar::Place place);
 
 }  // namespace almanac

@@ -5,16 +5,16 @@
 
 namespace almanac {
 
-CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers,
+CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers,
                          std::chrono::sys_days eve)
     : withTimes_(true),
-      location_(std::move(location)),
+      place_(std::move(place)),
       tables_(loadSunTables(daysInCivilYear)),
       sunsetDayNumbers_(std::move(sunsetDayNumbers)),
       eve_(eve) {
-    if (location_.clock.zone.empty()) return;
-    auto file = zoneFile(location_.clock.zone, zoneFolder());
-    if (file.empty()) throw std::invalid_argument("unknown time zone " + location_.clock.zone);
+    if (place_.clock.zone.empty()) return;
+    auto file = zoneFile(place_.clock.zone, zoneFolder());
+    if (file.empty()) throw std::invalid_argument("unknown time zone " + place_.clock.zone);
     const ClockZone zone(std::move(file));
     const auto slots = static_cast<int>(sunsetDayNumbers_.size());
     keepsSummerTime_ = zone.changesClocks(eve_, eve_ + std::chrono::days(slots));
@@ -35,19 +35,19 @@ CandleTimes::CandleTimes(ActiveLocation location, int daysInCivilYear, std::vect
 
 int CandleTimes::dayNumber(int slot) const { return sunsetDayNumbers_.at(static_cast<std::size_t>(slot)); }
 
+int CandleTimes::standardSunset(int slot, SunsetKind kind, float degrees) const {
+    const float differential = place_.calibration ? place_.calibration->differential : 0.0f;
+    return sunsetMinutes(tables_, static_cast<float>(place_.latitude), differential, dayNumber(slot), kind, degrees);
+}
+
 int CandleTimes::standardCandleMinutes(int slot) const {
-    const int sunset =
-        sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset);
-    return sunset - location_.clock.candleMinutes;
+    return standardSunset(slot, SunsetKind::Sunset) - place_.clock.candleMinutes;
 }
 
 int CandleTimes::standardHavdalaMinutes(int slot) const {
-    const HavdalaRule& rule = location_.clock.havdala;
-    if (rule.minutes)
-        return sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Sunset) +
-               *rule.minutes;
-    return sunsetMinutes(tables_, location_.latitude, location_.differential, dayNumber(slot), SunsetKind::Havdala,
-                         rule.degrees);
+    const HavdalaRule& rule = place_.clock.havdala;
+    if (rule.minutes) return standardSunset(slot, SunsetKind::Sunset) + *rule.minutes;
+    return standardSunset(slot, SunsetKind::Havdala, rule.degrees);
 }
 
 int CandleTimes::candleLightingMinutes(int slot) const {
@@ -82,20 +82,21 @@ std::string CandleTimes::havdalaTime(int slot) const {
 
 std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
     if (!withTimes_) return {};
-    return almanac::legendLines(location_, civilMonth, keepsSummerTime_);
+    return almanac::legendLines(place_, civilMonth, keepsSummerTime_);
 }
 
-CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location) {
-    return CandleTimes(std::move(location), year.civil.daysInCivilYear,
+CandleTimes candleTimesFor(const AlmanacYear& year, Place place) {
+    return CandleTimes(std::move(place), year.civil.daysInCivilYear,
                        buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
                        eveOfRoshHashana(year));
 }
 
-std::vector<std::string> legendLines(const ClockSettings& clock, float latitude, int civilMonth, bool keepsSummerTime,
+std::vector<std::string> legendLines(const Place& place, int civilMonth, bool keepsSummerTime,
                                      std::span<const std::string> markLines, std::string closingLine) {
+    const ClockSettings& clock = place.clock;
     std::vector<std::string> lines;
     if (!clock.zone.empty()) lines.push_back(clockTimesLine(clock, keepsSummerTime));
-    else if (daylightSavingMonth(latitude, civilMonth)) lines.emplace_back(daylightSavingLine);
+    else if (daylightSavingMonth(static_cast<float>(place.latitude), civilMonth)) lines.emplace_back(daylightSavingLine);
     if (clock.candleMinutes != defaultCandleMinutes) lines.push_back(candleMinutesLine(clock.candleMinutes));
     if (!clock.havdala.isDefault()) lines.push_back(havdalaRuleLine(clock.havdala));
     lines.push_back(std::string(candleLightingMarker) + " = Light candles no later than this time");
@@ -106,10 +107,10 @@ std::vector<std::string> legendLines(const ClockSettings& clock, float latitude,
     return lines;
 }
 
-std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime) {
-    return legendLines(location.clock, location.latitude, civilMonth, keepsSummerTime, {},
-                       "Times computed for " + location.location + " only!" + std::string(6, ' ') +
-                           "data entered by " + location.enterer);
+std::vector<std::string> legendLines(const Place& place, int civilMonth, bool keepsSummerTime) {
+    return legendLines(place, civilMonth, keepsSummerTime, {},
+                       "Times computed for " + place.name + " only!" + std::string(6, ' ') + "data entered by " +
+                           (place.calibration ? place.calibration->enterer : std::string()));
 }
 
 }  // namespace almanac

@@ -1,7 +1,7 @@
 // What the month grid and the program flow need for candle-lighting times.
 //
 // The flow, once per run:
-//   std::optional<ActiveLocation> chosen = chooseLocation(console, list.daysInCivilYear);   // location_records.h
+//   std::optional<Place> chosen = chooseLocation(console, list.daysInCivilYear);   // location_records.h
 //       (empty: the user ended the program from the entry dialog)
 //   CandleTimes times = candleTimesFor(year, *chosen);  // or CandleTimes{} without times
 //   ... and hand `times` to the grid as its TimeTexts (time_texts.h).
@@ -12,8 +12,8 @@
 // and under each printed month, when times.active():
 //   for (const auto& line : times.legendLines(civilMonth)) printer.text(line).endLine();
 //
-// The times are computed as standard time through the location's calibrated
-// differential; with a zone they are then the zone's clock time on that date:
+// The times are computed as standard time through the stored place's
+// calibrated differential; with a zone they are then the zone's clock time on that date:
 // the summer minutes in force at that moment are added (clock_zone.h).
 #pragma once
 
@@ -25,7 +25,7 @@
 
 #include "almanac/almanac_year.h"
 #include "almanac/clock_zone.h"
-#include "almanac/location_records.h"
+#include "almanac/place.h"
 #include "almanac/sun_times.h"
 #include "almanac/time_texts.h"
 
@@ -38,12 +38,12 @@ public:
     CandleTimes() = default;
     // `eve` is the civil date of slot 0, the eve of Rosh Hashana; slot s is
     // s days later. A zone the tz database does not know is a fault of the
-    // caller (names are checked where they are read).
-    CandleTimes(ActiveLocation location, int daysInCivilYear, std::vector<int> sunsetDayNumbers,
-                std::chrono::sys_days eve);
+    // caller (names are checked where they are read). The place is a stored
+    // slot's (with its calibration).
+    CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers, std::chrono::sys_days eve);
 
     bool active() const override { return withTimes_; }
-    const ActiveLocation& location() const { return location_; }
+    const Place& place() const { return place_; }
 
     // Sunset less the candle minutes for the day of the slot (slot 0: the day
     // before slot 1), as "\xA1\xA1 h:mm".
@@ -56,18 +56,20 @@ public:
     std::optional<int> candleLightingMinutesAt(int slot) const override;
     std::optional<int> havdalaMinutesAt(int slot) const override;
     // The location's zone; without one, its standard time (no fixed offset known).
-    TimesClock timesClock() const override { return {location_.clock.zone, std::nullopt}; }
+    TimesClock timesClock() const override { return {place_.clock.zone, std::nullopt}; }
 
     // The lines under a printed month (1..12).
     std::vector<std::string> legendLines(int civilMonth) const override;
 
 private:
     int dayNumber(int slot) const;
+    // The sunset (or havdala) of the tables for the place, in standard time.
+    int standardSunset(int slot, SunsetKind kind, float degrees = defaultHavdalaDepression) const;
     int standardCandleMinutes(int slot) const;
     int standardHavdalaMinutes(int slot) const;
 
     bool withTimes_ = false;
-    ActiveLocation location_;
+    Place place_;
     SunTables tables_;
     std::vector<int> sunsetDayNumbers_;
     std::chrono::sys_days eve_{};
@@ -77,21 +79,22 @@ private:
     std::vector<int> clockHavdalaMinutes_;
 };
 
-// The candle times of a location for the year of the almanac: its day
+// The candle times of a stored place for the year of the almanac: its day
 // numbers and the date of its first slot.
-CandleTimes candleTimesFor(const AlmanacYear& year, ActiveLocation location);
+CandleTimes candleTimesFor(const AlmanacYear& year, Place place);
 
-// The legend lines for a location and a civil month: the line saying what
+// The legend lines for a stored place and a civil month: the line saying what
 // the times are (with a zone: clock times of the zone, whether it keeps
 // summer time in the year of the page or not; without: the
 // daylight-saving line of the month rule, when it applies), the candle
 // minutes and the havdala rule where they are not the defaults, the two
 // marker explanations, an empty line and the line naming the location and
 // the enterer.
-std::vector<std::string> legendLines(const ActiveLocation& location, int civilMonth, bool keepsSummerTime = true);
-// The same for any source of times: `markLines` explain further marks (after
-// the two marker lines), `closingLine` says where the times come from.
-std::vector<std::string> legendLines(const ClockSettings& clock, float latitude, int civilMonth, bool keepsSummerTime,
+std::vector<std::string> legendLines(const Place& place, int civilMonth, bool keepsSummerTime = true);
+// The same for any place and source of times: `markLines` explain further
+// marks (after the two marker lines), `closingLine` says where the times come
+// from.
+std::vector<std::string> legendLines(const Place& place, int civilMonth, bool keepsSummerTime,
                                      std::span<const std::string> markLines, std::string closingLine);
 
 }  // namespace almanac

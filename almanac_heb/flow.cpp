@@ -144,7 +144,7 @@ almanac::Output askOutput(console::Terminal& console) {
     }
 }
 
-void runAlmanacHebAt(console::Console& console, const std::optional<almanac::ActiveLocation>& place) {
+void runAlmanacHebAt(console::Console& console, const std::optional<almanac::Place>& place) {
     if (!hebrew::hebrewSupportEngage(console, console)) return;
     console.setNumLock();
     showOpeningText(console, console);

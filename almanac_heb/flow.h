@@ -47,7 +47,7 @@ almanac::Output askOutput(console::Terminal& console);
 
 // One whole run (runAlmanacHeb: without times). With a place, the calendar carries its candle-lighting and
 // havdala times (israel_times.h) for the year chosen; without, none.
-void runAlmanacHebAt(console::Console& console, const std::optional<almanac::ActiveLocation>& place);
+void runAlmanacHebAt(console::Console& console, const std::optional<almanac::Place>& place);
 inline void runAlmanacHeb(console::Console& console) { runAlmanacHebAt(console, std::nullopt); }
 
 // The run without the dialog: the Israel edition's pages, "luach-heb-YEAR.pdf",

@@ -16,14 +16,16 @@ std::string between(std::string_view left, std::string_view value, std::string_v
     return std::string(left) + std::string(value) + std::string(right);
 }
 
-std::string storedClosingLine(const almanac::ActiveLocation& place) {
-    return place.enterer + std::string(legendEnteredBy) + place.location + std::string(legendComputedFor);
+std::string storedClosingLine(const almanac::Place& place) {
+    const std::string enterer = place.calibration ? place.calibration->enterer : std::string();
+    return enterer + std::string(legendEnteredBy) + place.name + std::string(legendComputedFor);
 }
 
 std::string sunClosingLine(const almanac::SolarCandleTimes& times) {
+    const almanac::Place& place = times.place();
     std::string line;
-    if (times.clock().zone.empty()) line = almanac::standardTimeText(times.place()) + std::string(legendStandardTimeIn);
-    const std::string coordinates = almanac::coordinatesText(times.place());
+    if (place.clock.zone.empty()) line = almanac::standardTimeText(place.coordinates()) + std::string(legendStandardTimeIn);
+    const std::string coordinates = almanac::coordinatesText(place.coordinates());
     if (times.placeName() == coordinates) return line + coordinates + std::string(legendSunComputedFor);
     return line + "(" + coordinates + ") " + times.placeName() + std::string(legendSunComputedFor);
 }
@@ -53,10 +55,10 @@ std::string israelTimeText(std::string_view englishText, std::string_view englis
 }
 
 IsraelTimeTexts::IsraelTimeTexts(const almanac::CandleTimes& source)
-    : source_(source), clock_(source.location().clock), closingLine_(storedClosingLine(source.location())) {}
+    : source_(source), clock_(source.place().clock), closingLine_(storedClosingLine(source.place())) {}
 
 IsraelTimeTexts::IsraelTimeTexts(const almanac::SolarCandleTimes& source)
-    : source_(source), clock_(source.clock()), closingLine_(sunClosingLine(source)) {}
+    : source_(source), clock_(source.place().clock), closingLine_(sunClosingLine(source)) {}
 
 std::string IsraelTimeTexts::candleLightingTime(int slot) const {
     return israelTimeText(source_.candleLightingTime(slot), almanac::candleLightingMarker, candleLightingMark);

@@ -11,6 +11,9 @@
 #include "memory_console.h"
 #include "script_capture.h"
 #include "test_text.h"
+#include "test_places.h"
+
+using test_places::sunPlace;
 
 using console::MemoryConsole;
 using test_text::fileText;
@@ -37,7 +40,7 @@ TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
     almanac::ClockSettings clock;
     clock.zone = "America/New_York";
     const almanac::SolarCandleTimes times =
-        almanac::solarCandleTimesFor(year, almanac::coordinatesText({40.71, -74.01}), {40.71, -74.01}, clock);
+        almanac::solarCandleTimesFor(year, sunPlace("", {40.71, -74.01}, clock));
 
     const test_text::ScriptRan list = run(mc, newYork(almanac::PageFormat::list));
     EXPECT_EQ(list.status, 0);

@@ -21,6 +21,10 @@
 #include "month_list.h"
 #include "test_text.h"
 #include "hebrew/reading_order.h"
+#include "test_places.h"
+
+using test_places::stored;
+using test_places::sunPlace;
 
 using namespace almanac;
 using namespace test_almanac;
@@ -28,7 +32,7 @@ using std::chrono::sys_days;
 
 namespace {
 
-const ActiveLocation jerusalem{"Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}};
+const Place jerusalem = stored("Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}});
 constexpr solar::Place newYork{40.71, -74.01};
 
 ClockSettings newYorkClock() {
@@ -129,7 +133,7 @@ TEST(YearEvents, EachDayListsWhatTheGridPrints) {
                   std::vector<std::string>{})
             << "Israel " << y;
         if (y % 7 != 0) continue;
-        const SolarCandleTimes newYorkTimes = solarCandleTimesFor(englishYear, "New York", newYork, newYorkClock());
+        const SolarCandleTimes newYorkTimes = solarCandleTimesFor(englishYear, sunPlace("New York", newYork, newYorkClock()));
         EXPECT_EQ(gridAgainstEvents(englishYear, newYorkTimes, englishWording, asPrinted), std::vector<std::string>{})
             << "English with times " << y;
         const CandleTimes stored = candleTimesFor(englishYear, jerusalem);
@@ -145,7 +149,7 @@ TEST(YearEvents, EachDayListsWhatTheGridPrints) {
     const AlmanacYear north = prepareAlmanacYear(2026, englishEdition);
     ClockSettings oslo;
     oslo.zone = "Europe/Oslo";
-    const SolarCandleTimes tromso = solarCandleTimesFor(north, "Tromso", {69.65, 18.96}, oslo);
+    const SolarCandleTimes tromso = solarCandleTimesFor(north, sunPlace("Tromso", {69.65, 18.96}, oslo));
     EXPECT_EQ(gridAgainstEvents(north, tromso, englishWording, asPrinted), std::vector<std::string>{});
     int sunless = 0;
     for (const YearEvent& event : yearEvents(north, tromso, englishWording))
@@ -233,9 +237,9 @@ TEST(YearEvents, EachMonthAfterTishriIsAnnouncedOnTheSabbathBefore) {
 TEST(YearEvents, TimesAreClockTimesWithTheirUtcInstant) {
     using namespace std::chrono;
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
-    const SolarCandleTimes zoned = solarCandleTimesFor(year, "New York", newYork, newYorkClock());
-    const SolarCandleTimes unzoned = solarCandleTimesFor(year, "New York", newYork, {});
-    ActiveLocation noZone = jerusalem;
+    const SolarCandleTimes zoned = solarCandleTimesFor(year, sunPlace("New York", newYork, newYorkClock()));
+    const SolarCandleTimes unzoned = solarCandleTimesFor(year, sunPlace("New York", newYork, {}));
+    Place noZone = jerusalem;
     noZone.clock.zone.clear();
     const CandleTimes stored = candleTimesFor(year, noZone);
     const CandleTimes storedZoned = candleTimesFor(year, jerusalem);
@@ -285,7 +289,7 @@ TEST(YearEvents, TimesAreClockTimesWithTheirUtcInstant) {
 TEST(YearEvents, HavdalaOrYomTovCandles) {
     using namespace std::chrono;
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
-    const SolarCandleTimes times = solarCandleTimesFor(year, "New York", newYork, newYorkClock());
+    const SolarCandleTimes times = solarCandleTimesFor(year, sunPlace("New York", newYork, newYorkClock()));
     std::map<sys_days, std::string> havdala;
     for (const YearEvent& event : yearEvents(year, times, englishWording))
         if (event.kind == EventKind::havdala) havdala[event.date] = event.text.substr(0, event.text.rfind(' '));
@@ -332,7 +336,7 @@ TEST(EventFormats, EscapingAndFolding) {
 
 TEST(EventFormats, CalendarIsStableWithUniqueUids) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
-    const SolarCandleTimes times = solarCandleTimesFor(year, "New York", newYork, newYorkClock());
+    const SolarCandleTimes times = solarCandleTimesFor(year, sunPlace("New York", newYork, newYorkClock()));
     const std::string first = yearEventsFile(EventFormat::ics, year, times, englishWording, {"almanac"});
     const std::string again = yearEventsFile(EventFormat::ics, prepareAlmanacYear(2026, englishEdition), times,
                                              englishWording, {"almanac"});
@@ -467,7 +471,7 @@ TEST(EventFormats, ListLinesAreDatedByTheClock) {
         const AlmanacYear year = prepareAlmanacYear(c.year, englishEdition);
         ClockSettings clock;
         clock.zone = c.zone;
-        const SolarCandleTimes times = solarCandleTimesFor(year, c.place, c.at, clock);
+        const SolarCandleTimes times = solarCandleTimesFor(year, sunPlace(c.place, c.at, clock));
         const std::vector<YearEvent> events = yearEvents(year, times, englishWording);
         const std::string list = eventList(events);
         for (const std::string& line : c.present) EXPECT_THAT(list, test_text::HasSubstr(line)) << c.place;
@@ -485,7 +489,7 @@ TEST(EventFormats, ListLinesAreDatedByTheClock) {
 TEST(EventFormats, UidsNameTheEventAndThePlaceNeverTheTime) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
     const auto calendar = [&](solar::Place at, ClockSettings clock, std::string_view place) {
-        const SolarCandleTimes times = solarCandleTimesFor(year, "", at, std::move(clock));
+        const SolarCandleTimes times = solarCandleTimesFor(year, sunPlace("", at, std::move(clock)));
         return yearEventsFile(EventFormat::ics, year, times, englishWording, {"almanac", place});
     };
     const std::string newYorkFile = calendar(newYork, newYorkClock(), "city New York");

@@ -12,6 +12,9 @@
 #include "console/transcript.h"
 #include "hebrew/hebrew.h"
 #include "test_text.h"
+#include "test_places.h"
+
+using test_places::stored;
 
 using test_text::HasSubstr;
 using test_text::Not;
@@ -230,7 +233,7 @@ TEST(AlmanacHebRun, CalendarOnTheScreen) {
 // With a place the printed pages carry the times and the Hebrew legend, and
 // the screen its time lines.
 TEST(AlmanacHebRun, WithAPlaceTheTimesAndTheHebrewLegend) {
-    const almanac::ActiveLocation jerusalem{"Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}};
+    const almanac::Place jerusalem = stored("Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}});
     MemoryConsole printer(CodePage::pc862);
     printer.writeFile("HLU", textFileOfLines(3));
     printer.type(std::string("k2025\r") + std::string(yes) + "2k");

@@ -17,6 +17,10 @@
 #include "almanac_heb/israel_times.h"
 #include "console/code_page.h"
 #include "jerusalem_page.h"
+#include "test_places.h"
+
+using test_places::stored;
+using test_places::sunPlace;
 
 namespace {
 
@@ -141,7 +145,7 @@ TEST(IsraelTimes, ClockLinesInHebrew) {
         for (const std::string& line : times.legendLines(month)) text.push_back(utf8(line));
         return text;
     };
-    const ActiveLocation unzoned{"Haifa", "me", 32.8f, -20.0f, {"", 30, {7.085f, 50}}};
+    const Place unzoned = stored("Haifa", "me", 32.8f, -20.0f, {"", 30, {7.085f, 50}});
     const CandleTimes stored = candleTimesFor(year, unzoned);
     EXPECT_EQ(legend(IsraelTimeTexts(stored), 7),
               (std::vector<std::string>{"ץיק ןועשב תחא העש ףסוה", "העיקשה ינפל תוקד 30 תורנ תקלדה",
@@ -151,7 +155,7 @@ TEST(IsraelTimes, ClockLinesInHebrew) {
 
     // Tromso keeps summer time; in the polar summer the sun does not set.
     const SolarCandleTimes north =
-        solarCandleTimesFor(year, "Tromso", {69.65, 18.96}, {"Europe/Oslo", 18, {8.5f, std::nullopt}});
+        solarCandleTimesFor(year, sunPlace("Tromso", {69.65, 18.96}, {"Europe/Oslo", 18, {8.5f, std::nullopt}}));
     EXPECT_EQ(legend(IsraelTimeTexts(north), 6),
               (std::vector<std::string>{"ץיק ןועש ללוכ ,Europe/Oslo ןועש יפל םינמזה",
                                         "הקד דועו ,קפואל תחתמ תולעמ 8.5 שמשהשכ הלדבה",
@@ -163,9 +167,9 @@ TEST(IsraelTimes, ClockLinesInHebrew) {
               std::string(almanac_heb::havdalaMark));
 
     // A zone without summer time; coordinates alone, in the time of their hour.
-    const SolarCandleTimes east = solarCandleTimesFor(year, "Tokyo", {35.69, 139.69}, {"Asia/Tokyo", 18, {}});
+    const SolarCandleTimes east = solarCandleTimesFor(year, sunPlace("Tokyo", {35.69, 139.69}, {"Asia/Tokyo", 18, {}}));
     EXPECT_EQ(legend(IsraelTimeTexts(east), 1).front(), "ץיק ןועש וב ןיאש ,Asia/Tokyo ןועש יפל םינמזה");
-    const SolarCandleTimes bare = solarCandleTimesFor(year, coordinatesText({31.78, 35.22}), {31.78, 35.22}, {});
+    const SolarCandleTimes bare = solarCandleTimesFor(year, sunPlace("", {31.78, 35.22}, {}));
     EXPECT_EQ(legend(IsraelTimeTexts(bare), 1).back(), "UTC+2 ןועשב ,31.78 N, 35.22 E רובע שמשה יפל ובשוח םינמזה");
 }
 

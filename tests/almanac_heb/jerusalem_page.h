@@ -11,15 +11,16 @@
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
 #include "memory_console.h"
+#include "test_places.h"
 
 namespace test_israel_times {
 
-inline const almanac::ActiveLocation jerusalem{"Jerusalem", "NOAA table", 31.78f, -22.0f,
-                                               {"Asia/Jerusalem", 40, {}}};
+inline const almanac::Place jerusalem =
+    test_places::stored("Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}});
 
 // The page of `civilMonth` (1..12) in the calendar of `civilYear`, ended by
 // its form feed.
-inline std::string printedPage(int civilYear, int civilMonth, const almanac::ActiveLocation& place) {
+inline std::string printedPage(int civilYear, int civilMonth, const almanac::Place& place) {
     const almanac::AlmanacYear year = almanac::prepareAlmanacYear(civilYear, almanac_heb::israelEdition);
     const almanac::CandleTimes candles = almanac::candleTimesFor(year, place);
     const almanac_heb::IsraelTimeTexts times(candles);

@@ -19,7 +19,7 @@ using testfiles::lupar;
 const SunTables commonYear = loadSunTables(365);
 
 struct Run {
-    std::optional<ActiveLocation> active;
+    std::optional<Place> active;
     std::string transcript;
     std::string before;
     std::string file;
@@ -79,10 +79,10 @@ TEST(EntryDialog, WholeDialogAtLatitude40WithSeptember23At600) {
     // January 1: 285 + 3 minutes.
     EXPECT_THAT(run.transcript, HasSubstr("Jan 1 . Is it 4:48 ?"));
     ASSERT_TRUE(run.active);
-    EXPECT_EQ(run.active->location, "Testville");
-    EXPECT_EQ(run.active->enterer, "Tester");
+    EXPECT_EQ(run.active->name, "Testville");
+    EXPECT_EQ(run.active->calibration->enterer, "Tester");
     EXPECT_EQ(run.active->latitude, 40.0f);
-    EXPECT_EQ(run.active->differential, 3.0f);
+    EXPECT_EQ(run.active->calibration->differential, 3.0f);
     EXPECT_EQ(run.slot1(), (LocationRecord{"Testville", "Tester", 40.0f, 3}));
     const auto otherLines = [](const std::string& file) {
         return file.substr(file.find("\r\n"), file.find('\x1A') - file.find("\r\n"));
@@ -140,9 +140,9 @@ TEST(EntryDialog, RefusedLatitudeThenUseThisEntryKeepsAStoredPosition) {
     // Overwriting a stored slot: the names are replaced, the position stays.
     const auto run = runDialog("2Other\ryMe\ry99\r1", "\"Old\",\"Them\",31.78,25");
     ASSERT_TRUE(run.active);
-    EXPECT_EQ(run.active->location, "Other");
+    EXPECT_EQ(run.active->name, "Other");
     EXPECT_EQ(run.active->latitude, 31.78f);
-    EXPECT_EQ(run.active->differential, 25.0f);
+    EXPECT_EQ(run.active->calibration->differential, 25.0f);
     EXPECT_EQ(run.file, run.before) << "nothing written";
 }
 
@@ -182,7 +182,7 @@ TEST(EntryDialog, ThreeRoundsOfRemedy2LowerTheDifferentialBy3) {
         EXPECT_THAT(run.transcript, HasSubstr(checkLines(40.0f, differential))) << differential;
     EXPECT_EQ(run.slot1().differential, 0);
     ASSERT_TRUE(run.active);
-    EXPECT_EQ(run.active->differential, 0.0f);
+    EXPECT_EQ(run.active->calibration->differential, 0.0f);
 }
 
 TEST(EntryDialog, Remedy2Lower) {

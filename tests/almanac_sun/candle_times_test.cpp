@@ -3,11 +3,14 @@
 
 #include "almanac/english_edition.h"
 #include "almanac/sun_candle_times.h"
+#include "test_places.h"
+
+using test_places::stored;
 
 namespace almanac {
 namespace {
 
-const ActiveLocation latitude40{"TESTVILLE", "TESTER", 40.0f, 0.0f, {}};
+const Place latitude40 = stored("TESTVILLE", "TESTER", 40.0f, 0.0f, {});
 // The date of the first slot matters only to a location with a zone.
 constexpr std::chrono::sys_days noZoneEve{};
 
@@ -35,7 +38,7 @@ TEST(CandleTimes, RunWithoutTimesWritesNothing) {
 }
 
 TEST(Legend, LinesUnderAPage) {
-    const ActiveLocation newYork{"New York", "NOAA table", 40.71f, -4.0f, {}};
+    const Place newYork = stored("New York", "NOAA table", 40.71f, -4.0f, {});
     const std::vector<std::string> winter{
         "\xA1\xA1 = Light candles no later than this time",
         "\x9D = Havdala or Yom-Tov Candles not earlier than this time",
@@ -49,7 +52,7 @@ TEST(Legend, LinesUnderAPage) {
     EXPECT_EQ(legendLines(newYork, 10), summer);
     EXPECT_EQ(legendLines(newYork, 11), winter);
 
-    const ActiveLocation buenosAires{"Buenos Aires", "NOAA table", -34.6f, 0.0f, {}};
+    const Place buenosAires = stored("Buenos Aires", "NOAA table", -34.6f, 0.0f, {});
     EXPECT_EQ(legendLines(buenosAires, 1).front(), "Add 1 hour for daylight savings time");
     EXPECT_EQ(legendLines(buenosAires, 12).front(), "Add 1 hour for daylight savings time");
     EXPECT_EQ(legendLines(buenosAires, 5).size(), 4u);
@@ -80,28 +83,28 @@ TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
     const Luach2025 luach;
     ASSERT_EQ(luach.year.year.roshHashana(), (calendar::MonthDay{9, 23}));
     struct Case {
-        ActiveLocation location;
+        Place location;
         year_month_day friday;
         int candleShift, havdalaShift;  // clock minus standard, Friday and the Saturday after
     };
     const ClockSettings newYorkClock{"America/New_York", 18, {}};
     const Case cases[] = {
-        {{"New York", "", 40.71f, -6.0f, newYorkClock}, 2026y / March / 6, 0, 0},
-        {{"New York", "", 40.71f, -6.0f, newYorkClock}, 2026y / March / 13, 60, 60},
-        {{"London", "", 51.51f, -3.0f, {"Europe/London", 18, {}}}, 2026y / March / 27, 0, 0},
-        {{"London", "", 51.51f, -3.0f, {"Europe/London", 18, {}}}, 2026y / April / 3, 60, 60},
-        {{"Jerusalem", "", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}}, 2026y / March / 20, 0, 0},
-        {{"Jerusalem", "", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}}, 2026y / March / 27, 60, 60},
-        {{"Buenos Aires", "", -34.6f, 54.0f, {"America/Argentina/Buenos_Aires", 18, {}}}, 2026y / January / 2, 0, 0},
-        {{"Sydney", "", -33.87f, 0.0f, {"Australia/Sydney", 18, {}}}, 2026y / April / 3, 60, 60},
-        {{"Sydney", "", -33.87f, 0.0f, {"Australia/Sydney", 18, {}}}, 2026y / April / 10, 0, 0},
+        {stored("New York", "", 40.71f, -6.0f, newYorkClock), 2026y / March / 6, 0, 0},
+        {stored("New York", "", 40.71f, -6.0f, newYorkClock), 2026y / March / 13, 60, 60},
+        {stored("London", "", 51.51f, -3.0f, {"Europe/London", 18, {}}), 2026y / March / 27, 0, 0},
+        {stored("London", "", 51.51f, -3.0f, {"Europe/London", 18, {}}), 2026y / April / 3, 60, 60},
+        {stored("Jerusalem", "", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}), 2026y / March / 20, 0, 0},
+        {stored("Jerusalem", "", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}), 2026y / March / 27, 60, 60},
+        {stored("Buenos Aires", "", -34.6f, 54.0f, {"America/Argentina/Buenos_Aires", 18, {}}), 2026y / January / 2, 0, 0},
+        {stored("Sydney", "", -33.87f, 0.0f, {"Australia/Sydney", 18, {}}), 2026y / April / 3, 60, 60},
+        {stored("Sydney", "", -33.87f, 0.0f, {"Australia/Sydney", 18, {}}), 2026y / April / 10, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.location.location + " " + std::to_string(static_cast<unsigned>(c.friday.day())));
-        const bool keepsSummerTime = c.location.location != "Buenos Aires";
+        SCOPED_TRACE(c.location.name + " " + std::to_string(static_cast<unsigned>(c.friday.day())));
+        const bool keepsSummerTime = c.location.name != "Buenos Aires";
         EXPECT_EQ(candleTimesFor(luach.year, c.location).legendLines(1).front(),
                   clockTimesLine(c.location.clock, keepsSummerTime));
-        ActiveLocation standard = c.location;
+        Place standard = c.location;
         standard.clock.zone.clear();
         const CandleTimes clock = candleTimesFor(luach.year, c.location);
         const CandleTimes plain = candleTimesFor(luach.year, standard);
@@ -113,7 +116,7 @@ TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
         const int dayNumber = buildSunsetDayNumbers(luach.year.civil.roshHashanaSlot, luach.year.year.yearLength,
                                                     luach.year.civil.daysInCivilYear)[static_cast<std::size_t>(friday)];
         EXPECT_EQ(plain.candleLightingMinutes(friday),
-                  sunsetMinutes(tables, c.location.latitude, c.location.differential, dayNumber, SunsetKind::Sunset) -
+                  sunsetMinutes(tables, c.location.latitude, c.location.calibration->differential, dayNumber, SunsetKind::Sunset) -
                       c.location.clock.candleMinutes);
     }
 }
@@ -121,7 +124,7 @@ TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
 TEST(ClockTimes, HavdalaByDegreesOrMinutes) {
     const Luach2025 luach;
     const int saturday = luach.slot(2026y / January / 3);
-    ActiveLocation place{"Here", "", 40.0f, 0.0f, {}};
+    Place place = stored("Here", "", 40.0f, 0.0f, {});
     const int sevenDegrees = candleTimesFor(luach.year, place).havdalaMinutes(saturday);
     const int sunset = candleTimesFor(luach.year, place).candleLightingMinutes(saturday) + defaultCandleMinutes;
     place.clock.havdala = HavdalaRule{8.5f, std::nullopt};
@@ -135,7 +138,7 @@ TEST(ClockTimes, HavdalaByDegreesOrMinutes) {
 }
 
 TEST(Legend, SaysWhatTheTimesAre) {
-    const ActiveLocation newYork{"New York", "NOAA table", 40.71f, -6.0f, {"America/New_York", 18, {}}};
+    const Place newYork = stored("New York", "NOAA table", 40.71f, -6.0f, {"America/New_York", 18, {}});
     const std::vector<std::string> tail{
         "\xA1\xA1 = Light candles no later than this time",
         "\x9D = Havdala or Yom-Tov Candles not earlier than this time",
@@ -147,7 +150,7 @@ TEST(Legend, SaysWhatTheTimesAre) {
     // Every month alike: no month rule.
     for (int month = 1; month <= 12; ++month) EXPECT_EQ(legendLines(newYork, month), expected) << month;
 
-    ActiveLocation own = newYork;
+    Place own = newYork;
     own.clock.candleMinutes = 40;
     own.clock.havdala = HavdalaRule{8.5f, std::nullopt};
     expected = tail;

@@ -10,6 +10,10 @@
 #include "almanac/solar_candle_times.h"
 #include "almanac/sun_candle_times.h"
 #include "test_text.h"
+#include "test_places.h"
+
+using test_places::stored;
+using test_places::sunPlace;
 
 namespace almanac {
 using test_text::HasSubstr;
@@ -17,7 +21,7 @@ using test_text::Not;
 
 namespace {
 
-const ActiveLocation newYork{"New York", "NOAA table", 40.71f, -6.0f, {}};
+const Place newYork = stored("New York", "NOAA table", 40.71f, -6.0f, {});
 
 std::vector<std::string> printedYear(int requestedYear, const TimeTexts& times) {
     const AlmanacYear year = prepareAlmanacYear(requestedYear, englishEdition);
@@ -26,7 +30,7 @@ std::vector<std::string> printedYear(int requestedYear, const TimeTexts& times) 
     return lines;
 }
 
-CandleTimes timesFor(int requestedYear, const ActiveLocation& location) {
+CandleTimes timesFor(int requestedYear, const Place& location) {
     return candleTimesFor(prepareAlmanacYear(requestedYear, englishEdition), location);
 }
 
@@ -76,7 +80,7 @@ TEST(GridTimes, EveOfRoshHashanaUsesTheDayBeforeSlotOne) {
 }
 
 TEST(GridTimes, DaylightSavingLineByHemisphereAndPage) {
-    const auto pagesWithDaylightLine = [](const ActiveLocation& location) {
+    const auto pagesWithDaylightLine = [](const Place& location) {
         std::vector<bool> pages;
         bool seen = false;
         for (const auto& line : printedYear(2024, timesFor(2024, location))) {
@@ -91,7 +95,7 @@ TEST(GridTimes, DaylightSavingLineByHemisphereAndPage) {
     // Pages October 2024 .. September 2025.
     EXPECT_EQ(pagesWithDaylightLine(newYork),
               (std::vector<bool>{true, false, false, false, false, false, false, true, true, true, true, true}));
-    EXPECT_EQ(pagesWithDaylightLine(ActiveLocation{"Buenos Aires", "NOAA table", -34.6f, 54.0f, {}}),
+    EXPECT_EQ(pagesWithDaylightLine(stored("Buenos Aires", "NOAA table", -34.6f, 54.0f, {})),
               (std::vector<bool>{false, true, true, true, true, true, true, false, false, false, false, false}));
 }
 
@@ -111,7 +115,7 @@ namespace {
 
 TEST(GridTimes, TimesFromTheSunMarkTheEveningsWithoutSunsetInTheCells) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
-    const SolarCandleTimes times = solarCandleTimesFor(year, "Tromso", {69.6492, 18.9553}, {"", 18, {}});
+    const SolarCandleTimes times = solarCandleTimesFor(year, sunPlace("Tromso", {69.6492, 18.9553}, {"", 18, {}}));
     const auto lines = printedYear(2026, times);
     int marked = 0, timed = 0;
     for (const std::string& line : lines) {
@@ -153,7 +157,7 @@ std::vector<std::vector<std::string>> printedPages(int requestedYear, const Time
 // without such a time keep their legend as it was.
 TEST(GridTimes, ATimeBeforeNoonOrAfterMidnightIsMarkedAndExplainedOnItsPage) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
-    const SolarCandleTimes tromso = solarCandleTimesFor(year, "Tromso", {69.6351, 18.9920}, {"Europe/Oslo", 18, {}});
+    const SolarCandleTimes tromso = solarCandleTimesFor(year, sunPlace("Tromso", {69.6351, 18.9920}, {"Europe/Oslo", 18, {}}));
     const std::string morning = "a = In the morning, before noon";
     const std::string nextDay = "+ = After midnight, early on the next day";
     const struct {

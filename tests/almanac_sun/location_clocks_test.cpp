@@ -196,7 +196,7 @@ TEST(SettingsFile, EchoedValuesAreSafe) {
 }
 
 struct Chosen {
-    std::optional<ActiveLocation> active;
+    std::optional<Place> active;
     std::string lupar;
     std::string luset;
     std::vector<std::string> notes;
@@ -257,7 +257,7 @@ TEST(LocationChoice, ANewEntryStoresTheMachineZoneAndTheOptions) {
     EXPECT_TRUE(chosen.notes.empty());
     // The typed 7:00 was summer time on September 23: the differential is
     // of standard time, an hour less than without a zone.
-    EXPECT_EQ(chosen.active->differential, 3.0f);
+    EXPECT_EQ(chosen.active->calibration->differential, 3.0f);
     std::string written = jerusalemSettings + "3 America/New_York 30 7.085deg \"City\",\"Me\",40,3\r\n\x1A";
     written.resize((written.size() + 127) / 128 * 128, '\0');
     EXPECT_EQ(chosen.luset, written);
@@ -278,7 +278,7 @@ TEST(LocationChoice, ANewEntryWithoutAZoneIsNoted) {
     const Chosen chosen = choose(jerusalemSettings, newEntryKeys, choice);
     ASSERT_TRUE(chosen.active);
     EXPECT_EQ(chosen.active->clock, ClockSettings{});
-    EXPECT_EQ(chosen.active->differential, 63.0f) << "7:00 taken as standard time";
+    EXPECT_EQ(chosen.active->calibration->differential, 63.0f) << "7:00 taken as standard time";
     ASSERT_EQ(chosen.notes.size(), 1u);
     EXPECT_THAT(chosen.notes[0], HasSubstr("--zone"));
     std::string written = jerusalemSettings + "3 - 18 7.085deg \"City\",\"Me\",40,63\r\n\x1A";
@@ -401,7 +401,7 @@ TEST(StoreTransaction, AKillAtAnyWriteLeavesTheOldEntryOrTheNew) {
         reader.type("1\r1");
         const auto active = chooseLocation(reader.console(), reader.console(), reader.console(), 365);
         ASSERT_TRUE(active);
-        EXPECT_EQ((Used{active->location, active->clock}), killedAt <= 2 ? old : entered);
+        EXPECT_EQ((Used{active->name, active->clock}), killedAt <= 2 ? old : entered);
         EXPECT_TRUE(reader.console().notesAfterRun().empty());
         reader.type("2\r1");
         EXPECT_EQ(chooseLocation(reader.console(), reader.console(), reader.console(), 365)->clock.zone,
@@ -466,8 +466,8 @@ TEST(StoreTransaction, ConcurrentStoresKeepEveryEntryWithItsSettings) {
         const auto active = chooseLocation(mc.console(), mc.console(), mc.console(), 365);
         ASSERT_TRUE(active);
         const int first = slot - 1, second = slot + 9;
-        const int run = active->location == "Run " + std::to_string(first) ? first : second;
-        EXPECT_EQ(active->location, "Run " + std::to_string(run));
+        const int run = active->name == "Run " + std::to_string(first) ? first : second;
+        EXPECT_EQ(active->name, "Run " + std::to_string(run));
         EXPECT_EQ(active->clock, settingsOf(run));
     }
     EXPECT_TRUE(mc.console().notesAfterRun().empty());

@@ -315,7 +315,7 @@ TEST(LocationList, TenFreeSlots) {
 }
 
 struct Chosen {
-    std::optional<ActiveLocation> active;
+    std::optional<Place> active;
     std::string transcript;
     std::string file;
 };
@@ -343,10 +343,10 @@ TEST(SlotPrompt, OutOfRangeAnswersAreAskedAgainAndHalvesRoundUp) {
     EXPECT_EQ(countOf(chosen.transcript, "Choose (1 to 10 only!)\n"), 4);
     EXPECT_EQ(countOf(chosen.transcript, "Choose # city & data to use or overwrite ? "), 5);
     ASSERT_TRUE(chosen.active);
-    EXPECT_EQ(chosen.active->location, "Tenth");
-    EXPECT_EQ(chosen.active->enterer, "Ten");
+    EXPECT_EQ(chosen.active->name, "Tenth");
+    EXPECT_EQ(chosen.active->calibration->enterer, "Ten");
     EXPECT_EQ(chosen.active->latitude, 31.78f);
-    EXPECT_EQ(chosen.active->differential, -5.0f);
+    EXPECT_EQ(chosen.active->calibration->differential, -5.0f);
 }
 
 TEST(SlotPrompt, RefusalStandsOnRow22AndTheListStays) {
@@ -369,7 +369,7 @@ TEST(SlotChoice, StoredSlotIsShownAndUsedWithoutWriting) {
     EXPECT_THAT(chosen.transcript, HasSubstr(shown)) << chosen.transcript;
     EXPECT_EQ(chosen.file, lupar(lines)) << "not rewritten";
     ASSERT_TRUE(chosen.active);
-    EXPECT_EQ(chosen.active->location, "Chicago");
+    EXPECT_EQ(chosen.active->name, "Chicago");
 }
 
 TEST(SlotChoice, EmptyLocationWithLatitudeIsListedFreeButOffered) {
@@ -377,9 +377,9 @@ TEST(SlotChoice, EmptyLocationWithLatitudeIsListedFreeButOffered) {
     EXPECT_THAT(chosen.transcript, HasSubstr(" 5   No entry\n"));
     EXPECT_THAT(chosen.transcript, HasSubstr("Use this entry (1)  overwrite (2)"));
     ASSERT_TRUE(chosen.active);
-    EXPECT_EQ(chosen.active->location, "");
+    EXPECT_EQ(chosen.active->name, "");
     EXPECT_EQ(chosen.active->latitude, -21.1f);
-    EXPECT_EQ(chosen.active->differential, 12.0f);
+    EXPECT_EQ(chosen.active->calibration->differential, 12.0f);
 }
 
 TEST(SlotChoice, NamedSlotWithLatitudeZeroGoesStraightToTheDialog) {
@@ -414,7 +414,7 @@ TEST(SlotChoice, NewEntryRewritesTheFileKeepingTheOtherNineNormalised) {
     EXPECT_EQ(chosen.file.substr(0, chosen.file.find('\x1A') + 1), lupar(expected));
     EXPECT_EQ(chosen.file.size() % 128, 0u);
     ASSERT_TRUE(chosen.active);
-    EXPECT_EQ(chosen.active->differential, 3.0f);
+    EXPECT_EQ(chosen.active->calibration->differential, 3.0f);
 }
 
 // A hand-edited latitude outside 50 S .. 60 N is refused with the
@@ -488,7 +488,7 @@ TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
 TEST(SlotChoice, ChosenSlotIsRoundedHalvesAwayFromZero) {
     const auto chosen = choose(withSlot(3, "\"Three\",\"\",40,1"), "2.5\r1");
     ASSERT_TRUE(chosen.active);
-    EXPECT_EQ(chosen.active->location, "Three");
+    EXPECT_EQ(chosen.active->name, "Three");
 }
 
 // Where the per-user folder cannot serve (here a file stands where it would
@@ -515,12 +515,12 @@ TEST(SlotChoice, NewEntryThatCannotBeStoredIsUsedForTheRun) {
     for (const char key : std::string_view("3\rTestville\ryTester\ry40\r600\r1 "))
         memory.keys.push_back(static_cast<std::uint8_t>(key));
 
-    const std::optional<ActiveLocation> active = chooseLocation(console, console, console, 365);
+    const std::optional<Place> active = chooseLocation(console, console, console, 365);
     EXPECT_TRUE(memory.keys.empty()) << "keys left over";
     ASSERT_TRUE(active);
-    EXPECT_EQ(active->location, "Testville");
+    EXPECT_EQ(active->name, "Testville");
     EXPECT_EQ(active->latitude, 40.0f);
-    EXPECT_EQ(active->differential, 3.0f);
+    EXPECT_EQ(active->calibration->differential, 3.0f);
     // Lines longer than the screen run on to the next row.
     const auto onScreen = [](const std::string& line) {
         std::string rows;

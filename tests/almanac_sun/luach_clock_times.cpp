@@ -45,9 +45,8 @@ int main(int argc, char** argv) {
     using namespace std::chrono;
     for (const auto& place : almanac::shipped::locations) {
         const auto& record = table.slot(place.slot);
-        const almanac::ActiveLocation location{record.location, record.enterer, record.latitude,
-                                               static_cast<float>(record.differential),
-                                               clocks.slot(place.slot).value_or(almanac::ClockSettings{})};
+        const almanac::Place location =
+            almanac::storedPlace(place.slot, record, clocks.slot(place.slot).value_or(almanac::ClockSettings{}));
         const auto times = almanac::candleTimesFor(year, location);
         const calendar::MonthDay rh = year.year.roshHashana();
         const sys_days eve = sys_days{std::chrono::year{year.requestedYear} / rh.month / rh.day} - days{1};

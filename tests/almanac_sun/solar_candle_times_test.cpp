@@ -10,6 +10,9 @@
 #include "almanac/clock_zone.h"
 #include "almanac/english_edition.h"
 #include "almanac/sun_times.h"
+#include "test_places.h"
+
+using test_places::sunPlace;
 
 namespace almanac {
 namespace {
@@ -49,7 +52,7 @@ TEST(SolarCandleTimes, ClockTimesOfTheEvening) {
     };
     for (const auto& e : evenings) {
         SCOPED_TRACE(e.what);
-        const SolarCandleTimes times(e.what, e.place, e.clock, sys_days{e.date}, 1);
+        const SolarCandleTimes times(sunPlace(e.what, e.place, e.clock), sys_days{e.date}, 1);
         EXPECT_EQ(times.candleLightingMinutes(0), e.candle);
         EXPECT_EQ(times.havdalaMinutes(0), e.havdala);
         EXPECT_EQ(times.candleLightingTime(0), timeText(candleLightingMarker, e.candle));
@@ -60,8 +63,8 @@ TEST(SolarCandleTimes, ClockTimesOfTheEvening) {
 TEST(SolarCandleTimes, SlotsAreTheDaysFromTheEve) {
     // Sunset a week later in Jerusalem (standard time, no zone): 17:41:xx,
     // earlier than 17:50 a week before; slot 7 is that day.
-    const SolarCandleTimes times("Jerusalem", {31.7683, 35.2137}, {}, sys_days{2026y / September / 11}, 8);
-    const SolarCandleTimes weekLater("Jerusalem", {31.7683, 35.2137}, {}, sys_days{2026y / September / 18}, 1);
+    const SolarCandleTimes times(sunPlace("Jerusalem", {31.7683, 35.2137}, {}), sys_days{2026y / September / 11}, 8);
+    const SolarCandleTimes weekLater(sunPlace("Jerusalem", {31.7683, 35.2137}, {}), sys_days{2026y / September / 18}, 1);
     EXPECT_EQ(times.candleLightingMinutes(7), weekLater.candleLightingMinutes(0));
     EXPECT_LT(*times.candleLightingMinutes(7), *times.candleLightingMinutes(0));
     EXPECT_TRUE(times.active());
@@ -86,7 +89,7 @@ TEST(SolarCandleTimes, MarksEveningsWithoutSunsetOrDarkness) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const SolarCandleTimes times(c.what, c.place, c.clock, sys_days{c.date}, 1);
+        const SolarCandleTimes times(sunPlace(c.what, c.place, c.clock), sys_days{c.date}, 1);
         EXPECT_EQ(times.candleLightingMinutes(0).has_value(), c.candle);
         EXPECT_EQ(times.havdalaMinutes(0).has_value(), c.havdala);
         const std::string candle = times.candleLightingTime(0), havdala = times.havdalaTime(0);
@@ -109,8 +112,7 @@ TEST(SolarCandleTimes, MarksEveningsWithoutSunsetOrDarkness) {
 
 TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     if (!hasZones()) GTEST_SKIP() << "tzdata not installed";
-    const SolarCandleTimes newYork("New York", {40.7128, -74.006}, {"America/New_York", 18, {}},
-                                   sys_days{2026y / September / 11}, 385);
+    const SolarCandleTimes newYork(sunPlace("New York", {40.7128, -74.006}, {"America/New_York", 18, {}}), sys_days{2026y / September / 11}, 385);
     const std::vector<std::string> expected = {
         "Clock times for America/New_York, summer time included",
         std::string(candleLightingMarker) + " = Light candles no later than this time",
@@ -121,8 +123,7 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     EXPECT_EQ(newYork.legendLines(1), expected);
 
     // Without a zone: the month rule's line and the hours of the longitude.
-    const SolarCandleTimes wellington("Wellington", {-41.2865, 174.7762}, {"", 40, {8.5f, {}}},
-                                      sys_days{2026y / September / 11}, 30);
+    const SolarCandleTimes wellington(sunPlace("Wellington", {-41.2865, 174.7762}, {"", 40, {8.5f, {}}}), sys_days{2026y / September / 11}, 30);
     const auto legend = wellington.legendLines(1);
     EXPECT_EQ(legend.front(), "Add 1 hour for daylight savings time");
     // The long wording would pass the page's width: the short one says it.
@@ -131,14 +132,12 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     EXPECT_NE(std::find(legend.begin(), legend.end(), havdalaRuleLine({8.5f, {}})), legend.end());
 
     // Coordinates given alone are named once, and the line fits the page.
-    const SolarCandleTimes bare(coordinatesText({-41.2865, 174.7762}), {-41.2865, 174.7762}, {},
-                                sys_days{2026y / September / 11}, 30);
+    const SolarCandleTimes bare(sunPlace("", {-41.2865, 174.7762}, {}), sys_days{2026y / September / 11}, 30);
     EXPECT_EQ(bare.legendLines(1).back(), "Times computed from the sun's position at 41.29 S, 174.78 E, in UTC+12");
 
     // The longest name of the city list, whole, within the page.
     const std::string longest = "General Eugenio Alejandrino Garay";
-    const SolarCandleTimes garay(longest, {-20.52, -62.21}, {"America/Asuncion", 18, {}},
-                                 sys_days{2026y / September / 11}, 30);
+    const SolarCandleTimes garay(sunPlace(longest, {-20.52, -62.21}, {"America/Asuncion", 18, {}}), sys_days{2026y / September / 11}, 30);
     const std::string closing = garay.legendLines(1).back();
     EXPECT_EQ(closing, "From the sun at 20.52 S, 62.21 W for " + longest);
     for (const auto& line : garay.legendLines(1)) EXPECT_LE(line.size(), 79u) << line;
@@ -162,8 +161,8 @@ TEST(SolarCandleTimes, MarkedDaysAreThoseOfEveryDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place.latitude);
-        const SolarCandleTimes every = solarCandleTimesFor(year, "Here", c.place, c.clock);
-        const SolarCandleTimes marked = solarCandleTimesFor(year, "Here", c.place, c.clock, Slots::marked);
+        const SolarCandleTimes every = solarCandleTimesFor(year, sunPlace("Here", c.place, c.clock));
+        const SolarCandleTimes marked = solarCandleTimesFor(year, sunPlace("Here", c.place, c.clock), Slots::marked);
         for (int slot = 0; slot <= year.year.yearLength; ++slot) {
             const TimeMark mark = year.plan[slot].timeMark;
             if (mark == TimeMark::candleLighting) {
@@ -177,14 +176,14 @@ TEST(SolarCandleTimes, MarkedDaysAreThoseOfEveryDay) {
 }
 
 TEST(SolarCandleTimes, UnknownZoneIsRefused) {
-    EXPECT_THROW(SolarCandleTimes("Nowhere", {0, 0}, {"Not/A_Zone", 18, {}}, sys_days{2026y / September / 11}, 1),
+    EXPECT_THROW(SolarCandleTimes(sunPlace("Nowhere", {0, 0}, {"Not/A_Zone", 18, {}}), sys_days{2026y / September / 11}, 1),
                  std::invalid_argument);
 }
 
 TEST(SolarCandleTimes, TheYearOfTheAlmanacStartsOnTheEveOfRoshHashana) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
     EXPECT_EQ(eveOfRoshHashana(year), sys_days{2026y / September / 11});
-    const SolarCandleTimes times = solarCandleTimesFor(year, "Jerusalem", {31.7683, 35.2137}, {});
+    const SolarCandleTimes times = solarCandleTimesFor(year, sunPlace("Jerusalem", {31.7683, 35.2137}, {}));
     EXPECT_NO_THROW((void)times.havdalaTime(year.year.yearLength));
     EXPECT_THROW((void)times.havdalaTime(year.year.yearLength + 1), std::out_of_range);
 }

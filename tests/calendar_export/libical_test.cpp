@@ -18,13 +18,17 @@
 
 #ifdef LUACH_HAVE_LIBICAL
 #include <libical/ical.h>
+#include "test_places.h"
+
+using test_places::stored;
+using test_places::sunPlace;
 #endif
 
 namespace {
 
 using namespace almanac;
 
-const ActiveLocation jerusalem{"Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}};
+const Place jerusalem = stored("Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}});
 
 #ifdef LUACH_HAVE_LIBICAL
 
@@ -104,14 +108,14 @@ TEST(LibicalReads, CalendarsOfBothEditions) {
     for (const int civil : {2026, 1989, 2048}) {
         const AlmanacYear english = prepareAlmanacYear(civil, englishEdition);
         const SolarCandleTimes newYork = test_almanac::newYorkTimes(english);
-        ActiveLocation noZone = jerusalem;
+        Place noZone = jerusalem;
         noZone.clock.zone.clear();
         const CandleTimes standardTime = candleTimesFor(english, noZone);
         // A stored location far north without zone: floating havdala times past midnight in June.
-        const CandleTimes farNorth = candleTimesFor(english, {"Tromso", "NOAA table", 69.65f, 0.0f, {}});
+        const CandleTimes farNorth = candleTimesFor(english, stored("Tromso", "NOAA table", 69.65f, 0.0f, {}));
         ClockSettings oslo;
         oslo.zone = "Europe/Oslo";
-        const SolarCandleTimes tromso = solarCandleTimesFor(english, "Tromso", {69.65, 18.96}, oslo);
+        const SolarCandleTimes tromso = solarCandleTimesFor(english, sunPlace("Tromso", {69.65, 18.96}, oslo));
         const AlmanacYear israel = prepareAlmanacYear(civil, almanac_heb::israelEdition);
         const CandleTimes israelCandles = candleTimesFor(israel, jerusalem);
         const almanac_heb::IsraelTimeTexts israelTimes(israelCandles);

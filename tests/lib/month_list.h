@@ -8,6 +8,7 @@
 
 #include "almanac/event_formats.h"
 #include "almanac/solar_candle_times.h"
+#include "test_places.h"
 
 namespace test_almanac {
 
@@ -26,7 +27,7 @@ inline std::string monthList(const almanac::AlmanacYear& year, const almanac::Ti
 inline almanac::SolarCandleTimes newYorkTimes(const almanac::AlmanacYear& year) {
     almanac::ClockSettings clock;
     clock.zone = "America/New_York";
-    return almanac::solarCandleTimesFor(year, "New York", {40.71, -74.01}, clock);
+    return almanac::solarCandleTimesFor(year, test_places::sunPlace("New York", {40.71, -74.01}, clock));
 }
 
 }  // namespace test_almanac
