@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "almanac/location_records.h"
-#include "almanac/sun_times.h"
 #include "console/console.h"
+#include "locations/location_records.h"
+#include "times/sun_times.h"
 
 namespace almanac {
 
