@@ -53,7 +53,4 @@ CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTa
 // colon: 632 gives 392. Digits past 59 are taken as they come (675 gives 435).
 float typedSunsetMinutes(float typed);
 
-// Whether a differential can be stored as a 16-bit whole number of minutes.
-bool fitsDifferential(float differential);
-
 }  // namespace almanac

@@ -1,5 +1,6 @@
 #include "almanac/flow.h"
 
+#include "almanac/location_choice.h"
 #include "almanac/pagers.h"
 #include "grid/calendar_print.h"
 #include "locations/location_records.h"

@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "files/failure.h"
 #include "files/text_files.h"
 #include "locations/clock_settings.h"

@@ -1,16 +1,14 @@
-// The ten stored locations of the file "lupar", their listing, the choice of
-// one for the run, and the rewrite of the file after a new entry.
+// The ten stored locations of the file "lupar": reading the slots, the line
+// of an entry, and the file's lines after a new entry.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "files/files.h"
 #include "files/text_files.h"
 #include "locations/clock_settings.h"
@@ -66,32 +64,11 @@ std::string locationLine(const LocationRecord& record);
 // unreadable line as it is.
 std::vector<std::string> linesWithSlot(std::string_view bytes, int slot, const LocationRecord& record);
 
-// The list header and the ten rows.
-void listLocations(console::Terminal& console, const LocationTable& table);
-
 // A typed location or enterer name as it is kept: its first 15 characters,
 // double quotes replaced by apostrophes (the file has no escape for them).
 std::string enteredName(std::string_view typed);
 
-// What the run brings to the selection step besides the files.
-struct LocationChoice {
-    ClockOptions options;  // the command line's settings, over the stored ones
-    int civilYear = 0;     // the year of the sun tables (the dialog's dates); 0: no summer time in the dialog
-    // The machine's own zone, for a new entry made without --zone; empty
-    // when it is UTC or cannot be told.
-    std::function<std::optional<std::string>()> machineZone;
-};
-
-// The whole selection step: lists the stored locations, reads the slot
-// number, and either uses the stored record or runs the new-entry dialog for
-// it. The chosen location comes with its clock settings from "luset" (none
-// when it has no line there), the options over them; a new entry stores the
-// options in force and the zone of --zone or else the machine's. Lines of
-// "luset" that cannot be read, and a new entry left without a zone, are
-// noted for standard error. Empty when the user ends the program from the
-// dialog ("Never mind").
-std::optional<Place> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
-                                    console::RunReport& report, int daysInCivilYear,
-                                    const LocationChoice& choice = {});
+// Whether a differential can be stored as a 16-bit whole number of minutes.
+bool fitsDifferential(float differential);
 
 }  // namespace almanac

@@ -1,9 +1,9 @@
 #include "times/sun_times.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "console/text.h"
 #include "files/number_form.h"
 #include "times/sun_tables.h"
 #include "times/time_texts.h"
@@ -120,8 +120,9 @@ int sunsetMinutes(const SunTables& tables, float latitude, float differential, i
 
 std::string formatClockTime(int minutes) {
     const std::string digits = files::numberText(static_cast<float>(hoursAndMinutes(minutes))).substr(1);
-    const int hourDigits = hoursAndMinutes(minutes) < 1000 ? 1 : 2;
-    return console::substring(digits, 1, hourDigits) + ":" + console::substring(digits, hourDigits + 1, 2);
+    const std::size_t hourDigits = hoursAndMinutes(minutes) < 1000 ? 1 : 2;
+    const std::size_t minutesAt = std::min(hourDigits, digits.size());
+    return digits.substr(0, hourDigits) + ":" + digits.substr(minutesAt, 2);
 }
 
 std::string timeText(std::string_view marker, int minutes) {

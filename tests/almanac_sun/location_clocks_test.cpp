@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "almanac/location_choice.h"
 #include "almanac/script_run.h"
 #include "files/file_in_progress.h"
 #include "locations/location_clocks.h"

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "almanac/location_choice.h"
 #include "locations/location_clocks.h"
 #include "locations/location_records.h"
 #include "memory_console.h"

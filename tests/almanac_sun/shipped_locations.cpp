@@ -1,5 +1,6 @@
 #include "shipped_locations.h"
 
+#include "almanac/location_choice.h"
 #include "locations/location_records.h"
 #include "memory_console.h"
 
