@@ -5,7 +5,8 @@
 #     `hebcal -c -C "New York" -s -H <year>` listing the same year: 2024 alone,
 #     and 40 years (2000..2039) at one process each; peak memory of both;
 #   - `almanac --city "New York" --format text 2026` (no dialog, times from the
-#     sun's true position) against `hebcal -c -C "New York" -s -H 5787`;
+#     sun's true position) against `hebcal -c -C "New York" -s -H 5787`, and the
+#     peak memory of both;
 #   - converter, one conversion per process, against `hdate 13 12 2026`, and
 #     100 conversions in one converter process against 100 hdate processes;
 #   - in process, every civil day of 1584..2100 to its Hebrew date: the
@@ -86,6 +87,9 @@ if [ -x /usr/bin/time ]; then
     ours=$(/usr/bin/time -f %M "$bin/almanac" --no-pdf <year2024.keys 2>&1 >/dev/null | tail -1)
     theirs=$(/usr/bin/time -f %M hebcal -c -C "New York" -s -H 5785 2>&1 >/dev/null | tail -1)
     printf '%-44s %9s KB %9s KB\n' "peak memory, almanac / hebcal" "$ours" "$theirs"
+    ours=$(/usr/bin/time -f %M "$bin/almanac" --city 'New York' --format text 2026 2>&1 >/dev/null | tail -1)
+    theirs=$(/usr/bin/time -f %M hebcal -c -C "New York" -s -H 5787 2>&1 >/dev/null | tail -1)
+    printf '%-44s %9s KB %9s KB\n' "peak memory, almanac --city / hebcal" "$ours" "$theirs"
 else
     echo "peak memory not measured: install the Debian package time"
 fi

@@ -36,6 +36,9 @@ function(luach_target kind name)
     target_link_libraries(${name} PRIVATE ${arg_USES} ${arg_PRIVATE_USES})
   else()
     add_library(${name} ${arg_SOURCES})
+    # A section per function, so that the programs' link can gather the code a
+    # run uses in one place (programs/CMakeLists.txt).
+    target_compile_options(${name} PRIVATE -ffunction-sections)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     set(root ${CMAKE_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${root})

@@ -15,6 +15,7 @@ CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> suns
     if (place_.clock.zone.empty()) return;
     auto file = zoneFile(place_.clock.zone, zoneFolder());
     if (file.empty()) throw std::invalid_argument("unknown time zone " + place_.clock.zone);
+    const ClockZone::InForce inForce(file);  // one reading of the zone for its three queries
     const ClockZone zone(std::move(file));
     const auto slots = static_cast<int>(sunsetDayNumbers_.size());
     keepsSummerTime_ = zone.changesClocks(eve_, eve_ + std::chrono::days(slots));

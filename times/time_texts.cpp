@@ -12,6 +12,7 @@ std::optional<std::vector<std::chrono::sys_seconds>> utcInstants(const TimesCloc
     if (!clock.zone.empty()) {
         auto file = zoneFile(clock.zone, zoneFolder());
         if (file.empty()) throw std::invalid_argument("unknown time zone " + clock.zone);
+        const ClockZone::InForce inForce(file);  // one reading of the zone for both queries
         const ClockZone zone(std::move(file));
         // The offset at the local time read as UTC, then at the instant that
         // gives: the second is right unless the clocks change within the
