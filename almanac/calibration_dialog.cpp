@@ -123,11 +123,6 @@ float typedSunsetMinutes(float typed) {
     return hours * 60.0f - hours * 100.0f + typed;
 }
 
-bool fitsDifferential(float differential) {
-    const float whole = std::round(differential);
-    return whole >= -32768.0f && whole <= 32767.0f;
-}
-
 CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTables& tables, Place& active,
                                          const SummerShift& summer) {
     float& differential = (active.calibration ? *active.calibration : active.calibration.emplace()).differential;

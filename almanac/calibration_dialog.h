@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "almanac/location_records.h"
-#include "almanac/sun_times.h"
 #include "console/console.h"
+#include "locations/location_records.h"
+#include "times/sun_times.h"
 
 namespace almanac {
 
@@ -52,8 +52,5 @@ CalibrationOutcome calibrateDifferential(console::Terminal& console, const SunTa
 // Minutes after 12:00 of a sunset typed as hours and minutes without the
 // colon: 632 gives 392. Digits past 59 are taken as they come (675 gives 435).
 float typedSunsetMinutes(float typed);
-
-// Whether a differential can be stored as a 16-bit whole number of minutes.
-bool fitsDifferential(float differential);
 
 }  // namespace almanac

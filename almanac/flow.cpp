@@ -1,12 +1,13 @@
 #include "almanac/flow.h"
 
-#include "almanac/calendar_print.h"
-#include "almanac/clock_zone.h"
-#include "almanac/english_edition.h"
-#include "almanac/location_records.h"
+#include "almanac/location_choice.h"
 #include "almanac/pagers.h"
-#include "almanac/sun_candle_times.h"
-#include "almanac/sun_times.h"
+#include "grid/calendar_print.h"
+#include "locations/location_records.h"
+#include "plan/english_edition.h"
+#include "times/sun_candle_times.h"
+#include "times/sun_times.h"
+#include "zones/clock_zone.h"
 
 namespace almanac {
 

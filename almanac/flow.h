@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "almanac/clock_settings.h"
-#include "almanac/month_grid.h"
 #include "console/console.h"
+#include "grid/month_grid.h"
+#include "locations/clock_settings.h"
 
 namespace almanac {
 

@@ -9,23 +9,23 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "almanac/calendar_print.h"
-#include "almanac/clock_zone.h"
-#include "almanac/english_edition.h"
-#include "almanac/english_wording.h"
-#include "almanac/event_formats.h"
 #include "almanac/flow.h"
-#include "almanac/location_clocks.h"
-#include "almanac/location_records.h"
-#include "almanac/solar_candle_times.h"
-#include "almanac/sun_candle_times.h"
+#include "console/printout_copy.h"
+#include "export/english_wording.h"
+#include "export/event_formats.h"
 #include "files/failure.h"
 #include "files/file_in_progress.h"
 #include "files/output_file.h"
 #include "files/posix_io.h"
 #include "files/shown_value.h"
-#include "console/printout_copy.h"
+#include "grid/calendar_print.h"
+#include "locations/location_clocks.h"
+#include "locations/location_records.h"
 #include "places/cities.h"
+#include "plan/english_edition.h"
+#include "times/solar_candle_times.h"
+#include "times/sun_candle_times.h"
+#include "zones/clock_zone.h"
 
 namespace almanac {
 

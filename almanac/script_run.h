@@ -16,15 +16,15 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/almanac_year.h"
-#include "almanac/clock_settings.h"
-#include "almanac/solar_candle_times.h"
-#include "almanac/sun_candle_times.h"
-#include "almanac/year_events.h"
 #include "console/console.h"
-#include "files/file_places.h"
 #include "console/options.h"
+#include "export/year_events.h"
+#include "files/file_places.h"
+#include "locations/clock_settings.h"
+#include "plan/almanac_year.h"
 #include "solar/noaa.h"
+#include "times/solar_candle_times.h"
+#include "times/sun_candle_times.h"
 
 namespace almanac {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "almanac/almanac_year.h"
-#include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
 #include "almanac_heb/israel_wording.h"
 #include "almanac_heb/year_facts.h"
+#include "grid/calendar_print.h"
 #include "hebrew/hebrew.h"
+#include "plan/almanac_year.h"
 
 namespace almanac_heb {
 

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string_view>
 
-#include "almanac/location_records.h"
-#include "almanac/month_grid.h"
 #include "almanac/script_run.h"
 #include "calendar/year.h"
 #include "console/console.h"
 #include "files/text_files.h"
+#include "grid/month_grid.h"
 #include "hebrew/cp862_literal.h"
+#include "locations/location_records.h"
 
 namespace almanac_heb {
 

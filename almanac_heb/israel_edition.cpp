@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "almanac/day_table.h"
-#include "almanac/english_edition.h"
+#include "plan/day_table.h"
+#include "plan/english_edition.h"
 
 namespace almanac_heb {
 

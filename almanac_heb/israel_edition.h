@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "almanac/edition.h"
-#include "almanac/english_edition.h"
-#include "almanac/events.h"
-#include "almanac/portions.h"
 #include "hebrew/hebrew.h"
+#include "plan/edition.h"
+#include "plan/english_edition.h"
+#include "plan/events.h"
+#include "plan/portions.h"
 
 namespace almanac_heb {
 

@@ -1,6 +1,6 @@
 #include "almanac_heb/israel_times.h"
 
-#include "almanac/sun_times.h"
+#include "times/sun_times.h"
 
 namespace almanac_heb {
 

@@ -1,6 +1,6 @@
 // The candle-lighting and havdala times in the Israel grid. The times are
-// those of a stored location's CandleTimes (almanac/sun_candle_times.h) or of
-// the sun at a place (almanac/solar_candle_times.h); this edition
+// those of a stored location's CandleTimes (times/sun_candle_times.h) or of
+// the sun at a place (times/solar_candle_times.h); this edition
 // writes them its own way: the time first and the Hebrew mark to its right,
 // where a reader from the right meets it first ("4:37 'ה" for candle lighting,
 // "6:35 'ב" for havdala or Yom-Tov candles), and a Hebrew legend in visual
@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/solar_candle_times.h"
-#include "almanac/sun_candle_times.h"
-#include "almanac/time_texts.h"
 #include "hebrew/cp862_literal.h"
+#include "times/solar_candle_times.h"
+#include "times/sun_candle_times.h"
+#include "times/time_texts.h"
 
 namespace almanac_heb {
 
@@ -44,7 +44,7 @@ inline constexpr std::string_view legendSunComputedFor = " רובע שמשה י�
 inline constexpr std::string_view legendStandardTimeIn = " ןועשב ,"_cp862;
 // "--:-- = the sun does not set, or does not sink far enough, that day".
 inline constexpr std::string_view noSunLegend = "הז םויב ,יד תדרוי הניא וא ,תעקוש הניא שמשה = --:--"_cp862;
-// The marks of a time before noon and after midnight (almanac/time_texts.h):
+// The marks of a time before noon and after midnight (times/time_texts.h):
 // "a = in the morning, before noon", "+ = after midnight, early on the next day".
 inline constexpr std::string_view morningLegend = "םיירהצה ינפל ,רקובב = a"_cp862;
 inline constexpr std::string_view nextDayLegend = "תרחמלש םויב םדקומ ,תוצח ירחא = +"_cp862;

@@ -1,9 +1,9 @@
 // How the Israel edition words its events in lists and calendars
-// (almanac/year_events.h): its texts in reading order, UTF-8, and the Hebrew
+// (export/year_events.h): its texts in reading order, UTF-8, and the Hebrew
 // words before a candle-lighting or havdala time.
 #pragma once
 
-#include "almanac/year_events.h"
+#include "export/year_events.h"
 
 namespace almanac_heb {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "almanac/calendar_print.h"
+#include "grid/calendar_print.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "almanac/clock_zone.h"
 #include "almanac/flow.h"
-#include "almanac/location_clocks.h"
-#include "almanac/location_records.h"
 #include "almanac/script_run.h"
-#include "printing/pdf_printout.h"
 #include "console_program/program.h"
+#include "locations/location_clocks.h"
+#include "locations/location_records.h"
+#include "printing/pdf_printout.h"
+#include "zones/clock_zone.h"
 
 #include <iostream>
 #include <utility>

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes almanac/sun_tables.h: the sun's declination and the equation of time
+"""Writes times/sun_tables.h: the sun's declination and the equation of time
 for each day of a 365-day year, as the almanac stores them.
 
 The values come from the IAU SOFA models (through the ERFA library, Debian
@@ -15,7 +15,7 @@ middle of a 28-year cycle:
 Terrestrial time is taken equal to universal time; the resulting error of
 under a minute of time is far below the rounding of the tables.
 
-Usage: tools/make_sun_tables.py [output]   (default: almanac/sun_tables.h
+Usage: tools/make_sun_tables.py [output]   (default: times/sun_tables.h
 beside this folder).
 """
 
@@ -114,7 +114,7 @@ inline constexpr std::array<float, storedSunDays> storedEquationOfTime{{
 
 
 def main():
-    default = pathlib.Path(__file__).resolve().parent.parent / "almanac" / "sun_tables.h"
+    default = pathlib.Path(__file__).resolve().parent.parent / "times" / "sun_tables.h"
     target = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
     declinations, equations = tables()
     target.write_text(header_text(declinations, equations))

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "almanac/calendar_print.h"
-#include "almanac/english_wording.h"
-#include "almanac/event_formats.h"
 #include "almanac/script_run.h"
-#include "almanac/solar_candle_times.h"
+#include "export/english_wording.h"
+#include "export/event_formats.h"
+#include "grid/calendar_print.h"
+#include "times/solar_candle_times.h"
 #include "memory_console.h"
 #include "script_capture.h"
 #include "test_text.h"

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "almanac/calendar_print.h"
-#include "almanac/english_wording.h"
+#include "export/english_wording.h"
+#include "grid/calendar_print.h"
 #include "days_listing.h"
 #include "month_list.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
 #include "console/code_page.h"
+#include "grid/calendar_print.h"
 #include "memory_console.h"
 #include "grid_fixtures.h"
 #include "heading_months.h"

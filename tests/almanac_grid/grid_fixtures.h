@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/calendar_print.h"
+#include "grid/calendar_print.h"
 #include "almanac_reading.h"
 
 namespace grid_test {

@@ -1,7 +1,7 @@
 // The events of a year as a list: the same days, texts and times as the
 // printed grid, for both editions, with and without times; the clock times
 // in UTC; the list and iCalendar forms.
-#include "almanac/year_events.h"
+#include "export/year_events.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,17 @@
 #include <map>
 #include <set>
 
-#include "almanac/english_wording.h"
-#include "almanac/event_formats.h"
-#include "almanac/solar_candle_times.h"
-#include "almanac/sun_candle_times.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
 #include "almanac_heb/israel_wording.h"
+#include "export/english_wording.h"
+#include "export/event_formats.h"
+#include "hebrew/reading_order.h"
+#include "times/solar_candle_times.h"
+#include "times/sun_candle_times.h"
 #include "almanac_reading.h"
 #include "month_list.h"
 #include "test_text.h"
-#include "hebrew/reading_order.h"
 #include "test_places.h"
 
 using test_places::stored;

@@ -14,15 +14,15 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
+#include "almanac_heb/israel_wording.h"
 #include "almanac_heb/year_facts.h"
 #include "console/code_page.h"
+#include "grid/calendar_print.h"
 #include "memory_console.h"
 #include "days_listing.h"
 #include "jerusalem_page.h"
 #include "month_list.h"
-#include "almanac_heb/israel_wording.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // reading order, with the times of a place.
 #include <gtest/gtest.h>
 
-#include "almanac/event_formats.h"
 #include "almanac_heb/flow.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_wording.h"
+#include "export/event_formats.h"
 #include "memory_console.h"
 #include "script_capture.h"
 #include "test_text.h"

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "almanac/sun_candle_times.h"
 #include "almanac_heb/israel_edition.h"
-#include "memory_console.h"
 #include "console/transcript.h"
 #include "hebrew/hebrew.h"
+#include "times/sun_candle_times.h"
+#include "memory_console.h"
 #include "test_text.h"
 #include "test_places.h"
 

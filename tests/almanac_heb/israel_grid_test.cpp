@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "almanac/calendar_print.h"
 #include "almanac_heb/israel_edition.h"
 #include "console/code_page.h"
+#include "grid/calendar_print.h"
 #include "hebrew/hebrew.h"
 #include "almanac_reading.h"
 #include "heading_months.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "almanac/calendar_print.h"
-#include "almanac/solar_candle_times.h"
-#include "almanac/sun_times.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
 #include "console/code_page.h"
+#include "grid/calendar_print.h"
+#include "times/solar_candle_times.h"
+#include "times/sun_times.h"
 #include "jerusalem_page.h"
 #include "test_places.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/calendar_print.h"
-#include "almanac/sun_candle_times.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
+#include "grid/calendar_print.h"
+#include "times/sun_candle_times.h"
 #include "memory_console.h"
 #include "test_places.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/day_table.h"
 #include "almanac_heb/israel_edition.h"
+#include "plan/day_table.h"
 #include "month_names.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/calibration_dialog.h"
+#include "almanac/location_choice.h"
 #include "memory_console.h"
 #include "location_files.h"
 #include "test_text.h"

@@ -1,8 +1,8 @@
 // The time texts the grid asks for and the legend under a printed month.
 #include <gtest/gtest.h>
 
-#include "almanac/english_edition.h"
-#include "almanac/sun_candle_times.h"
+#include "plan/english_edition.h"
+#include "times/sun_candle_times.h"
 #include "test_places.h"
 
 using test_places::stored;

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "almanac/clock_zone.h"
+#include "zones/clock_zone.h"
 
 namespace almanac {
 namespace {

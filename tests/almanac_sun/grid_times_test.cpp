@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "almanac/english_edition.h"
-#include "almanac/month_grid.h"
-#include "almanac/solar_candle_times.h"
-#include "almanac/sun_candle_times.h"
+#include "grid/month_grid.h"
+#include "plan/english_edition.h"
+#include "times/solar_candle_times.h"
+#include "times/sun_candle_times.h"
 #include "test_text.h"
 #include "test_places.h"
 

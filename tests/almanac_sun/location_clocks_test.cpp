@@ -10,10 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "almanac/location_clocks.h"
+#include "almanac/location_choice.h"
 #include "almanac/script_run.h"
-#include "almanac/sun_candle_times.h"
 #include "files/file_in_progress.h"
+#include "locations/location_clocks.h"
+#include "times/sun_candle_times.h"
 #include "memory_console.h"
 #include "location_files.h"
 #include "test_text.h"

@@ -9,8 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "almanac/location_clocks.h"
-#include "almanac/location_records.h"
+#include "almanac/location_choice.h"
+#include "locations/location_clocks.h"
+#include "locations/location_records.h"
 #include "memory_console.h"
 #include "location_files.h"
 #include "test_text.h"

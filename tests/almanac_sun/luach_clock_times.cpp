@@ -10,9 +10,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "almanac/english_edition.h"
-#include "almanac/location_clocks.h"
-#include "almanac/sun_candle_times.h"
+#include "locations/location_clocks.h"
+#include "plan/english_edition.h"
+#include "times/sun_candle_times.h"
 #include "shipped_locations.h"
 
 namespace {

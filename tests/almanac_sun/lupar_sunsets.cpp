@@ -9,8 +9,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "almanac/location_records.h"
-#include "almanac/sun_times.h"
+#include "locations/location_records.h"
+#include "times/sun_times.h"
 #include "shipped_locations.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the names it takes in the printed legend and in calendar events.
 #include <gtest/gtest.h>
 
-#include "almanac/location_records.h"
-#include "almanac/place.h"
+#include "locations/location_records.h"
+#include "locations/place.h"
 
 namespace almanac {
 namespace {

@@ -1,6 +1,7 @@
 #include "shipped_locations.h"
 
-#include "almanac/location_records.h"
+#include "almanac/location_choice.h"
+#include "locations/location_records.h"
 #include "memory_console.h"
 
 namespace almanac::shipped {

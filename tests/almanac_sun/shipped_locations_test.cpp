@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "almanac/clock_zone.h"
-#include "almanac/location_clocks.h"
-#include "almanac/location_records.h"
+#include "locations/location_clocks.h"
+#include "locations/location_records.h"
+#include "zones/clock_zone.h"
 #include "shipped_locations.h"
 
 namespace almanac {

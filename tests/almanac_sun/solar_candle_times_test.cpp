@@ -1,4 +1,4 @@
-#include "almanac/solar_candle_times.h"
+#include "times/solar_candle_times.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <chrono>
 #include <string>
 
-#include "almanac/cell_geometry.h"
-#include "almanac/clock_zone.h"
-#include "almanac/english_edition.h"
-#include "almanac/sun_times.h"
+#include "grid/cell_geometry.h"
+#include "plan/english_edition.h"
+#include "times/sun_times.h"
+#include "zones/clock_zone.h"
 #include "test_places.h"
 
 using test_places::sunPlace;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "almanac/sun_tables.h"
-#include "almanac/sun_times.h"
+#include "times/sun_tables.h"
+#include "times/sun_times.h"
 
 namespace almanac {
 namespace {

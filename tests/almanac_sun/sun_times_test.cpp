@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "almanac/sun_tables.h"
-#include "almanac/cell_geometry.h"
-#include "almanac/sun_times.h"
+#include "grid/cell_geometry.h"
+#include "times/sun_tables.h"
+#include "times/sun_times.h"
 
 namespace almanac {
 namespace {

@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
-#include "almanac/english_wording.h"
-#include "almanac/event_formats.h"
-#include "almanac/sun_candle_times.h"
 #include "almanac_heb/israel_edition.h"
 #include "almanac_heb/israel_times.h"
 #include "almanac_heb/israel_wording.h"
+#include "export/english_wording.h"
+#include "export/event_formats.h"
+#include "times/sun_candle_times.h"
 #include "month_list.h"
 
 #ifdef LUACH_HAVE_LIBICAL

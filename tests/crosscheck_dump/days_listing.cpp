@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "almanac/calendar_print.h"
+#include "grid/calendar_print.h"
 
 namespace crosscheck_dump {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/edition.h"
+#include "plan/edition.h"
 
 namespace crosscheck_dump {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "almanac/location_records.h"
 #include "files/failure.h"
 #include "files/files.h"
+#include "locations/location_records.h"
 
 namespace {
 

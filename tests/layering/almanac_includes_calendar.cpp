@@ -1,3 +1,3 @@
-#include "almanac/events.h"
 #include "calendar/year.h"
 #include "console/text.h"
+#include "plan/events.h"

@@ -1,2 +1,2 @@
-// The console is the lowest library: the almanac's headers are out of its sight.
-#include "almanac/events.h"
+// The console is below the almanac: the almanac's headers are out of its sight.
+#include "almanac/flow.h"

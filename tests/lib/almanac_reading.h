@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "almanac/calendar_print.h"
+#include "grid/calendar_print.h"
 #include "month_names.h"
 
 namespace test_almanac {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "almanac/edition.h"
-#include "almanac/month_grid.h"
 #include "converter/core.h"
+#include "grid/month_grid.h"
+#include "plan/edition.h"
 
 namespace grid_test {
 

@@ -1,4 +1,4 @@
-// The event list (almanac/event_formats.h) of one civil month of an almanac
+// The event list (export/event_formats.h) of one civil month of an almanac
 // year with the times of a place: the golden month lists and their dumps.
 #pragma once
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/event_formats.h"
-#include "almanac/solar_candle_times.h"
+#include "export/event_formats.h"
+#include "times/solar_candle_times.h"
 #include "test_places.h"
 
 namespace test_almanac {

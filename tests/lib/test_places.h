@@ -1,10 +1,10 @@
-// Places of the tests' times (almanac/place.h), built from their parts.
+// Places of the tests' times (locations/place.h), built from their parts.
 #pragma once
 
 #include <string>
 #include <utility>
 
-#include "almanac/place.h"
+#include "locations/place.h"
 
 namespace test_places {
 

@@ -1,6 +1,6 @@
 #include "places/cities.h"
 
-#include "almanac/clock_zone.h"
+#include "zones/clock_zone.h"
 
 #include <gtest/gtest.h>
 

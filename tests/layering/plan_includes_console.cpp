@@ -1,0 +1,2 @@
+// The plan of the year is data and arithmetic: it cannot see the console.
+#include "console/text.h"

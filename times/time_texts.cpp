@@ -1,0 +1,34 @@
+#include "times/time_texts.h"
+
+#include <stdexcept>
+
+#include "zones/clock_zone.h"
+
+namespace almanac {
+
+std::optional<std::vector<std::chrono::sys_seconds>> utcInstants(const TimesClock& clock,
+                                                                 std::span<const std::chrono::sys_seconds> local) {
+    std::vector<std::chrono::seconds> offsets;
+    if (!clock.zone.empty()) {
+        auto file = zoneFile(clock.zone, zoneFolder());
+        if (file.empty()) throw std::invalid_argument("unknown time zone " + clock.zone);
+        const ClockZone::InForce inForce(file);  // one reading of the zone for both queries
+        const ClockZone zone(std::move(file));
+        // The offset at the local time read as UTC, then at the instant that
+        // gives: the second is right unless the clocks change within the
+        // difference, which candle times never straddle.
+        offsets = zone.offsetsAt(local);
+        std::vector<std::chrono::sys_seconds> guess;
+        for (std::size_t i = 0; i < local.size(); ++i) guess.push_back(local[i] - offsets[i]);
+        offsets = zone.offsetsAt(guess);
+    } else if (clock.utcOffsetMinutes) {
+        offsets.assign(local.size(), std::chrono::minutes(*clock.utcOffsetMinutes));
+    } else {
+        return std::nullopt;
+    }
+    std::vector<std::chrono::sys_seconds> utc;
+    for (std::size_t i = 0; i < local.size(); ++i) utc.push_back(local[i] - offsets[i]);
+    return utc;
+}
+
+}  // namespace almanac
