@@ -55,8 +55,8 @@ float referenceDifferential(console::Terminal& console, const SunTables& tables,
         screen.endLine();
         const float typed = console.inputNumber(sunsetPrompt);
         if (typed == 0.0f) continue;
-        const int computed =
-            sunsetMinutes(tables, static_cast<float>(active.latitude), 0.0f, dayNumberOf(tables, 9, 23), SunsetKind::Sunset);
+        const int computed = sunsetMinutes(tables, static_cast<float>(active.latitude), 0.0f,
+                                           dayNumberOf(tables, 9, 23), SunsetKind::Sunset);
         const float differential = typedSunsetMinutes(typed) - static_cast<float>(computed) -
                                    static_cast<float>(summerMinutes(summer, 9, 23, computed));
         if (fitsDifferential(differential)) return differential;

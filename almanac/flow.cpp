@@ -56,7 +56,13 @@ int askForYear(console::Terminal& console) {
         }
         const int year = files::toWhole(typed);
         console.beep();
-        out.endLine().endLine().tab(22).text("CONFIRM ").number(static_cast<float>(year)).text(" PLEASE  (Y/N)").endLine();
+        out.endLine()
+            .endLine()
+            .tab(22)
+            .text("CONFIRM ")
+            .number(static_cast<float>(year))
+            .text(" PLEASE  (Y/N)")
+            .endLine();
         const std::uint8_t key = console.readKey();
         if (key == 'y' || key == 'Y') return year;
     }
@@ -105,9 +111,9 @@ void runAlmanac(console::Console& console, const ClockOptions& clock,
 
     CandleTimes times;
     if (options.withCandles) {
-        const LocationChoice choice{clock, year.civil.civilYear,
-                                    machineZone ? machineZone
-                                                : [] { return almanac::machineZone(machineZoneSourcesOfThisProcess()); }};
+        const LocationChoice choice{clock, year.civil.civilYear, machineZone ? machineZone : [] {
+                                        return almanac::machineZone(machineZoneSourcesOfThisProcess());
+                                    }};
         const std::optional<Place> location =
             chooseLocation(console, console, console, year.civil.daysInCivilYear, choice);
         if (!location) return;  // the user ended the program from the entry dialog

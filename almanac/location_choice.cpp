@@ -58,16 +58,17 @@ bool usesStoredEntry(console::Terminal& console) {
 // entry is still used for the run: the message names the file and the
 // reason, offers the line to add by hand and waits for a key; settings that
 // cannot be stored are noted with their line.
-void storeNewEntry(console::Terminal& console, console::RunReport& report, const files::TextFiles& textFiles,
-                   int slot, const LocationRecord& record, const ClockSettings& settings) {
+void storeNewEntry(console::Terminal& console, console::RunReport& report, const files::TextFiles& textFiles, int slot,
+                   const LocationRecord& record, const ClockSettings& settings) {
     const StoreFailures failures = storeLocation(textFiles, slot, record, settings);
     if (failures.locations) {
         // Each line one text, so a long path runs on to the next row.
         auto& screen = console.screen();
         screen.endLine();
         screen.text("The new location could not be stored (" + failures.locations->detail() + ").").endLine();
-        screen.text("It is used for this calendar. To keep it, make this line " + std::to_string(slot) + " of " +
-                    std::string(locationsFileName) + ":")
+        screen
+            .text("It is used for this calendar. To keep it, make this line " + std::to_string(slot) + " of " +
+                  std::string(locationsFileName) + ":")
             .endLine();
         screen.text(locationLine(record)).endLine();
         screen.endLine();
@@ -133,7 +134,8 @@ std::optional<Place> chooseLocation(console::Terminal& console, const files::Tex
         if (active.clock.zone.empty() || choice.civilYear == 0) return;
         const ClockZone zone(zoneFile(active.clock.zone, zoneFolder()));
         summer = [zone, year = choice.civilYear](int month, int day, int standardMinutes) {
-            const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+            const std::chrono::year_month_day date{std::chrono::year{year},
+                                                   std::chrono::month{static_cast<unsigned>(month)},
                                                    std::chrono::day{static_cast<unsigned>(day)}};
             return zone.summerMinutesAtStandardTime(std::chrono::sys_days{date}, standardMinutes);
         };
@@ -169,9 +171,10 @@ std::optional<Place> chooseLocation(console::Terminal& console, const files::Tex
             storeNewEntry(console, report, textFiles, slot, table.slot(slot), active.clock);
             if (active.clock.zone.empty() && !choice.options.zone)
                 report.noteAfterRun("the new entry for " + active.name +
-                                     " has no time zone (the machine's is UTC or cannot be told), so its times are "
-                                     "standard time; make the entry again with --zone NAME (such as "
-                                     "America/New_York), or give its zone in " + std::string(clockSettingsFileName));
+                                    " has no time zone (the machine's is UTC or cannot be told), so its times are "
+                                    "standard time; make the entry again with --zone NAME (such as "
+                                    "America/New_York), or give its zone in " +
+                                    std::string(clockSettingsFileName));
             return active;
         }
         if (outcome == EntryOutcome::NeverMind) return std::nullopt;

@@ -35,7 +35,6 @@ struct LocationChoice {
 // noted for standard error. Empty when the user ends the program from the
 // dialog ("Never mind").
 std::optional<Place> chooseLocation(console::Terminal& console, const files::TextFiles& textFiles,
-                                    console::RunReport& report, int daysInCivilYear,
-                                    const LocationChoice& choice = {});
+                                    console::RunReport& report, int daysInCivilYear, const LocationChoice& choice = {});
 
 }  // namespace almanac

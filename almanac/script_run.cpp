@@ -124,6 +124,8 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
     static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics"};  // as PageFormat
     static const std::string candleDefault = std::to_string(defaultCandleMinutes) + " or as stored";
     static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
+    // The declarations are laid out by hand, an option a few lines.
+    // clang-format off
     return {
         {"--location", "N", OptionGroup::place, "the times of stored location N",
          ValueRule::whole(1, locationSlots, "a stored location's number"), {}, false, true,
@@ -193,6 +195,7 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
              return std::string();
          }},
     };
+    // clang-format on
 }
 
 namespace {
@@ -204,7 +207,8 @@ std::chrono::sys_seconds madeNow() {
         long long seconds = 0;
         const char* end = epoch + std::char_traits<char>::length(epoch);
         const auto [stop, error] = std::from_chars(epoch, end, seconds);
-        if (error == std::errc() && stop == end && seconds >= 0) return std::chrono::sys_seconds{std::chrono::seconds(seconds)};
+        if (error == std::errc() && stop == end && seconds >= 0)
+            return std::chrono::sys_seconds{std::chrono::seconds(seconds)};
     }
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
@@ -213,8 +217,12 @@ std::chrono::sys_seconds madeNow() {
 
 ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf,
                                        decltype(ScriptPlaces::writePdfInto) writePdfInto) {
-    return {files::filePlacesOfThisProcess({std::string(locationsFileName)}), zoneFolder() / "zone1970.tab", 1,
-            std::move(writePdf), std::move(writePdfInto), madeNow()};
+    return {files::filePlacesOfThisProcess({std::string(locationsFileName)}),
+            zoneFolder() / "zone1970.tab",
+            1,
+            std::move(writePdf),
+            std::move(writePdfInto),
+            madeNow()};
 }
 
 namespace {
@@ -251,7 +259,8 @@ std::string unmatched(const places::CityMatch& match) {
 int listCities(std::string_view text, const std::vector<std::string>& operands, const ScriptPlaces& where) {
     if (!operands.empty()) throw UsageError("--cities lists cities and prints no YEAR");
     const std::vector<places::City> cities = places::listedCities(text, where.zone1970);
-    if (cities.empty()) throw NothingListed("no city matches " + files::shownValue(text) + unmatched(places::findCity(text)));
+    if (cities.empty())
+        throw NothingListed("no city matches " + files::shownValue(text) + unmatched(places::findCity(text)));
     std::string list;
     for (const auto& city : cities) list += places::describeCity(city) + "\n";
     writeToStandardOutput(where.standardOutput, list);
@@ -276,7 +285,8 @@ std::string sharedNameNote(const places::CityMatch& match) {
     for (std::size_t i = 0; i < match.sameName.size(); ++i)
         note += (i == 0 ? "" : i + 1 == match.sameName.size() ? " and " : ", ") + named(match.sameName[i]);
     const places::City& other = match.sameName.front();
-    if (const std::string text = places::namingText(other); !text.empty()) return note + ": --city " + files::shownValue(text);
+    if (const std::string text = places::namingText(other); !text.empty())
+        return note + ": --city " + files::shownValue(text);
     char geo[64];
     std::snprintf(geo, sizeof geo, ": --geo %.4f,%.4f", other.latitude, other.longitude);
     return note + geo;
@@ -327,8 +337,10 @@ std::optional<Place> placeOf(const ScriptOptions& options, const std::optional<p
                              const ScriptPlaces& where, const std::function<void(const std::string&)>& note) {
     if (options.slot) return storedPlaceOf(*options.slot, options.clock, where, note);
     std::optional<Place> place;
-    if (city) place = cityPlace(*city);
-    else if (options.geo) place = coordinatesPlace(*options.geo);
+    if (city)
+        place = cityPlace(*city);
+    else if (options.geo)
+        place = coordinatesPlace(*options.geo);
     if (place) place->clock = options.clock.over(place->clock);
     return place;
 }
@@ -350,8 +362,8 @@ struct Made {
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
             console::Console& console, std::chrono::sys_seconds made) {
     if (format == PageFormat::list || format == PageFormat::ics)
-        return {"", yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year, times.texts(),
-                                   edition.wording, {edition.program, times.place, made})};
+        return {"", yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year,
+                                   times.texts(), edition.wording, {edition.program, times.place, made})};
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
     if (times.stored)
@@ -380,7 +392,8 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
              const Made& pages, const ScriptPlaces& where, std::ostream& messages) {
     const std::string name(edition.program);
     if (format == PageFormat::pdf && !output) {
-        const std::filesystem::path written = where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text);
+        const std::filesystem::path written =
+            where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text);
         messages << name << ": wrote " << written.filename().string() << "\n";
         return;
     }
@@ -396,8 +409,11 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
     if (!file.isStandardOutput())
         messages << name << ": wrote " << file.shownName() << "\n";
     else
-        messages << name << ": wrote the " << (pdf ? "PDF" : format == PageFormat::text ? "pages" : "events") << " of "
-                 << year << " to standard output\n";
+        messages << name << ": wrote the "
+                 << (pdf                          ? "PDF"
+                     : format == PageFormat::text ? "pages"
+                                                  : "events")
+                 << " of " << year << " to standard output\n";
 }
 
 }  // namespace
@@ -414,14 +430,13 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
             options.cityName ? std::optional(cityNamed(*options.cityName, where, note)) : std::nullopt;
         const PageFormat format = options.format.value_or(PageFormat::pdf);
         const bool pdfMaker = options.output ? bool(where.writePdfInto) : bool(where.writePdf);
-        if (format == PageFormat::pdf && !pdfMaker)
-            throw UsageError("no PDF can be made here; use --format text");
+        if (format == PageFormat::pdf && !pdfMaker) throw UsageError("no PDF can be made here; use --format text");
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
-        deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console, where.made), where,
-                messages);
+        deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console, where.made),
+                where, messages);
         return 0;
     } catch (const UsageError& wrong) {
         messages << name << ": " << wrong.what() << "\n";

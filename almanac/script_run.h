@@ -77,8 +77,8 @@ std::optional<int> yearFrom(std::string_view text);
 
 // Where a run without the dialog reads and writes.
 struct ScriptPlaces {
-    files::FilePlaces files;           // "lupar", and the folder of a PDF without -o
-    std::filesystem::path zone1970;    // the tz database's zone cities
+    files::FilePlaces files;         // "lupar", and the folder of a PDF without -o
+    std::filesystem::path zone1970;  // the tz database's zone cities
     int standardOutput = 1;
     // Makes the PDF of printed pages in a folder under a free name
     // "<prefix>-<title>.pdf" (or with "-2" ... when taken) and returns that

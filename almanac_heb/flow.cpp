@@ -30,8 +30,8 @@ constexpr std::array<std::string_view, 4> dedicationLines{
 };
 constexpr std::string_view dedicationBottom = "╚═══════════════════════════════════════════════════════╝"_cp862;
 static_assert(dedicationTop.size() == 57 && dedicationBottom.size() == 57);
-static_assert(dedicationLines[0].size() == 57 && dedicationLines[1].size() == 57 &&
-              dedicationLines[2].size() == 57 && dedicationLines[3].size() == 57);
+static_assert(dedicationLines[0].size() == 57 && dedicationLines[1].size() == 57 && dedicationLines[2].size() == 57 &&
+              dedicationLines[3].size() == 57);
 
 void printStoredTimes(console::Terminal& terminal, console::Printer& printer, const almanac::AlmanacYear& year,
                       const almanac::CandleTimes& times) {

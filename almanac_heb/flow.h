@@ -29,8 +29,7 @@ using calendar::hebrewYearOffset;  // Hebrew year = civil year of its autumn + t
 inline constexpr int openingTextPageLines = 19;
 
 // 30 blanks and "press a letter to continue......".
-inline constexpr std::string_view pageContinuePrompt =
-    "                              ......ךישמהל תוא שקה"_cp862;
+inline constexpr std::string_view pageContinuePrompt = "                              ......ךישמהל תוא שקה"_cp862;
 
 // "HLU" page by page (18 lines on the first page, 19 on each later one),
 // then the prompt, a key and a cleared screen.

@@ -40,21 +40,30 @@ constexpr almanac::DayEvents fastOfEsther{esther};
 // The moves that differ from the English edition's: the national days with
 // Memorial Day before them, Holocaust Day, and the Fast of Esther under its
 // own name. The fasts move as in the English edition.
-constexpr std::array<DayMove, 10> dayMoves = almanac::joinMoves(std::array<DayMove, 6>{{
-    // Off the Friday: the national days a day earlier, the Friday empty.
-    {.day = independence, .weekday = friday, .twoDaysBefore = memorial, .dayBefore = independence},
-    {.day = holocaust, .weekday = friday, .dayBefore = holocaust},
-    // Off the Sabbath: to Thursday, the Friday before emptied of Memorial Day.
-    {.day = fastOfEsther, .weekday = calendar::sabbath, .twoDaysBefore = fastOfEsther},
-    {.day = independence, .weekday = calendar::sabbath, .threeDaysBefore = memorial,
-     .twoDaysBefore = independence, .dayBefore = nothing},
-    // 5 Iyar on a Monday: Memorial Day on the Monday, Independence Day on
-    // Tuesday 6 Iyar, Sunday 4 Iyar empty.
-    {.day = independence, .weekday = monday, .firstHebrewYear = mondayIndependenceLawYear, .dayBefore = nothing,
-     .sameDay = memorial, .nextDay = independence},
-    // 27 Nisan on a Sunday: Holocaust Day on Monday 28 Nisan.
-    {.day = holocaust, .weekday = sunday, .firstHebrewYear = sundayHolocaustLawYear, .nextDay = holocaust},
-}}, almanac::english::FastMoves);
+constexpr std::array<DayMove, 10> dayMoves = almanac::joinMoves(
+    std::array<DayMove, 6>{{
+        // Off the Friday: the national days a day earlier, the Friday empty.
+        {.day = independence, .weekday = friday, .twoDaysBefore = memorial, .dayBefore = independence},
+        {.day = holocaust, .weekday = friday, .dayBefore = holocaust},
+        // Off the Sabbath: to Thursday, the Friday before emptied of Memorial Day.
+        {.day = fastOfEsther, .weekday = calendar::sabbath, .twoDaysBefore = fastOfEsther},
+        {.day = independence,
+         .weekday = calendar::sabbath,
+         .threeDaysBefore = memorial,
+         .twoDaysBefore = independence,
+         .dayBefore = nothing},
+        // 5 Iyar on a Monday: Memorial Day on the Monday, Independence Day on
+        // Tuesday 6 Iyar, Sunday 4 Iyar empty.
+        {.day = independence,
+         .weekday = monday,
+         .firstHebrewYear = mondayIndependenceLawYear,
+         .dayBefore = nothing,
+         .sameDay = memorial,
+         .nextDay = independence},
+        // 27 Nisan on a Sunday: Holocaust Day on Monday 28 Nisan.
+        {.day = holocaust, .weekday = sunday, .firstHebrewYear = sundayHolocaustLawYear, .nextDay = holocaust},
+    }},
+    almanac::english::FastMoves);
 
 // The festivals whose Sabbath shows the festival instead of the portion:
 // those of every edition and the seventh day of Pesach, a name of its own here.

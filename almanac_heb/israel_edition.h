@@ -14,6 +14,9 @@
 #include "plan/events.h"
 #include "plan/portions.h"
 
+// The tables here are laid out by hand, a row a line.
+// clang-format off
+
 namespace almanac_heb {
 
 using namespace hebrew::literals;

@@ -24,7 +24,8 @@ std::string storedClosingLine(const almanac::Place& place) {
 std::string sunClosingLine(const almanac::SolarCandleTimes& times) {
     const almanac::Place& place = times.place();
     std::string line;
-    if (place.clock.zone.empty()) line = almanac::standardTimeText(place.coordinates()) + std::string(legendStandardTimeIn);
+    if (place.clock.zone.empty())
+        line = almanac::standardTimeText(place.coordinates()) + std::string(legendStandardTimeIn);
     const std::string coordinates = almanac::coordinatesText(place.coordinates());
     if (times.placeName() == coordinates) return line + coordinates + std::string(legendSunComputedFor);
     return line + "(" + coordinates + ") " + times.placeName() + std::string(legendSunComputedFor);

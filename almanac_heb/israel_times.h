@@ -82,7 +82,8 @@ static_assert(candleLightingMark.size() == 2 && havdalaMark.size() == 2);
 static_assert(candleLightingLegend.ends_with(candleLightingMark) && havdalaLegend.ends_with(havdalaMark));
 static_assert(candleLightingLegend.size() <= printedLineWidth && havdalaLegend.size() <= printedLineWidth);
 static_assert(noSunLegend.size() <= printedLineWidth && daylightSavingLegend.size() <= printedLineWidth);
-static_assert(morningLegend.ends_with(almanac::clockMarkTexts[1]) && nextDayLegend.ends_with(almanac::clockMarkTexts[2]));
+static_assert(morningLegend.ends_with(almanac::clockMarkTexts[1]) &&
+              nextDayLegend.ends_with(almanac::clockMarkTexts[2]));
 static_assert(std::max(clockTimesSummer.size(), clockTimesNoSummer.size()) + widestZone + clockTimesOf.size() <=
               printedLineWidth);
 static_assert(candleMinutesBefore.size() + widestMinutes + candleMinutesLit.size() <= printedLineWidth);
@@ -108,7 +109,9 @@ public:
     // The source's lines in Hebrew: the lines about the clock, the mark
     // lines and the closing line naming the place.
     std::vector<std::string> legendLines(int civilMonth) const override;
-    std::optional<int> candleLightingMinutesAt(int slot) const override { return source_.candleLightingMinutesAt(slot); }
+    std::optional<int> candleLightingMinutesAt(int slot) const override {
+        return source_.candleLightingMinutesAt(slot);
+    }
     std::optional<int> havdalaMinutesAt(int slot) const override { return source_.havdalaMinutesAt(slot); }
     almanac::TimesClock timesClock() const override { return source_.timesClock(); }
     std::string clockMarkLine(almanac::ClockMark mark) const override;

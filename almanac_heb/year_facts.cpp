@@ -35,7 +35,9 @@ YearFacts yearFacts(const calendar::HebrewYear& year) {
 }
 
 void showYearFacts(console::Terminal& console, const YearFacts& facts) {
-    const auto weekdayName = [](int weekday) { return hebrew::HebrewWeekdayNames.at(static_cast<std::size_t>(weekday)); };
+    const auto weekdayName = [](int weekday) {
+        return hebrew::HebrewWeekdayNames.at(static_cast<std::size_t>(weekday));
+    };
     console.clearScreen();
     console.locate(5, 28);
     console::Channel& out = console.screen();
@@ -58,7 +60,10 @@ void showYearFacts(console::Terminal& console, const YearFacts& facts) {
         out.tab(32).text("הטימשה רוזחמב"_cp862).number(static_cast<float>(facts.placeInSabbaticalCycle)).endLine();
     if (facts.yearsOfIndependence > 0) {
         out.endLine();
-        out.tab(27).text("לארשי תנידמ לש התואמצעל"_cp862).number(static_cast<float>(facts.yearsOfIndependence)).endLine();
+        out.tab(27)
+            .text("לארשי תנידמ לש התואמצעל"_cp862)
+            .number(static_cast<float>(facts.yearsOfIndependence))
+            .endLine();
     }
     if (facts.yearsOfJerusalem > 0) {
         out.endLine();

@@ -16,11 +16,11 @@ struct YearFacts {
     int roshHashanaWeekday = 0;
     int passoverWeekday = 0;  // the first day of Pesach inside the year
     int yearLength = 0;
-    int placeInLunarCycle = 0;      // 1..19
-    int placeInSolarCycle = 0;      // 1..28; 1 in the year of the blessing of the sun
-    int placeInSabbaticalCycle = 0; // 1..7; 7 is the sabbatical year
-    int yearsOfIndependence = 0;    // 0 before the first anniversary year
-    int yearsOfJerusalem = 0;       // likewise
+    int placeInLunarCycle = 0;       // 1..19
+    int placeInSolarCycle = 0;       // 1..28; 1 in the year of the blessing of the sun
+    int placeInSabbaticalCycle = 0;  // 1..7; 7 is the sabbatical year
+    int yearsOfIndependence = 0;     // 0 before the first anniversary year
+    int yearsOfJerusalem = 0;        // likewise
 };
 
 YearFacts yearFacts(const calendar::HebrewYear& year);

@@ -70,10 +70,14 @@ std::optional<std::string> nameFault(std::string_view name) {
         std::size_t length = 1;
         char32_t c = lead;
         if (lead >= 0x80) {
-            if (lead >= 0xC2 && lead <= 0xDF) length = 2, c = lead & 0x1Fu;
-            else if (lead >= 0xE0 && lead <= 0xEF) length = 3, c = lead & 0x0Fu;
-            else if (lead >= 0xF0 && lead <= 0xF4) length = 4, c = lead & 0x07u;
-            else return "the name is not UTF-8";
+            if (lead >= 0xC2 && lead <= 0xDF)
+                length = 2, c = lead & 0x1Fu;
+            else if (lead >= 0xE0 && lead <= 0xEF)
+                length = 3, c = lead & 0x0Fu;
+            else if (lead >= 0xF0 && lead <= 0xF4)
+                length = 4, c = lead & 0x07u;
+            else
+                return "the name is not UTF-8";
             if (i + length > name.size()) return "the name is not UTF-8";
             for (std::size_t k = 1; k < length; ++k) {
                 const auto next = static_cast<unsigned char>(name[i + k]);
@@ -104,7 +108,8 @@ std::variant<Entry, std::string> readLine(std::string_view rest) {
         kindField = nextField(rest);
     }
     if (kindField.empty()) return "the kind is missing: yahrzeit, birthday or anniversary";
-    const auto* kind = std::find_if(kindWords.begin(), kindWords.end(), [&](const auto& k) { return k.first == kindField; });
+    const auto* kind =
+        std::find_if(kindWords.begin(), kindWords.end(), [&](const auto& k) { return k.first == kindField; });
     if (kind == kindWords.end())
         return "\"" + std::string(kindField) + "\" is not a kind: yahrzeit, birthday or anniversary";
     entry.kind = kind->second;

@@ -20,12 +20,12 @@
 namespace anniversaries {
 
 struct Entry {
-    int line = 0;                    // from 1
-    calendar::CivilDate date;        // as written
+    int line = 0;              // from 1
+    calendar::CivilDate date;  // as written
     bool afterSunset = false;
     calendar::AnniversaryKind kind{};
-    std::string name;                // UTF-8
-    calendar::FullHebrewDate hebrew; // of the event, the next day's after sunset
+    std::string name;                 // UTF-8
+    calendar::FullHebrewDate hebrew;  // of the event, the next day's after sunset
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
@@ -36,8 +36,8 @@ struct LineFault {
 };
 
 struct ListFile {
-    std::vector<Entry> entries;      // in the order of the file
-    std::vector<LineFault> faults;   // in the order of the file; the file is good when there is none
+    std::vector<Entry> entries;     // in the order of the file
+    std::vector<LineFault> faults;  // in the order of the file; the file is good when there is none
 };
 
 ListFile readListFile(std::string_view text);

@@ -29,9 +29,9 @@ void printedYears(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * yearCount);
-    state.counters["per_year_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * yearCount,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                       benchmark::Counter::kIs1000);
+    state.counters["per_year_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * yearCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(printedYears)->Unit(benchmark::kMillisecond);
 

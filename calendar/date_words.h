@@ -13,11 +13,10 @@ namespace calendar {
 
 // In the order of HebrewMonth.
 inline constexpr std::array<std::string_view, hebrewMonthNameCount> EnglishMonthNames{
-    "Tishri", "Cheshvan", "Kislev", "Tevet", "Shvat",  "Adar", "Adar I",
-    "Adar II", "Nisan",   "Iyar",   "Sivan", "Tammuz", "Av",   "Elul"};
+    "Tishri",  "Cheshvan", "Kislev", "Tevet", "Shvat",  "Adar", "Adar I",
+    "Adar II", "Nisan",    "Iyar",   "Sivan", "Tammuz", "Av",   "Elul"};
 inline constexpr std::array<std::string_view, hebrewMonthNameCount> HebrewMonthNames{
-    "תשרי",   "חשון", "כסלו", "טבת", "שבט",  "אדר", "אדר א׳",
-    "אדר ב׳", "ניסן", "אייר", "סיון", "תמוז", "אב",  "אלול"};
+    "תשרי", "חשון", "כסלו", "טבת", "שבט", "אדר", "אדר א׳", "אדר ב׳", "ניסן", "אייר", "סיון", "תמוז", "אב", "אלול"};
 
 enum class LetterCase : std::uint8_t { title, capitals };
 

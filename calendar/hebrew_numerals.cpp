@@ -39,8 +39,6 @@ std::string hebrewNumeral(int number) {
     return text;
 }
 
-std::string hebrewYearNumeral(int hebrewYear) {
-    return hebrewNumeral(hebrewYear % 1000);
-}
+std::string hebrewYearNumeral(int hebrewYear) { return hebrewNumeral(hebrewYear % 1000); }
 
 }  // namespace calendar

@@ -8,11 +8,11 @@ namespace calendar {
 namespace {
 
 // The number of days 1..10 as it is counted, with the word for days.
-constexpr std::array<std::string_view, 11> smallCounts{
-    "", "יום אחד", "שני ימים", "שלושה ימים", "ארבעה ימים", "חמשה ימים",
-    "ששה ימים", "שבעה ימים", "שמונה ימים", "תשעה ימים", "עשרה ימים"};
+constexpr std::array<std::string_view, 11> smallCounts{"",           "יום אחד",   "שני ימים", "שלושה ימים",
+                                                       "ארבעה ימים", "חמשה ימים", "ששה ימים", "שבעה ימים",
+                                                       "שמונה ימים", "תשעה ימים", "עשרה ימים"};
 // The units of 11..49 in the count: "אחד עשר", "שנים וארבעים".
-constexpr std::array<std::string_view, 10> units{"",     "אחד",   "שנים", "שלושה", "ארבעה",
+constexpr std::array<std::string_view, 10> units{"",     "אחד", "שנים", "שלושה", "ארבעה",
                                                  "חמשה", "ששה", "שבעה", "שמונה", "תשעה"};
 constexpr std::array<std::string_view, 5> tens{"", "עשר", "עשרים", "שלושים", "ארבעים"};
 // 1..7 weeks.
@@ -24,9 +24,12 @@ std::string countWords(int days) {
     const auto unit = static_cast<std::size_t>(days % 10);
     const auto ten = static_cast<std::size_t>(days / 10);
     std::string words;
-    if (ten == 1) words = std::string(units[unit]) + " " + std::string(tens[1]);  // "אחד עשר"
-    else if (unit == 0) words = std::string(tens[ten]);                            // "עשרים"
-    else words = std::string(units[unit]) + " ו" + std::string(tens[ten]);         // "אחד ועשרים"
+    if (ten == 1)
+        words = std::string(units[unit]) + " " + std::string(tens[1]);  // "אחד עשר"
+    else if (unit == 0)
+        words = std::string(tens[ten]);  // "עשרים"
+    else
+        words = std::string(units[unit]) + " ו" + std::string(tens[ten]);  // "אחד ועשרים"
     return words + " יום";
 }
 
@@ -35,9 +38,12 @@ std::string ordinal(int number) {
     const int last = number % 10;
     const char* suffix = "th";
     if (lastTwo < 11 || lastTwo > 13) {
-        if (last == 1) suffix = "st";
-        else if (last == 2) suffix = "nd";
-        else if (last == 3) suffix = "rd";
+        if (last == 1)
+            suffix = "st";
+        else if (last == 2)
+            suffix = "nd";
+        else if (last == 3)
+            suffix = "rd";
     }
     return std::to_string(number) + suffix;
 }

@@ -11,9 +11,9 @@ PassoverStep passoverStepJulian(int civilYear) {
     const float quotient = (12.0f * A + 17.0f) / 19.0f;
     const float fraction = quotient - std::floor(quotient);
     const int a = static_cast<int>(std::floor(fraction * 19.0f + 0.5f));  // 0..18
-    const int b = hebrew % 4;                                               // 0..3
-    const float M = 32.0441f + 1.55424f * static_cast<float>(a) + 0.25f * static_cast<float>(b) -
-                    0.00317779f * A;  // about 14..61
+    const int b = hebrew % 4;                                             // 0..3
+    const float M =
+        32.0441f + 1.55424f * static_cast<float>(a) + 0.25f * static_cast<float>(b) - 0.00317779f * A;  // about 14..61
     int d = static_cast<int>(std::floor(M));
     const float m = M - static_cast<float>(d);
     int w = (d + 3 * hebrew + 5 * b + 5) % 7;  // 0..6, 0 = Sabbath
@@ -108,10 +108,10 @@ MonthTable buildMonthTable(bool leap, int yearLength) {
     MonthTable t;
     t.monthCount = leap ? 13 : 12;
     using enum HebrewMonth;
-    static constexpr std::array<HebrewMonth, 12> commonNames{tishri, cheshvan, kislev, tevet, shvat, adar,
+    static constexpr std::array<HebrewMonth, 12> commonNames{tishri, cheshvan, kislev, tevet,  shvat, adar,
                                                              nisan,  iyar,     sivan,  tammuz, av,    elul};
-    static constexpr std::array<HebrewMonth, 13> leapNames{tishri, cheshvan, kislev, tevet, shvat,  adar1, adar2,
-                                                           nisan,  iyar,     sivan,  tammuz, av,   elul};
+    static constexpr std::array<HebrewMonth, 13> leapNames{tishri, cheshvan, kislev, tevet,  shvat, adar1, adar2,
+                                                           nisan,  iyar,     sivan,  tammuz, av,    elul};
     static constexpr std::array<int, 12> commonLengths{30, 29, 29, 29, 30, 29, 30, 29, 30, 29, 30, 29};
     static constexpr std::array<int, 13> leapLengths{30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29};
     for (int k = 1; k <= t.monthCount; ++k) {
@@ -124,9 +124,7 @@ MonthTable buildMonthTable(bool leap, int yearLength) {
     return t;
 }
 
-bool isGregorianLeap(int civilYear) {
-    return (civilYear % 4 == 0 && civilYear % 100 != 0) || civilYear % 400 == 0;
-}
+bool isGregorianLeap(int civilYear) { return (civilYear % 4 == 0 && civilYear % 100 != 0) || civilYear % 400 == 0; }
 
 int civilMonthLength(int civilYear, int month) {
     static constexpr std::array<int, 13> lengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -30,7 +30,9 @@ public:
     }
     constexpr Weekday& operator++() { return *this = *this + 1; }
     // The days from `earlier` forward to this weekday, 0..6.
-    constexpr int operator-(Weekday earlier) const { return ((number_ - earlier.number_) % daysInWeek + daysInWeek) % daysInWeek; }
+    constexpr int operator-(Weekday earlier) const {
+        return ((number_ - earlier.number_) % daysInWeek + daysInWeek) % daysInWeek;
+    }
     friend constexpr bool operator==(Weekday, Weekday) = default;
 
 private:
@@ -101,18 +103,18 @@ struct RoshHashanaDate {
 RoshHashanaDate roshHashanaAfter(int passoverDay, int passoverWeekday);
 
 struct HebrewYear {
-    int hebrewYear = 0;          // civil year + hebrewYearOffset
-    int roshHashanaMonth = 0;    // 9 or 10 of the civil year
-    int roshHashanaDay = 0;      // 1..30
-    Weekday roshHashanaWeekday;  // Monday, Tuesday, Thursday or the Sabbath
-    Weekday firstWeekday;        // of day 1 of the civil month of Rosh Hashana
-    Weekday passoverWeekday;     // Passover in the spring of the civil year
-    Weekday nextPassoverWeekday; // Passover in the spring after, inside the Hebrew year
-    int cycleRemainder = 0;      // the remainder of that next Passover, 0..18
+    int hebrewYear = 0;           // civil year + hebrewYearOffset
+    int roshHashanaMonth = 0;     // 9 or 10 of the civil year
+    int roshHashanaDay = 0;       // 1..30
+    Weekday roshHashanaWeekday;   // Monday, Tuesday, Thursday or the Sabbath
+    Weekday firstWeekday;         // of day 1 of the civil month of Rosh Hashana
+    Weekday passoverWeekday;      // Passover in the spring of the civil year
+    Weekday nextPassoverWeekday;  // Passover in the spring after, inside the Hebrew year
+    int cycleRemainder = 0;       // the remainder of that next Passover, 0..18
     bool leap = false;
-    int yearLength = 0;          // 353, 354, 355, 383, 384 or 385
-    int monthCount = 0;          // 12 or 13
-    int yearType = 0;            // 1..14
+    int yearLength = 0;  // 353, 354, 355, 383, 384 or 385
+    int monthCount = 0;  // 12 or 13
+    int yearType = 0;    // 1..14
 
     constexpr MonthDay roshHashana() const { return {roshHashanaMonth, roshHashanaDay}; }
 };
@@ -128,17 +130,27 @@ struct YearType {
 
 // The 14 year types, in the order of their numbers 1..14.
 inline constexpr std::array<YearType, 14> YearTypes{{
-    {monday, 353, tuesday},    {sabbath, 353, sunday},   {tuesday, 354, thursday}, {thursday, 354, sabbath},
-    {monday, 355, thursday},   {thursday, 355, sunday},  {sabbath, 355, tuesday},  {monday, 383, thursday},
-    {thursday, 383, sunday},   {sabbath, 383, tuesday},  {tuesday, 384, sabbath},  {monday, 385, sabbath},
-    {thursday, 385, tuesday},  {sabbath, 385, thursday},
+    {monday, 353, tuesday},
+    {sabbath, 353, sunday},
+    {tuesday, 354, thursday},
+    {thursday, 354, sabbath},
+    {monday, 355, thursday},
+    {thursday, 355, sunday},
+    {sabbath, 355, tuesday},
+    {monday, 383, thursday},
+    {thursday, 383, sunday},
+    {sabbath, 383, tuesday},
+    {tuesday, 384, sabbath},
+    {monday, 385, sabbath},
+    {thursday, 385, tuesday},
+    {sabbath, 385, thursday},
 }};
 
 // The year's length from the weekday distance of two Passovers (0..7) and the leap flag.
 int yearLengthOf(int passoverDistance, bool leap);
-bool isLeapRemainder(int remainder);      // remainder >= 12
+bool isLeapRemainder(int remainder);  // remainder >= 12
 constexpr bool isLeapLength(int yearLength) { return yearLength > 355; }
-int yearTypeOf(const YearType& type);     // 1..14, 0 when not in the table
+int yearTypeOf(const YearType& type);  // 1..14, 0 when not in the table
 
 HebrewYear computeYear(int civilYear);
 
@@ -147,7 +159,20 @@ HebrewYear computeYear(int civilYear);
 // The months by name: a common year has Adar, a leap year Adar 1 and Adar 2
 // in its place. An edition's table of month names follows this order.
 enum class HebrewMonth : std::uint8_t {
-    tishri = 1, cheshvan, kislev, tevet, shvat, adar, adar1, adar2, nisan, iyar, sivan, tammuz, av, elul,
+    tishri = 1,
+    cheshvan,
+    kislev,
+    tevet,
+    shvat,
+    adar,
+    adar1,
+    adar2,
+    nisan,
+    iyar,
+    sivan,
+    tammuz,
+    av,
+    elul,
 };
 inline constexpr int hebrewMonthNameCount = 14;
 // Where a month's name stands in a table of the 14 names: from 0, and from 1.

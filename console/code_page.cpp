@@ -8,7 +8,7 @@ namespace console {
 namespace {
 // Glyphs of bytes 0x00..0x1F (0x00 shows as a blank).
 constexpr std::array<char32_t, 32> lowGlyphs{
-    U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
@@ -68,8 +68,8 @@ constexpr GlyphTable glyphTable(CodePage page, ControlBytes controls) {
     GlyphTable table;
     for (int byte = 0; byte < 256; ++byte) {
         const bool kept = controls == ControlBytes::kept && (byte == '\r' || byte == '\n' || byte == '\f');
-        table[static_cast<std::size_t>(byte)] = utf8Of(kept ? static_cast<char32_t>(byte)
-                                                             : glyphOf(page, static_cast<std::uint8_t>(byte)));
+        table[static_cast<std::size_t>(byte)] =
+            utf8Of(kept ? static_cast<char32_t>(byte) : glyphOf(page, static_cast<std::uint8_t>(byte)));
     }
     return table;
 }
@@ -138,9 +138,21 @@ std::optional<char32_t> Utf8Decoder::feed(std::uint8_t byte) {
         remaining_ = 0;  // a broken sequence: start again with this byte
     }
     if (byte < 0x80) return byte;
-    if ((byte & 0xE0) == 0xC0) { pending_ = byte & 0x1F; remaining_ = 1; return std::nullopt; }
-    if ((byte & 0xF0) == 0xE0) { pending_ = byte & 0x0F; remaining_ = 2; return std::nullopt; }
-    if ((byte & 0xF8) == 0xF0) { pending_ = byte & 0x07; remaining_ = 3; return std::nullopt; }
+    if ((byte & 0xE0) == 0xC0) {
+        pending_ = byte & 0x1F;
+        remaining_ = 1;
+        return std::nullopt;
+    }
+    if ((byte & 0xF0) == 0xE0) {
+        pending_ = byte & 0x0F;
+        remaining_ = 2;
+        return std::nullopt;
+    }
+    if ((byte & 0xF8) == 0xF0) {
+        pending_ = byte & 0x07;
+        remaining_ = 3;
+        return std::nullopt;
+    }
     return U'\uFFFD';
 }
 

@@ -119,7 +119,9 @@ Printer::Printer(Device& device, CodePage codePage)
 Printer::~Printer() = default;
 
 Console::Console(std::unique_ptr<Device> device, CodePage codePage, files::FilePlaces places)
-    : Terminal(std::move(device), codePage), Printer(Terminal::device(), codePage), files::TextFiles(std::move(places)) {}
+    : Terminal(std::move(device), codePage),
+      Printer(Terminal::device(), codePage),
+      files::TextFiles(std::move(places)) {}
 
 Channel& Terminal::screen() { return *screenChannel_; }
 Channel& Printer::printer() { return *printerChannel_; }

@@ -49,8 +49,8 @@ public:
 
     // Screen events, after the cell model has changed.
     virtual void shownText(int row, int column, std::string_view bytes, std::uint8_t fg, std::uint8_t bg) = 0;
-    virtual void endedLine() = 0;              // a line end (the cursor went down or the screen scrolled)
-    virtual void scrolled() = 0;               // rows 1..24 moved up by one
+    virtual void endedLine() = 0;  // a line end (the cursor went down or the screen scrolled)
+    virtual void scrolled() = 0;   // rows 1..24 moved up by one
     virtual void cleared() = 0;
     virtual void located(int row, int column) = 0;
     virtual void beeped() = 0;

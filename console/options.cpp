@@ -58,8 +58,8 @@ std::string checked(const Option& option, std::string_view text, OptionValue& va
             read = error == std::errc() && at == end && std::isfinite(value.number);
         }
         if (!text.empty() && read && value.number >= rule.least && value.number <= rule.most) return {};
-        return refusal + std::string(rule.what) + (whole ? " must be a whole number from " : " must be a number from ") +
-               rangeText(rule);
+        return refusal + std::string(rule.what) +
+               (whole ? " must be a whole number from " : " must be a number from ") + rangeText(rule);
     }
     }
     return {};
@@ -94,7 +94,8 @@ std::string rangeText(const ValueRule& rule) {
 
 std::string helpLine(std::string_view option, std::string_view text) {
     std::string line = "  " + std::string(option);
-    if (line.size() + 2 > optionColumn) return line + "\n" + std::string(optionColumn, ' ') + wrapped(text, optionColumn);
+    if (line.size() + 2 > optionColumn)
+        return line + "\n" + std::string(optionColumn, ' ') + wrapped(text, optionColumn);
     line.resize(optionColumn, ' ');
     return line + wrapped(text, optionColumn);
 }
@@ -107,10 +108,13 @@ std::string groupHelp(const std::vector<Option>& declared, OptionGroup group) {
         const bool ranged = option.rule.kind == ValueRule::Kind::whole || option.rule.kind == ValueRule::Kind::number;
         // "(0 to 120; default 18)", or "; default pdf" after a help that names the choices.
         const std::string defaultText = option.defaultText.empty() ? "" : "default " + std::string(option.defaultText);
-        if (ranged) help += " (" + rangeText(option.rule) + (defaultText.empty() ? "" : "; " + defaultText) + ")";
-        else if (!defaultText.empty()) help += "; " + defaultText;
-        const std::string shown = option.valueName.empty() ? std::string(option.name)
-                                                           : std::string(option.name) + " " + std::string(option.valueName);
+        if (ranged)
+            help += " (" + rangeText(option.rule) + (defaultText.empty() ? "" : "; " + defaultText) + ")";
+        else if (!defaultText.empty())
+            help += "; " + defaultText;
+        const std::string shown = option.valueName.empty()
+                                      ? std::string(option.name)
+                                      : std::string(option.name) + " " + std::string(option.valueName);
         text += helpLine(shown, help);
     }
     return text;
@@ -121,7 +125,8 @@ CommandLine readCommandLine(const std::vector<std::string>& words, const std::ve
     CommandLine line;
     const bool withOperands = !operandName.empty();
     const auto find = [&](std::string_view name) -> const Option* {
-        const auto found = std::find_if(declared.begin(), declared.end(), [&](const Option& o) { return o.name == name; });
+        const auto found =
+            std::find_if(declared.begin(), declared.end(), [&](const Option& o) { return o.name == name; });
         return found == declared.end() ? nullptr : &*found;
     };
     std::vector<std::pair<const Option*, std::string>> given;
@@ -171,7 +176,8 @@ CommandLine readCommandLine(const std::vector<std::string>& words, const std::ve
             needing.push_back(option->name);
     }
     if (line.operands.empty() && !needing.empty())
-        line.refused = listed(needing, " and ") + (needing.size() == 1 ? " needs a " : " need a ") + std::string(operandName);
+        line.refused =
+            listed(needing, " and ") + (needing.size() == 1 ? " needs a " : " need a ") + std::string(operandName);
     return line;
 }
 

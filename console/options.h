@@ -31,8 +31,12 @@ struct ValueRule {
     std::string_view what = {};  // "minutes before sunset": the subject of a refusal
     std::span<const std::string_view> choices = {};
 
-    static ValueRule whole(double least, double most, std::string_view what) { return {Kind::whole, least, most, what}; }
-    static ValueRule number(double least, double most, std::string_view what) { return {Kind::number, least, most, what}; }
+    static ValueRule whole(double least, double most, std::string_view what) {
+        return {Kind::whole, least, most, what};
+    }
+    static ValueRule number(double least, double most, std::string_view what) {
+        return {Kind::number, least, most, what};
+    }
     static ValueRule oneOf(std::span<const std::string_view> choices) { return {Kind::choice, 0, 0, {}, choices}; }
     static ValueRule nonEmpty(std::string_view what) { return {Kind::text, 0, 0, what}; }
 };
@@ -63,8 +67,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::vector<std::string> operands;  // words that are not options, where the program takes them
-    std::string error;    // a word not understood: the usage follows it; empty when all were understood
-    std::string refused;  // a value refused or an operand missing; empty when none
+    std::string error;                  // a word not understood: the usage follows it; empty when all were understood
+    std::string refused;                // a value refused or an operand missing; empty when none
 };
 
 // What "-" alone is: an unknown option, or an operand (a file name that

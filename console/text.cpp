@@ -13,7 +13,8 @@ std::string substring(std::string_view text, int start, int count) {
 }
 
 void replaceInside(std::string& target, int start, std::string_view source) {
-    if (start < 1 || start > static_cast<int>(target.size())) files::fail(files::error::illegalFunctionCall, "text position");
+    if (start < 1 || start > static_cast<int>(target.size()))
+        files::fail(files::error::illegalFunctionCall, "text position");
     const std::size_t from = static_cast<std::size_t>(start - 1);
     const std::size_t count = std::min(source.size(), target.size() - from);
     target.replace(from, count, source.substr(0, count));

@@ -35,14 +35,16 @@ std::string helpText(const ProgramInfo& info, const files::FilePlaces& places) {
     const std::vector<Option>& options = info.options;
     std::string text = usage(info) + "\n\n" + std::string(info.purpose) + "\n\n" + std::string(info.moreHelp);
     for (const auto& [group, heading] : optionGroups)
-        if (const std::string lines = groupHelp(options, group); !lines.empty()) text += std::string(heading) + ":\n" + lines + "\n";
-    text += "Files, each looked up in the current folder first:\n" + std::string(info.files) + "\n" +
-            groupHelp(options, OptionGroup::files) + "The files that come with the program are otherwise read from\n  " +
-            (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string()) +
-            "\n";
+        if (const std::string lines = groupHelp(options, group); !lines.empty())
+            text += std::string(heading) + ":\n" + lines + "\n";
+    text +=
+        "Files, each looked up in the current folder first:\n" + std::string(info.files) + "\n" +
+        groupHelp(options, OptionGroup::files) + "The files that come with the program are otherwise read from\n  " +
+        (places.installed.empty() ? "(no installed data folder beside the program)" : places.installed.string()) + "\n";
     for (const auto& name : places.userFiles)
         text += std::string(name) + ", when the current folder holds none, is kept and rewritten in\n  " +
-                (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)" : places.user.string()) +
+                (places.user.empty() ? "(no per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path)"
+                                     : places.user.string()) +
                 "\n  (${XDG_DATA_HOME:-$HOME/.local/share}/luach), first copied there from the\n"
                 "  installed one, which is read as it is when that folder cannot be used.\n";
     text += printing::printerFileHelp();
@@ -55,9 +57,10 @@ std::string helpText(const ProgramInfo& info, const files::FilePlaces& places) {
                                        "s even when they start with -");
     }
     if (!info.examples.empty()) text += "\nExamples:\n" + std::string(info.examples);
-    text += "\nIn a terminal of at least 80x25 the program is interactive; otherwise standard\n"
-            "input is read as the keystrokes and a plain transcript of the screen is written\n"
-            "to standard output.\n";
+    text +=
+        "\nIn a terminal of at least 80x25 the program is interactive; otherwise standard\n"
+        "input is read as the keystrokes and a plain transcript of the screen is written\n"
+        "to standard output.\n";
     return text;
 }
 
@@ -95,7 +98,8 @@ int runReported(Console& console, const std::function<void(Console&)>& body,
     } catch (const std::exception& other) {
         return report(files::Failure(files::error::illegalFunctionCall, other.what(), std::source_location::current()));
     } catch (...) {
-        return report(files::Failure(files::error::illegalFunctionCall, "unknown exception", std::source_location::current()));
+        return report(
+            files::Failure(files::error::illegalFunctionCall, "unknown exception", std::source_location::current()));
     }
 }
 
@@ -144,20 +148,24 @@ bool openClosedStandardStreams(const char* nullDevice) {
 
 int runProgram(int argc, char** argv, ProgramInfo info, const std::function<void(Console&)>& body) {
     if (!openClosedStandardStreams()) {
-        put(stderr, std::string(info.name) + ": a closed standard stream cannot be opened on /dev/null: " +
-                        std::strerror(errno) + "\n");
+        put(stderr, std::string(info.name) +
+                        ": a closed standard stream cannot be opened on /dev/null: " + std::strerror(errno) + "\n");
         return 1;
     }
     bool noPdf = false;
-    static const std::string noPdfHelp = "print to " + std::string(printing::printerFileName) + " only, without the PDF copy";
+    static const std::string noPdfHelp =
+        "print to " + std::string(printing::printerFileName) + " only, without the PDF copy";
     if (!info.pdfPrefix.empty())
-        info.options.push_back({.name = "--no-pdf", .valueName = {}, .group = OptionGroup::output, .help = noPdfHelp,
-                           .take = [&](const OptionValue&) {
-                               noPdf = true;
-                               return std::string();
-                           }});
-    const CommandLine line =
-        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.options, info.operandName);
+        info.options.push_back({.name = "--no-pdf",
+                                .valueName = {},
+                                .group = OptionGroup::output,
+                                .help = noPdfHelp,
+                                .take = [&](const OptionValue&) {
+                                    noPdf = true;
+                                    return std::string();
+                                }});
+    const CommandLine line = readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
+                                             info.options, info.operandName);
     if (line.help) return putOwnText(info, helpText(info, files::filePlacesOfThisProcess(info.userFiles)));
     if (line.version) return putOwnText(info, std::string(info.name) + " " + LUACH_VERSION + "\n");
     if (!line.error.empty()) {

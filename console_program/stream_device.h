@@ -43,7 +43,7 @@ private:
     static constexpr std::size_t transcriptBlock = 32768;
     void sendTranscript();  // fails as described above
     int sendHeld();         // 0, or the errno of a failed write other than EPIPE
-    int nextByte();  // -1 at the end of the stream
+    int nextByte();         // -1 at the end of the stream
     CodePage page_;
     int input_;
     int output_;

@@ -25,7 +25,10 @@ volatile sig_atomic_t bidiEngaged = 0;
 termios rawTermios;
 
 // Resetting the scroll region homes the cursor, so the cursor is saved around it.
-constexpr char restoreSequence[] = "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h";
+constexpr char restoreSequence[] =
+    "\x1b[0m\x1b"
+    "7\x1b[r\x1b"
+    "8\x1b[?25h";
 constexpr char bidiRestoreSequence[] = "\x1b[8h\x1b[0 k";
 
 // A failure is passed over: there is nowhere left to tell of it.

@@ -147,15 +147,15 @@ void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts) {
     const HebrewYearFacts facts = hebrewYearFacts(hebrewYear);
     const calendar::MonthTable& months = facts.months;
     screen.endLine();
-    texts.hebrewYearFacts(screen,
-          YearFactsView{facts.hebrewYear, facts.civilYear, weekdayName(texts, facts.roshHashana.weekday),
-                        weekdayName(texts, facts.pesachWeekday), facts.yearLength});
+    texts.hebrewYearFacts(
+        screen, YearFactsView{facts.hebrewYear, facts.civilYear, weekdayName(texts, facts.roshHashana.weekday),
+                              weekdayName(texts, facts.pesachWeekday), facts.yearLength});
     screen.endLine();
 
     for (;;) {
         for (int position = 1; position <= months.monthCount; ++position)
             texts.hebrewMonthLine(screen, position, hebrewMonthName(texts, months.nameOf(position)),
-                  months.length[position]);
+                                  months.length[position]);
 
         screen.endLine();
         texts.hebrewMonthQuestion(screen, months.monthCount);
@@ -187,7 +187,8 @@ void runHebrewToCivil(console::Terminal& console, const ConverterTexts& texts) {
         }
 
         const CivilDay found = hebrewToCivil(facts, *month, day);
-        texts.hebrewResult(screen, found.date, civilMonthName(texts, found.date.month), weekdayName(texts, found.weekday));
+        texts.hebrewResult(screen, found.date, civilMonthName(texts, found.date.month),
+                           weekdayName(texts, found.weekday));
         return;
     }
 }

@@ -76,7 +76,8 @@ CivilYearFacts civilYearFacts(int civilYear) {
     const calendar::RoshHashanaDate earlierRoshHashana = roshHashanaAfter(before);
     facts.earlierRoshHashanaWeekday = earlierRoshHashana.weekday;
     facts.earlierDaysBeforeJanuary =
-        previous.civilYearLength - calendar::dayOfYear(previous.length, earlierRoshHashana.month, earlierRoshHashana.day);
+        previous.civilYearLength -
+        calendar::dayOfYear(previous.length, earlierRoshHashana.month, earlierRoshHashana.day);
     facts.earlierYear = monthsOfYear(classifyYear(pesach, calendar::Weekday(before.weekday)));
     facts.laterYear = monthsOfYear(classifyYear(after, facts.pesachWeekday));
     return facts;
@@ -99,8 +100,8 @@ HebrewDay civilToHebrew(const CivilYearFacts& facts, int month, int day) {
         return hebrewDayOf(a + 1, facts.laterYear, at);
     }
     // Before Pesach: the year began in the autumn of the civil year before.
-    const HebrewWalk at = walkHebrew(facts.earlierYear, {1, 1, facts.earlierRoshHashanaWeekday},
-                                     facts.earlierDaysBeforeJanuary + n);
+    const HebrewWalk at =
+        walkHebrew(facts.earlierYear, {1, 1, facts.earlierRoshHashanaWeekday}, facts.earlierDaysBeforeJanuary + n);
     return hebrewDayOf(a, facts.earlierYear, at);
 }
 

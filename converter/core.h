@@ -82,7 +82,7 @@ struct CivilYearFacts {
     int roshHashanaDay = 0;
     calendar::Weekday roshHashanaWeekday;
     calendar::Weekday earlierRoshHashanaWeekday;  // 1 Tishri of A, in the autumn of Y - 1
-    int earlierDaysBeforeJanuary = 0;   // days of A from its 1 Tishri to the end of Y - 1, 1 Tishri included
+    int earlierDaysBeforeJanuary = 0;             // days of A from its 1 Tishri to the end of Y - 1, 1 Tishri included
     calendar::MonthTable earlierYear;             // A
     calendar::MonthTable laterYear;               // A + 1
 };

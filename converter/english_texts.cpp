@@ -18,7 +18,9 @@ void closingQuestion(Channel& s) { s.text("More (1)   Exit(2) ").endLine(); }
 void civilYearQuestion(Channel& s) { s.tab(16); }
 void civilYearOutOfRange(Channel& s, float year) { s.number(year).text(" is out of range").endLine(); }
 void civilYearLine(Channel& s, int year, bool leap) {
-    s.number(static_cast<float>(year)).text(leap ? " = leap year of 366 days" : " = normal year of 365 days.").endLine();
+    s.number(static_cast<float>(year))
+        .text(leap ? " = leap year of 366 days" : " = normal year of 365 days.")
+        .endLine();
 }
 void civilMonthLine(Channel& s, int month, std::string_view name) {
     s.number(static_cast<float>(month)).text(" - ").text(name).endLine();
@@ -27,28 +29,51 @@ void civilDayQuestion(Channel& s, std::string_view monthName) {
     s.text("Which day of ").text(monthName).text(" (if after dark then enter next day) ");
 }
 void civilDayInvalid(Channel& s, float day, std::string_view monthName, int length) {
-    s.number(day).text(" is not valid. ").text(monthName).text(" has only ").number(static_cast<float>(length))
-        .text(" days! Do over.").endLine();
+    s.number(day)
+        .text(" is not valid. ")
+        .text(monthName)
+        .text(" has only ")
+        .number(static_cast<float>(length))
+        .text(" days! Do over.")
+        .endLine();
 }
 void civilConfirm(Channel& s, int year, int day, std::string_view monthName) {
     s.text("Confirm ").text(monthName).number(static_cast<float>(day)).number(static_cast<float>(year)).text(" Y/N ");
 }
 void civilResult(Channel& s, const HebrewDay& found, std::string_view monthName, std::string_view weekdayName) {
-    s.text("Corresponds to = ").text(monthName).number(static_cast<float>(found.date.day))
-        .number(static_cast<float>(found.year)).text("  ").text(weekdayName);
+    s.text("Corresponds to = ")
+        .text(monthName)
+        .number(static_cast<float>(found.date.day))
+        .number(static_cast<float>(found.year))
+        .text("  ")
+        .text(weekdayName);
 }
 
 void hebrewYearQuestion(Channel& s) { s.tab(10); }
 void hebrewYearOutOfRange(Channel& s, float year) { s.number(year).text(" is out of range 5344-5860").endLine(); }
 void hebrewYearFacts(Channel& s, const YearFactsView& f) {
-    s.number(static_cast<float>(f.hebrewYear)).text("  = (").number(static_cast<float>(f.civilYear)).text("/")
-        .number(static_cast<float>(f.civilYear + 1)).text(") Rosh Hashana on ").text(f.roshHashanaWeekday)
-        .text(". Year =").number(static_cast<float>(f.yearLength)).text(" days.").endLine();
+    s.number(static_cast<float>(f.hebrewYear))
+        .text("  = (")
+        .number(static_cast<float>(f.civilYear))
+        .text("/")
+        .number(static_cast<float>(f.civilYear + 1))
+        .text(") Rosh Hashana on ")
+        .text(f.roshHashanaWeekday)
+        .text(". Year =")
+        .number(static_cast<float>(f.yearLength))
+        .text(" days.")
+        .endLine();
     s.tab(27).text("Pesach on ").text(f.pesachWeekday).endLine();
 }
 void hebrewMonthLine(Channel& s, int position, std::string_view name, int length) {
-    s.number(static_cast<float>(position)).text(" - ").text(name).tab(15).text(" - ")
-        .number(static_cast<float>(length)).text(" days").endLine();
+    s.number(static_cast<float>(position))
+        .text(" - ")
+        .text(name)
+        .tab(15)
+        .text(" - ")
+        .number(static_cast<float>(length))
+        .text(" days")
+        .endLine();
 }
 void hebrewMonthQuestion(Channel& s, int monthCount) {
     s.text("Which month (1 -").number(static_cast<float>(monthCount)).text(")  ");
@@ -57,25 +82,39 @@ void hebrewDayQuestion(Channel& s, std::string_view monthName) {
     s.text("Which day of ").text(monthName).text(" (if before midnight enter previous day) ");
 }
 void hebrewDayInvalid(Channel& s, float day, std::string_view monthName, int hebrewYear, int length) {
-    s.number(day).text(" is not valid. ").text(monthName).number(static_cast<float>(hebrewYear)).text(" only ")
-        .number(static_cast<float>(length)).text(" days! Do over.").endLine();
+    s.number(day)
+        .text(" is not valid. ")
+        .text(monthName)
+        .number(static_cast<float>(hebrewYear))
+        .text(" only ")
+        .number(static_cast<float>(length))
+        .text(" days! Do over.")
+        .endLine();
 }
 void hebrewConfirm(Channel& s, int hebrewYear, int day, std::string_view monthName) {
-    s.text("Confirm ").text(monthName).number(static_cast<float>(day)).number(static_cast<float>(hebrewYear))
+    s.text("Confirm ")
+        .text(monthName)
+        .number(static_cast<float>(day))
+        .number(static_cast<float>(hebrewYear))
         .text(" Y/N ");
 }
-void hebrewResult(Channel& s, const calendar::CivilDate& date, std::string_view monthName, std::string_view weekdayName) {
-    s.text("Corresponds to = ").text(monthName).number(static_cast<float>(date.day))
-        .number(static_cast<float>(date.year)).text("  ").text(weekdayName);
+void hebrewResult(Channel& s, const calendar::CivilDate& date, std::string_view monthName,
+                  std::string_view weekdayName) {
+    s.text("Corresponds to = ")
+        .text(monthName)
+        .number(static_cast<float>(date.day))
+        .number(static_cast<float>(date.year))
+        .text("  ")
+        .text(weekdayName);
 }
 
 ConverterTexts makeEnglishTexts() {
     return {
         .weekdayNames = {{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat"}},
-        .civilMonthNames = {{"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                             "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"}},
-        .hebrewMonthNames = {{"TISHRI", "CHESHVAN", "KISLEV", "TEVET",  "SHVAT",  "ADAR", "ADAR I",
-                              "ADAR II", "NISAN",   "IYAR",   "SIVAN", "TAMMUZ", "AV",   "ELUL"}},
+        .civilMonthNames = {{"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
+                             "OCTOBER", "NOVEMBER", "DECEMBER"}},
+        .hebrewMonthNames = {{"TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR I", "ADAR II", "NISAN",
+                              "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"}},
         .yesKeys = "Yy",
         .hebrewSourceKeys = "Hh",
         .civilSourceKeys = "Cc",

@@ -39,8 +39,8 @@ class Required {
 public:
     constexpr Required(T value) : value_(std::move(value)) {}
     template <typename U>
-        requires(std::is_convertible_v<U, T> && !std::is_null_pointer_v<U>)
-    constexpr Required(U value) : value_(std::move(value)) {}
+    requires(std::is_convertible_v<U, T> && !std::is_null_pointer_v<U>) constexpr Required(U value)
+        : value_(std::move(value)) {}
     constexpr const T& operator*() const { return value_; }
     constexpr const T* operator->() const { return &value_; }
     constexpr operator const T&() const { return value_; }
@@ -56,8 +56,8 @@ class Required<Result (*)(Args...)> {
 public:
     using Function = Result (*)(Args...);
     template <typename U>
-        requires(std::is_convertible_v<U, Function> && !std::is_null_pointer_v<U>)
-    constexpr Required(U function) : function_(function) {}
+    requires(std::is_convertible_v<U, Function> && !std::is_null_pointer_v<U>) constexpr Required(U function)
+        : function_(function) {}
     Result operator()(Args... args) const { return function_(std::forward<Args>(args)...); }
 
 private:
@@ -110,7 +110,7 @@ struct ConverterTexts {
     // and "? ".
     Writer civilYearQuestion;  // after two empty lines
     Required<std::string_view> civilYearEntry;
-    Required<void (*)(Channel&, float year)> civilYearOutOfRange;    // after the beep and an empty line
+    Required<void (*)(Channel&, float year)> civilYearOutOfRange;     // after the beep and an empty line
     Required<void (*)(Channel&, int year, bool leap)> civilYearLine;  // after the cleared screen and two empty lines
     Required<void (*)(Channel&, int month, std::string_view name)> civilMonthLine;
     Writer civilMonthQuestion;  // after an empty line; repeated alone after a refusal
@@ -136,7 +136,8 @@ struct ConverterTexts {
     Required<void (*)(Channel&, int hebrewYear, int day, std::string_view monthName)> hebrewConfirm;
     // Whether a refused confirmation ends the line before the month list.
     Required<bool> endLineAfterHebrewRefusal;
-    Required<void (*)(Channel&, const calendar::CivilDate& date, std::string_view monthName, std::string_view weekdayName)>
+    Required<void (*)(Channel&, const calendar::CivilDate& date, std::string_view monthName,
+                      std::string_view weekdayName)>
         hebrewResult;
 };
 

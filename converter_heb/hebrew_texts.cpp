@@ -36,9 +36,7 @@ constexpr std::string_view in = "ב"_cp862;
 
 Channel& number(Channel& s, int value) { return s.number(static_cast<float>(value)); }
 
-void instructionsQuestion(Channel& s) {
-    s.tab(20).text("(ל/כ) ?הלעפהה ינפל הכרדה לבקל ךנוצרב םאה"_cp862).endLine();
-}
+void instructionsQuestion(Channel& s) { s.tab(20).text("(ל/כ) ?הלעפהה ינפל הכרדה לבקל ךנוצרב םאה"_cp862).endLine(); }
 void pagePrompt(Channel& s) { s.tab(30).text(pageContinuePrompt).endLine(); }
 void directionQuestion(Channel& s) {
     s.tab(11).text("(ע/א שקה) ?(ע) ירבע וא (א) יחרזא אוה ךדיבש ירוקמה ךיראתה םאה"_cp862).endLine();
@@ -57,18 +55,27 @@ void civilMonthLine(Channel& s, int month, std::string_view name) {
 }
 void civilMonthQuestion(Channel& s) { s.tab(40).text("(12-1) שדוחה 'סמ ןייצ"_cp862).endLine(); }
 void civilDayQuestion(Channel& s, std::string_view monthName) {
-    s.tab(6).text("(31-1) ותרחומל (1+) העיקשה ירחאל םא  - "_cp862).text(monthName)
-        .text(" שדוחב םוי הזיא ןייצ"_cp862).endLine();
+    s.tab(6)
+        .text("(31-1) ותרחומל (1+) העיקשה ירחאל םא  - "_cp862)
+        .text(monthName)
+        .text(" שדוחב םוי הזיא ןייצ"_cp862)
+        .endLine();
 }
 void civilDayInvalid(Channel& s, float day, std::string_view monthName, int length) {
-    number(s.text("!רוזח .םוי "_cp862), length).text(" ןב אוה "_cp862).text(monthName).text("! ףקת אל "_cp862)
-        .number(day).endLine();
+    number(s.text("!רוזח .םוי "_cp862), length)
+        .text(" ןב אוה "_cp862)
+        .text(monthName)
+        .text("! ףקת אל "_cp862)
+        .number(day)
+        .endLine();
 }
 void civilConfirm(Channel& s, int year, int day, std::string_view monthName) {
     number(number(s.tab(45), year), day).text(monthName).text("   (ל/כ) רשא"_cp862).endLine().text(confirmBlanks);
 }
 void civilResult(Channel& s, const HebrewDay& found, std::string_view monthName, std::string_view weekdayName) {
-    number(number(s.endLine(), found.year).text(monthName).text(in), found.date.day).text(" ").text(weekdayName)
+    number(number(s.endLine(), found.year).text(monthName).text(in), found.date.day)
+        .text(" ")
+        .text(weekdayName)
         .text(correspondingDate);
 }
 
@@ -93,22 +100,31 @@ void hebrewDayQuestion(Channel& s, std::string_view monthName) {
     s.tab(35).text(monthName).text("ב םוי הזיא (-1 םדוק םוי סנכה תוצח ינפלל)"_cp862).endLine();
 }
 void hebrewDayInvalid(Channel& s, float day, std::string_view monthName, int, int length) {
-    number(s.text("!רוזח .םוי"_cp862), length).text("ןב אוה "_cp862).text(monthName).text("! ףקת אל "_cp862)
-        .number(day).endLine();
+    number(s.text("!רוזח .םוי"_cp862), length)
+        .text("ןב אוה "_cp862)
+        .text(monthName)
+        .text("! ףקת אל "_cp862)
+        .number(day)
+        .endLine();
 }
 void hebrewConfirm(Channel& s, int hebrewYear, int day, std::string_view monthName) {
-    number(number(s.tab(45), hebrewYear).text(monthName).text("ב "_cp862), day).text(" (ל/כ) רשא"_cp862).endLine()
+    number(number(s.tab(45), hebrewYear).text(monthName).text("ב "_cp862), day)
+        .text(" (ל/כ) רשא"_cp862)
+        .endLine()
         .text(confirmBlanks);
 }
 void hebrewResult(Channel& s, const CivilDate& date, std::string_view monthName, std::string_view weekdayName) {
-    number(number(s.endLine(), date.year).text(monthName).text(in), date.day).text(" ").text(weekdayName)
+    number(number(s.endLine(), date.year).text(monthName).text(in), date.day)
+        .text(" ")
+        .text(weekdayName)
         .text(correspondingDate);
 }
 
 // Sunday .. Shabbat, without the empty entry 0 of the numbered list.
 constexpr std::array<std::string_view, 7> weekdayNames() {
     std::array<std::string_view, 7> names{};
-    for (std::size_t weekday = 1; weekday <= names.size(); ++weekday) names[weekday - 1] = hebrew::HebrewWeekdayNames[weekday];
+    for (std::size_t weekday = 1; weekday <= names.size(); ++weekday)
+        names[weekday - 1] = hebrew::HebrewWeekdayNames[weekday];
     return names;
 }
 

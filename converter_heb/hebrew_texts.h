@@ -18,9 +18,8 @@ using namespace hebrew::literals;
 // Hebrew months by name index 1..14 (Tishri .. Elul, with Adar, Adar I and
 // Adar II), padded on the left to 6 characters so that their right ends line up.
 inline constexpr std::array<std::string_view, 14> HebrewMonthNames{
-    "  ירשת"_cp862, "  ןושח"_cp862, "  ולסכ"_cp862, "   תבט"_cp862, "   טבש"_cp862,
-    "   רדא"_cp862, "'א רדא"_cp862, "'ב רדא"_cp862, "  ןסינ"_cp862, "  רייא"_cp862,
-    "  ןויס"_cp862, "  זומת"_cp862, "    בא"_cp862, "  לולא"_cp862};
+    "  ירשת"_cp862, "  ןושח"_cp862, "  ולסכ"_cp862, "   תבט"_cp862, "   טבש"_cp862, "   רדא"_cp862, "'א רדא"_cp862,
+    "'ב רדא"_cp862, "  ןסינ"_cp862, "  רייא"_cp862, "  ןויס"_cp862, "  זומת"_cp862, "    בא"_cp862, "  לולא"_cp862};
 
 // January .. December, padded on the left to 7 characters.
 inline constexpr std::array<std::string_view, 12> CivilMonthNames{

@@ -60,7 +60,8 @@ std::string eventList(const std::vector<YearEvent>& events) {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const YearEvent* a, const YearEvent* b) { return clockDate(*a) < clockDate(*b); });
     std::string list;
-    for (const YearEvent* event : lines) list += dateText(clockDate(*event), "%04d-%02u-%02u") + "\t" + event->text + "\n";
+    for (const YearEvent* event : lines)
+        list += dateText(clockDate(*event), "%04d-%02u-%02u") + "\t" + event->text + "\n";
     return list;
 }
 

@@ -32,9 +32,9 @@ namespace almanac {
 std::string eventList(const std::vector<YearEvent>& events);
 
 struct CalendarInfo {
-    std::string_view program;  // in PRODID: "-//luach//almanac//EN"
-    std::string_view language; // "EN", "HE"
-    std::string_view place = {};  // what names the place of the times in UIDs; empty without times
+    std::string_view program;         // in PRODID: "-//luach//almanac//EN"
+    std::string_view language;        // "EN", "HE"
+    std::string_view place = {};      // what names the place of the times in UIDs; empty without times
     std::chrono::sys_seconds made{};  // DTSTAMP and LAST-MODIFIED
 };
 std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo& info);

@@ -65,7 +65,8 @@ private:
     void reading(sys_days date, const PortionReading& reading) {
         const ReadingTexts texts = readingTexts(reading, edition_);
         std::string portion;
-        for (const std::string& line : texts.portion) portion = portion.empty() ? wording_.text(line) : joined(portion, wording_.text(line));
+        for (const std::string& line : texts.portion)
+            portion = portion.empty() ? wording_.text(line) : joined(portion, wording_.text(line));
         add(date, EventKind::portion, std::move(portion));
         if (reading.specialSabbath != SpecialSabbath::ordinary)
             add(date, EventKind::specialSabbath,
@@ -106,8 +107,8 @@ private:
         std::snprintf(time, sizeof time, "%d:%02d + %d", molad.hour, molad.minute, molad.chalakim);
         add(date, EventKind::molad,
             std::string(wording_.molad) + " " + month + " " +
-                std::string(wording_.weekdays.at(static_cast<std::size_t>(molad.weekday.number()))) + " " + time +
-                " " + std::string(wording_.chalakim));
+                std::string(wording_.weekdays.at(static_cast<std::size_t>(molad.weekday.number()))) + " " + time + " " +
+                std::string(wording_.chalakim));
     }
 
     void time(sys_days date, int slot, const DayPlan& plan) {
@@ -157,7 +158,7 @@ private:
 
 std::string_view kindName(EventKind kind) {
     static constexpr std::array<std::string_view, 10> names{
-        "festival", "fast",           "rosh-chodesh", "national-day", "portion", "special-sabbath",
+        "festival",        "fast",    "rosh-chodesh", "national-day",     "portion", "special-sabbath",
         "candle-lighting", "havdala", "molad",        "shabbat-mevarchim"};
     return names.at(static_cast<std::size_t>(kind));
 }

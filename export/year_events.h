@@ -68,15 +68,15 @@ struct YearEvent {
 // as UTF-8 in reading order, and the words before a time.
 struct EventWording {
     std::string (*text)(std::string_view editionBytes);
-    std::string_view candleLighting;  // "CANDLE LIGHTING"
-    std::string_view havdala;         // "HAVDALA": the festival or Sabbath ends
-    std::string_view yomTovCandles;   // "YOM-TOV CANDLES": a festival day follows
-    std::string_view specialSabbath;  // before a special Sabbath's name: "SHABBAT "
-    std::string_view mevarchim;       // before the announced month: "SHABBAT MEVARCHIM"
-    std::string_view molad;           // "MOLAD"
-    std::string_view chalakim;        // "CHALAKIM"
+    std::string_view candleLighting;           // "CANDLE LIGHTING"
+    std::string_view havdala;                  // "HAVDALA": the festival or Sabbath ends
+    std::string_view yomTovCandles;            // "YOM-TOV CANDLES": a festival day follows
+    std::string_view specialSabbath;           // before a special Sabbath's name: "SHABBAT "
+    std::string_view mevarchim;                // before the announced month: "SHABBAT MEVARCHIM"
+    std::string_view molad;                    // "MOLAD"
+    std::string_view chalakim;                 // "CHALAKIM"
     std::array<std::string_view, 8> weekdays;  // 1 = Sunday .. 7 = the Sabbath; 0 unused
-    std::string_view language;        // of the texts, for calendars: "EN"
+    std::string_view language;                 // of the texts, for calendars: "EN"
 };
 
 std::vector<YearEvent> yearEvents(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording);

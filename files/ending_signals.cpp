@@ -105,7 +105,8 @@ bool takeBackAppended(int descriptor, off_t length, const char* bytes, std::size
     char buffer[4096];
     for (std::size_t at = 0; at < appended;) {
         const std::size_t want = appended - at < sizeof buffer ? appended - at : sizeof buffer;
-        const ssize_t n = retryInterrupted([&] { return ::pread(descriptor, buffer, want, length + static_cast<off_t>(at)); });
+        const ssize_t n =
+            retryInterrupted([&] { return ::pread(descriptor, buffer, want, length + static_cast<off_t>(at)); });
         if (n <= 0 || std::memcmp(buffer, bytes + at, static_cast<std::size_t>(n)) != 0) return false;
         at += static_cast<std::size_t>(n);
     }

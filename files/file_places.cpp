@@ -43,7 +43,8 @@ int copyWhereAbsent(const std::filesystem::path& from, const std::filesystem::pa
     std::string temporary = (to.parent_path() / ("." + to.filename().string() + ".XXXXXX")).string();
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return errno;
-    const bool written = ::fchmod(descriptor, 0644) == 0 && writeAllBytes(descriptor, *bytes) && syncFile(descriptor) == 0;
+    const bool written =
+        ::fchmod(descriptor, 0644) == 0 && writeAllBytes(descriptor, *bytes) && syncFile(descriptor) == 0;
     int problem = written ? 0 : errno;
     if (::close(descriptor) != 0 && problem == 0) problem = errno;
     if (problem == 0 && ::link(temporary.c_str(), to.c_str()) != 0 && errno != EEXIST) problem = errno;
@@ -84,7 +85,8 @@ FileChoice FilePlaces::lookUp(std::string_view name) const {
         reason = copyWhereAbsent(found.path, copy);
         if (reason == 0) return {copy, FilePlace::user, {}};
     }
-    found.why = "The installed " + std::string(name) + " is used read-only (" + systemReason(user.string(), reason) + ")";
+    found.why =
+        "The installed " + std::string(name) + " is used read-only (" + systemReason(user.string(), reason) + ")";
     return found;
 }
 

@@ -37,8 +37,8 @@ std::filesystem::path findFile(const std::filesystem::path& folder, std::string_
         return {};
     }
     for (; entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
-        if (std::error_code entryError; entries->is_regular_file(entryError) &&
-                                        sameFileName(entries->path().filename().string(), name))
+        if (std::error_code entryError;
+            entries->is_regular_file(entryError) && sameFileName(entries->path().filename().string(), name))
             return entries->path();
     }
     if (ec) problem = ec;
@@ -123,7 +123,10 @@ std::string TextReader::readLine() {
 }
 
 std::string TextReader::readTextItem() {
-    while (peek() == ' ') { skipNul(); ++at_; }
+    while (peek() == ' ') {
+        skipNul();
+        ++at_;
+    }
     if (atEnd()) fail(error::inputPastEnd);
     std::string item;
     skipNul();
@@ -164,7 +167,10 @@ std::string TextReader::readTextItem() {
     if (peek() == '\r') {
         skipNul();
         ++at_;
-        if (peek() == '\n') { skipNul(); ++at_; }
+        if (peek() == '\n') {
+            skipNul();
+            ++at_;
+        }
     }
     return item;
 }
@@ -176,7 +182,10 @@ float TextReader::readNumberItem() {
 
 std::optional<float> TextReader::readCheckedNumberItem(std::string& item) {
     item.clear();
-    while (peek() == ' ') { skipNul(); ++at_; }
+    while (peek() == ' ') {
+        skipNul();
+        ++at_;
+    }
     if (atEnd()) fail(error::inputPastEnd);
     if (peek() == '"') return readTextItem(), 0.0f;
     for (;;) {
@@ -187,12 +196,20 @@ std::optional<float> TextReader::readCheckedNumberItem(std::string& item) {
         ++at_;
     }
     // Blanks after the number, then its comma or line end.
-    while (peek() == ' ') { skipNul(); ++at_; }
-    if (peek() == ',') { skipNul(); ++at_; }
-    else if (peek() == '\r') {
+    while (peek() == ' ') {
         skipNul();
         ++at_;
-        if (peek() == '\n') { skipNul(); ++at_; }
+    }
+    if (peek() == ',') {
+        skipNul();
+        ++at_;
+    } else if (peek() == '\r') {
+        skipNul();
+        ++at_;
+        if (peek() == '\n') {
+            skipNul();
+            ++at_;
+        }
     }
     return parseNumber(item);
 }

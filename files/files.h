@@ -44,9 +44,9 @@ public:
     static TextReader open(const std::filesystem::path& file, std::string_view name);
 
     bool atEnd() const;
-    std::string readLine();          // up to CR, at most 255 characters a call
-    std::string readTextItem();      // the next comma-separated item
-    float readNumberItem();          // a text where a number is expected reads as 0
+    std::string readLine();      // up to CR, at most 255 characters a call
+    std::string readTextItem();  // the next comma-separated item
+    float readNumberItem();      // a text where a number is expected reads as 0
     // The same, except that an item without quotes that is no number
     // ("4O.7") is empty, and its text is kept in `item`.
     std::optional<float> readCheckedNumberItem(std::string& item);

@@ -12,11 +12,16 @@ namespace files {
 namespace {
 // Digits and decimal exponent of |value| rounded to 7 significant digits,
 // trailing zeros dropped: 49.9 gives ("499", 1).
-struct Significant { std::string digits; int exponent = 0; };
+struct Significant {
+    std::string digits;
+    int exponent = 0;
+};
 
 Significant significantOf(float value) {
     char text[32];  // "d.dddddde+XX", rounded as printf rounds
-    const auto end = std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)), std::chars_format::scientific, 6).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)), std::chars_format::scientific, 6)
+            .ptr;
     Significant s;
     s.digits += text[0];
     s.digits.append(text + 2, 6);
@@ -38,9 +43,9 @@ std::string fileNumberText(float value) {
     std::string sign = value < 0 ? "-" : "";
     const Significant s = significantOf(value);
     const int count = static_cast<int>(s.digits.size());
-    const bool plain = std::fabs(value) >= smallestPlain &&
-                       (s.exponent >= 0 ? std::max(count, s.exponent + 1) <= maximumDigits
-                                        : (-s.exponent - 1) + count <= maximumDigits);
+    const bool plain =
+        std::fabs(value) >= smallestPlain && (s.exponent >= 0 ? std::max(count, s.exponent + 1) <= maximumDigits
+                                                              : (-s.exponent - 1) + count <= maximumDigits);
     if (plain) {
         if (s.exponent >= 0) {
             std::string whole = s.digits.substr(0, std::min(count, s.exponent + 1));
@@ -53,7 +58,8 @@ std::string fileNumberText(float value) {
     std::string mantissa = s.digits.substr(0, 1);
     if (count > 1) mantissa += "." + s.digits.substr(1);
     const int magnitude = std::abs(s.exponent);  // two digits for every float
-    const char exponent[] = {'E', s.exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10), static_cast<char>('0' + magnitude % 10), '\0'};
+    const char exponent[] = {'E', s.exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10),
+                             static_cast<char>('0' + magnitude % 10), '\0'};
     return sign + mantissa + exponent;
 }
 
@@ -71,8 +77,9 @@ std::string formatNumber(std::string_view numberTemplate, float value) {
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(places.size() - point - 1);
 
     char text[64];
-    std::string digits(text, std::to_chars(text, text + sizeof text, static_cast<double>(value),
-                                           std::chars_format::fixed, decimals).ptr);
+    std::string digits(
+        text,
+        std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, decimals).ptr);
     if (digits == "-0" || digits.rfind("-0.", 0) == 0) {
         // A negative value that rounds to zero is shown without its sign.
         if (digits.find_first_not_of("-0.") == std::string::npos) digits.erase(0, 1);

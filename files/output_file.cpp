@@ -16,13 +16,11 @@ namespace {
 // The names of standard output and the other open descriptors stand for the
 // descriptor, not for a file to replace.
 bool namesADescriptor(std::string_view name) {
-    return name == "/dev/stdout" || name == "/dev/stderr" || name.starts_with("/dev/fd/") ||
-           name.starts_with("/proc/");
+    return name == "/dev/stdout" || name == "/dev/stderr" || name.starts_with("/dev/fd/") || name.starts_with("/proc/");
 }
 }  // namespace
 
-OutputFile::OutputFile(const std::string& name, int standardOutput,
-                       std::optional<std::string_view> terminalRefused)
+OutputFile::OutputFile(const std::string& name, int standardOutput, std::optional<std::string_view> terminalRefused)
     : shown_(name == "-" ? "standard output" : name) {
     struct stat status {};
     if (name == "-") {
@@ -60,14 +58,11 @@ void OutputFile::write(std::string_view bytes) {
 
 void OutputFile::finish() {
     switch (kind_) {
-    case Kind::standardOutput:
-        return;
+    case Kind::standardOutput: return;
     case Kind::stream:
         if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) fail(errno);
         return;
-    case Kind::file:
-        try {
-            file_->replaceIntended();
+    case Kind::file: try { file_->replaceIntended();
         } catch (const std::system_error& e) {
             fail(e.code().value());
         }
@@ -77,8 +72,6 @@ void OutputFile::finish() {
     }
 }
 
-void OutputFile::fail(int errnoValue) const {
-    throw std::system_error(errnoValue, std::generic_category(), shown_);
-}
+void OutputFile::fail(int errnoValue) const { throw std::system_error(errnoValue, std::generic_category(), shown_); }
 
 }  // namespace files

@@ -46,17 +46,17 @@ std::string escaped(std::string_view value, bool inQuotes) {
             at += 2;
         } else {
             switch (byte) {
-                case '\\': shown += "\\\\"; break;
-                case '\t': shown += "\\t"; break;
-                case '\n': shown += "\\n"; break;
-                case '\r': shown += "\\r"; break;
-                case 0x1B: shown += "\\e"; break;
-                case '"':
-                    shown += inQuotes ? "\\\"" : "\"";
-                    break;
-                default:
-                    if (byte < 0x20 || byte >= 0x7F) shown += hexEscape(byte);
-                    else shown += static_cast<char>(byte);
+            case '\\': shown += "\\\\"; break;
+            case '\t': shown += "\\t"; break;
+            case '\n': shown += "\\n"; break;
+            case '\r': shown += "\\r"; break;
+            case 0x1B: shown += "\\e"; break;
+            case '"': shown += inQuotes ? "\\\"" : "\""; break;
+            default:
+                if (byte < 0x20 || byte >= 0x7F)
+                    shown += hexEscape(byte);
+                else
+                    shown += static_cast<char>(byte);
             }
             ++at;
         }

@@ -18,9 +18,7 @@ public:
 
     const std::filesystem::path& folder() const { return places_.current; }
     const FilePlaces& places() const { return places_; }
-    TextReader openForReading(std::string_view name) const {
-        return TextReader::open(places_.forReading(name), name);
-    }
+    TextReader openForReading(std::string_view name) const { return TextReader::open(places_.forReading(name), name); }
     TextWriter openForWriting(std::string_view name) const {
         return TextWriter::create(places_.folderForWriting(name), name);
     }

@@ -21,9 +21,8 @@ AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition) {
 void printCalendar(console::Terminal& console, console::Printer& printer, const AlmanacYear& year, Output output,
                    const TimeTexts& times) {
     if (output == Output::screen) {
-        renderCalendar(year, Output::screen, times, [&](std::string_view line) {
-            console.screen().text(line).endLine();
-        });
+        renderCalendar(year, Output::screen, times,
+                       [&](std::string_view line) { console.screen().text(line).endLine(); });
         return;
     }
     printer.beginPrintout();

@@ -307,7 +307,8 @@ void MonthGrid::printHeading(const GridPage& page) {
 void MonthGrid::printWeekRow(bool monthEnds, int civilMonth) {
     emit(dateLine_);
     if (output_ == Output::screen) {
-        for (int line = 1; line <= 3 && line <= rowTextLines_; ++line) emit(textLines_[static_cast<std::size_t>(line - 1)]);
+        for (int line = 1; line <= 3 && line <= rowTextLines_; ++line)
+            emit(textLines_[static_cast<std::size_t>(line - 1)]);
         if (times_.active()) emit(timeLine_);
     } else {
         emit(spacerLine_);

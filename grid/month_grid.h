@@ -67,17 +67,17 @@ struct GridPage {
     int civilYear = 0;
     int civilMonth = 0;
     std::vector<calendar::HebrewMonth> hebrewMonths;  // the months of the heading, in calendar order
-    int earlierYear = 0;            // the heading's year text: earlierYear alone,
-    int laterYear = 0;              // or both when laterYear is not 0
+    int earlierYear = 0;                              // the heading's year text: earlierYear alone,
+    int laterYear = 0;                                // or both when laterYear is not 0
     std::vector<GridRow> rows;
 };
 std::vector<GridPage> walkCalendar(const AlmanacYear& year);
 
 // What the walk found, for checks of a whole calendar.
 struct GridSummary {
-    int portionCounter = 0;   // where the portion counter stood at the end
-    int portionCount = 0;     // entries of the row
-    int droppedTexts = 0;     // texts that found no free line in their cell
+    int portionCounter = 0;  // where the portion counter stood at the end
+    int portionCount = 0;    // entries of the row
+    int droppedTexts = 0;    // texts that found no free line in their cell
 };
 
 // Lays out the walk of a calendar and the plans its cells carry; it decides

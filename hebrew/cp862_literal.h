@@ -22,10 +22,9 @@ struct GlyphByte {
 };
 inline constexpr std::array<GlyphByte, 20> extraGlyphs{{
     {U'\u2190', 0x1B},  // left arrow
-    {U'\u2502', 0xB3}, {U'\u2524', 0xB4}, {U'\u2510', 0xBF}, {U'\u2514', 0xC0},
-    {U'\u2534', 0xC1}, {U'\u252C', 0xC2}, {U'\u251C', 0xC3}, {U'\u2500', 0xC4},
-    {U'\u253C', 0xC5}, {U'\u2518', 0xD9}, {U'\u250C', 0xDA},
-    {U'\u2551', 0xBA}, {U'\u2557', 0xBB}, {U'\u255D', 0xBC}, {U'\u255A', 0xC8},
+    {U'\u2502', 0xB3}, {U'\u2524', 0xB4}, {U'\u2510', 0xBF}, {U'\u2514', 0xC0}, {U'\u2534', 0xC1},
+    {U'\u252C', 0xC2}, {U'\u251C', 0xC3}, {U'\u2500', 0xC4}, {U'\u253C', 0xC5}, {U'\u2518', 0xD9},
+    {U'\u250C', 0xDA}, {U'\u2551', 0xBA}, {U'\u2557', 0xBB}, {U'\u255D', 0xBC}, {U'\u255A', 0xC8},
     {U'\u2554', 0xC9}, {U'\u2550', 0xCD}, {U'\u2560', 0xCC}, {U'\u2563', 0xB9},
 }};
 

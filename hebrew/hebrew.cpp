@@ -20,12 +20,11 @@ std::string_view hundredsLetters(int hundreds) {
 // The standard Israeli keyboard: Latin key and the Hebrew letter on it.
 // Q and W carry marks, not letters, on that layout and are left alone.
 constexpr std::array<std::pair<char, std::string_view>, 27> israeliLayout{{
-    {'e', "ק"_cp862}, {'r', "ר"_cp862}, {'t', "א"_cp862}, {'y', "ט"_cp862}, {'u', "ו"_cp862},
-    {'i', "ן"_cp862}, {'o', "ם"_cp862}, {'p', "פ"_cp862}, {'a', "ש"_cp862}, {'s', "ד"_cp862},
-    {'d', "ג"_cp862}, {'f', "כ"_cp862}, {'g', "ע"_cp862}, {'h', "י"_cp862}, {'j', "ח"_cp862},
-    {'k', "ל"_cp862}, {'l', "ך"_cp862}, {';', "ף"_cp862}, {'z', "ז"_cp862}, {'x', "ס"_cp862},
-    {'c', "ב"_cp862}, {'v', "ה"_cp862}, {'b', "נ"_cp862}, {'n', "מ"_cp862}, {'m', "צ"_cp862},
-    {',', "ת"_cp862}, {'.', "ץ"_cp862},
+    {'e', "ק"_cp862}, {'r', "ר"_cp862}, {'t', "א"_cp862}, {'y', "ט"_cp862}, {'u', "ו"_cp862}, {'i', "ן"_cp862},
+    {'o', "ם"_cp862}, {'p', "פ"_cp862}, {'a', "ש"_cp862}, {'s', "ד"_cp862}, {'d', "ג"_cp862}, {'f', "כ"_cp862},
+    {'g', "ע"_cp862}, {'h', "י"_cp862}, {'j', "ח"_cp862}, {'k', "ל"_cp862}, {'l', "ך"_cp862}, {';', "ף"_cp862},
+    {'z', "ז"_cp862}, {'x', "ס"_cp862}, {'c', "ב"_cp862}, {'v', "ה"_cp862}, {'b', "נ"_cp862}, {'n', "מ"_cp862},
+    {'m', "צ"_cp862}, {',', "ת"_cp862}, {'.', "ץ"_cp862},
 }};
 }  // namespace
 
@@ -40,7 +39,8 @@ std::string hebrewYearNumeral(int hebrewYear) {
     const int rest = hebrewYear - 100 * hundreds;
     const std::string_view hundredsText = hundredsLetters(hundreds);
     if (rest == 0) return singleMark + std::string(hundredsText);
-    if (rest % 10 == 0) return std::string(TensLetters[static_cast<std::size_t>(rest / 10)]) + doubleMark + std::string(hundredsText);
+    if (rest % 10 == 0)
+        return std::string(TensLetters[static_cast<std::size_t>(rest / 10)]) + doubleMark + std::string(hundredsText);
     // 15 and 16 are written 9 + 6 and 9 + 7, never with the letters of the Name.
     if (rest == 15 || rest == 16) {
         const std::string_view letters = DayLetters[static_cast<std::size_t>(rest)];
@@ -79,8 +79,6 @@ bool hebrewSupportEngage(console::Terminal& console, console::RunReport& report)
     return true;
 }
 
-void hebrewSupportRelease(console::Terminal& console) {
-    console.setHebrewSwitch(false);
-}
+void hebrewSupportRelease(console::Terminal& console) { console.setHebrewSwitch(false); }
 
 }  // namespace hebrew

@@ -25,13 +25,13 @@ inline constexpr std::array<std::string_view, 31> DayLetters{
     "דכ"_cp862, "הכ"_cp862, "וכ"_cp862, "זכ"_cp862, "חכ"_cp862, "טכ"_cp862, "ל"_cp862};
 
 // The tens 10..90 (entries 1..9); entry 0 is empty.
-inline constexpr std::array<std::string_view, 10> TensLetters{
-    ""_cp862, "י"_cp862, "כ"_cp862, "ל"_cp862, "מ"_cp862, "נ"_cp862, "ס"_cp862, "ע"_cp862, "פ"_cp862, "צ"_cp862};
+inline constexpr std::array<std::string_view, 10> TensLetters{""_cp862,  "י"_cp862, "כ"_cp862, "ל"_cp862, "מ"_cp862,
+                                                              "נ"_cp862, "ס"_cp862, "ע"_cp862, "פ"_cp862, "צ"_cp862};
 
 // Sunday (1) to Friday (6) and the Sabbath (7); entry 0 is empty.
-inline constexpr std::array<std::string_view, 8> HebrewWeekdayNames{
-    ""_cp862,       "'א םוי"_cp862, "'ב םוי"_cp862, "'ג םוי"_cp862,
-    "'ד םוי"_cp862, "'ה םוי"_cp862, "'ו םוי"_cp862, "תבש"_cp862};
+inline constexpr std::array<std::string_view, 8> HebrewWeekdayNames{""_cp862,       "'א םוי"_cp862, "'ב םוי"_cp862,
+                                                                    "'ג םוי"_cp862, "'ד םוי"_cp862, "'ה םוי"_cp862,
+                                                                    "'ו םוי"_cp862, "תבש"_cp862};
 
 // The single mark (geresh) and the double mark (gershayim) as the texts write them.
 inline constexpr char singleMark = '\'';

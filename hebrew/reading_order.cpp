@@ -14,11 +14,14 @@ namespace {
 
 constexpr char32_t gershayim = U'\u05F4';
 
-bool leftToRight(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+bool leftToRight(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
 bool rightToLeft(char32_t c) { return c >= U'\u05D0' && c <= U'\u05EA'; }
 
 char32_t mirrored(char32_t c) {
-    constexpr std::array<std::pair<char32_t, char32_t>, 4> pairs{{{U'(', U')'}, {U'[', U']'}, {U'{', U'}'}, {U'<', U'>'}}};
+    constexpr std::array<std::pair<char32_t, char32_t>, 4> pairs{
+        {{U'(', U')'}, {U'[', U']'}, {U'{', U'}'}, {U'<', U'>'}}};
     for (const auto& [open, close] : pairs) {
         if (c == open) return close;
         if (c == close) return open;

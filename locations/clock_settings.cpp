@@ -81,7 +81,8 @@ std::optional<std::string> clockZoneFrom(std::string_view value, const std::file
 }
 
 std::string clockTimesLine(const ClockSettings& settings, bool keepsSummerTime) {
-    return "Clock times for " + settings.zone + (keepsSummerTime ? ", summer time included" : ", which keeps no summer time");
+    return "Clock times for " + settings.zone +
+           (keepsSummerTime ? ", summer time included" : ", which keeps no summer time");
 }
 
 std::string candleMinutesLine(int minutes) {

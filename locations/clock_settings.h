@@ -52,9 +52,9 @@ std::optional<std::string> clockZoneFrom(std::string_view value, const std::file
 
 // The values as typed, checked against their ranges; nothing when the text
 // is no such value. Minutes are whole numbers.
-std::optional<int> candleMinutesFrom(std::string_view text);       // 0..120
-std::optional<float> havdalaDegreesFrom(std::string_view text);    // 0..20
-std::optional<int> havdalaMinutesFrom(std::string_view text);      // 0..180
+std::optional<int> candleMinutesFrom(std::string_view text);     // 0..120
+std::optional<float> havdalaDegreesFrom(std::string_view text);  // 0..20
+std::optional<int> havdalaMinutesFrom(std::string_view text);    // 0..180
 
 // The shortest text of a number of degrees that reads back the same ("7.085", "8.5").
 std::string degreesText(float degrees);

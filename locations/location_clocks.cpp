@@ -55,7 +55,8 @@ std::variant<ParsedLine, std::string> parseLine(std::string_view line, const std
     const std::string_view candle = nextWord(line);
     const auto minutes = candleMinutesFrom(candle);
     if (!minutes)
-        return "candle minutes " + files::shownValue(candle) + " not a whole number from 0 to " + std::to_string(mostCandleMinutes);
+        return "candle minutes " + files::shownValue(candle) + " not a whole number from 0 to " +
+               std::to_string(mostCandleMinutes);
     parsed.settings.candleMinutes = *minutes;
     const std::string_view havdala = nextWord(line);
     const auto rule = havdalaRuleFrom(havdala);
@@ -86,7 +87,8 @@ void rewrite(const std::filesystem::path& folder, std::string_view name, std::st
 
 }  // namespace
 
-SlotClocks readClockSettings(std::string_view text, const LocationTable& table, const std::filesystem::path& zoneFolder) {
+SlotClocks readClockSettings(std::string_view text, const LocationTable& table,
+                             const std::filesystem::path& zoneFolder) {
     SlotClocks clocks;
     clocks.fileRead = true;
     files::BadLineTally tally;
@@ -98,8 +100,8 @@ SlotClocks readClockSettings(std::string_view text, const LocationTable& table, 
         if (const auto* problem = std::get_if<std::string>(&parsed)) {
             if (const auto slot = slotOf(line)) clocks.unreadable.at(static_cast<std::size_t>(*slot - 1)) = true;
             if (tally.report())
-                clocks.problems.push_back(std::string(clockSettingsFileName) + " line " + std::to_string(number) + ": " +
-                                          *problem + "; that slot's times are standard time");
+                clocks.problems.push_back(std::string(clockSettingsFileName) + " line " + std::to_string(number) +
+                                          ": " + *problem + "; that slot's times are standard time");
             continue;
         }
         auto& read = std::get<ParsedLine>(parsed);
@@ -116,16 +118,18 @@ SlotClocks readClockSettings(std::string_view text, const LocationTable& table, 
 std::string SlotClocks::missingFor(int number, const ClockOptions& options) const {
     const auto at = static_cast<std::size_t>(number - 1);
     if (!fileRead || slots.at(at) || unreadable.at(at)) return {};
-    if ((options.zone && options.zone->empty()) || (options.zone && options.candleMinutes && options.havdala)) return {};
-    return std::string(clockSettingsFileName) + " has no line for stored location " + std::to_string(number) +
-           " as " + std::string(locationsFileName) +
+    if ((options.zone && options.zone->empty()) || (options.zone && options.candleMinutes && options.havdala))
+        return {};
+    return std::string(clockSettingsFileName) + " has no line for stored location " + std::to_string(number) + " as " +
+           std::string(locationsFileName) +
            " holds it now, so its times are standard time with the default candle minutes and havdala rule; "
            "--zone NAME gives its zone for a run";
 }
 
 std::string clockSettingsLine(int slot, const ClockSettings& settings, const LocationRecord& record) {
     return std::to_string(slot) + " " + (settings.zone.empty() ? std::string(noZone) : settings.zone) + " " +
-           std::to_string(settings.candleMinutes) + " " + havdalaRuleText(settings.havdala) + " " + locationLine(record);
+           std::to_string(settings.candleMinutes) + " " + havdalaRuleText(settings.havdala) + " " +
+           locationLine(record);
 }
 
 std::string withSlotSettings(std::string_view text, int slot, const ClockSettings& settings,

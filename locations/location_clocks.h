@@ -33,9 +33,11 @@ struct SlotClocks {
     // "luset line 3: ...", for the first five lines that cannot be read, then
     // the count of the rest.
     std::vector<std::string> problems;
-    bool fileRead = false;                           // a file was found and read
-    std::array<bool, locationSlots> unreadable{};    // a line of the slot's own cannot be read
-    const std::optional<ClockSettings>& slot(int number) const { return slots.at(static_cast<std::size_t>(number - 1)); }
+    bool fileRead = false;                         // a file was found and read
+    std::array<bool, locationSlots> unreadable{};  // a line of the slot's own cannot be read
+    const std::optional<ClockSettings>& slot(int number) const {
+        return slots.at(static_cast<std::size_t>(number - 1));
+    }
     // What to note when the filled slot is used without settings: a file was
     // read, but it has no line for the slot's entry as lupar holds it now (a
     // hand edit of lupar, an entry stored before its settings were). Empty
@@ -46,7 +48,8 @@ struct SlotClocks {
 
 // The settings of the slots from the file's text. Zone names are checked
 // against the tz database in `zoneFolder`.
-SlotClocks readClockSettings(std::string_view text, const LocationTable& table, const std::filesystem::path& zoneFolder);
+SlotClocks readClockSettings(std::string_view text, const LocationTable& table,
+                             const std::filesystem::path& zoneFolder);
 
 // The line of one slot, without its CR LF.
 std::string clockSettingsLine(int slot, const ClockSettings& settings, const LocationRecord& record);

@@ -97,7 +97,7 @@ LocationTable loadLocations(const std::filesystem::path& file) {
 
 std::string locationLine(const LocationRecord& record) {
     return files::TextWriter::recordText({textItem(record.location), textItem(record.enterer), record.latitude,
-                                            static_cast<float>(record.differential)});
+                                          static_cast<float>(record.differential)});
 }
 
 std::vector<std::string> linesWithSlot(std::string_view bytes, int slot, const LocationRecord& record) {

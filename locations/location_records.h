@@ -19,7 +19,7 @@ namespace almanac {
 struct LocationRecord {
     std::string location;  // empty: the slot is free
     std::string enterer;
-    float latitude = 0.0f;  // degrees, + north, - south; 0 means "never calibrated"
+    float latitude = 0.0f;          // degrees, + north, - south; 0 means "never calibrated"
     std::int16_t differential = 0;  // minutes added to every computed sunset
     friend bool operator==(const LocationRecord&, const LocationRecord&) = default;
 };

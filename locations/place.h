@@ -29,13 +29,13 @@ struct Calibration {
 };
 
 struct Place {
-    std::string name;     // a stored slot's or a city's (UTF-8); empty for coordinates alone
-    std::string country;  // a city's ISO 3166 code
-    std::string region;   // a city's, may be empty
-    double latitude = 0;   // degrees, + north
-    double longitude = 0;  // degrees, + east; unknown (0) for a stored slot, whose file keeps none
-    double elevation = 0;  // metres above the sea; the times do not use it yet
-    ClockSettings clock;   // zone, candle minutes and havdala rule
+    std::string name;                        // a stored slot's or a city's (UTF-8); empty for coordinates alone
+    std::string country;                     // a city's ISO 3166 code
+    std::string region;                      // a city's, may be empty
+    double latitude = 0;                     // degrees, + north
+    double longitude = 0;                    // degrees, + east; unknown (0) for a stored slot, whose file keeps none
+    double elevation = 0;                    // metres above the sea; the times do not use it yet
+    ClockSettings clock;                     // zone, candle minutes and havdala rule
     std::optional<Calibration> calibration;  // a stored slot's
 
     // The narrow input of the sun's position.

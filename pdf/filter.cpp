@@ -46,16 +46,28 @@ std::vector<console::Option> filterOptions(FilterRequest& request) {
         };
     };
     return {
-        {"-o", "OUTPUT.pdf", OptionGroup::output,
+        {"-o",
+         "OUTPUT.pdf",
+         OptionGroup::output,
          "write the PDF to OUTPUT.pdf, or to standard output for - (as without -o); never to a terminal",
-         console::ValueRule::nonEmpty("a file name (- for standard output)"), {}, false, false,
+         console::ValueRule::nonEmpty("a file name (- for standard output)"),
+         {},
+         false,
+         false,
          [&request](const console::OptionValue& value) {
              if (request.output) return std::string("one -o only");
              request.output = std::string(value.text);
              return std::string();
          }},
         {"--help", "", OptionGroup::other, "show this help", {}, {}, false, false, asked(FilterRequest::Action::help)},
-        {"--version", "", OptionGroup::other, "show the version", {}, {}, false, false,
+        {"--version",
+         "",
+         OptionGroup::other,
+         "show the version",
+         {},
+         {},
+         false,
+         false,
          asked(FilterRequest::Action::version)},
     };
 }
@@ -66,7 +78,8 @@ FilterRequest readFilterCommandLine(const std::vector<std::string>& words) {
     FilterRequest request;
     const console::CommandLine line =
         console::readCommandLine(words, filterOptions(request), operandName, console::LoneDash::operand);
-    if (line.help || line.version) request.action = line.help ? FilterRequest::Action::help : FilterRequest::Action::version;
+    if (line.help || line.version)
+        request.action = line.help ? FilterRequest::Action::help : FilterRequest::Action::version;
     // A word not understood goes first; then --help or --version, when it
     // came before a value refused (the values are taken in the order given).
     std::string wrong = line.error;
@@ -165,7 +178,8 @@ void tellLeftOut(const PrintedPages& printed, std::string_view shownInput) {
 }  // namespace
 
 int runFilter(int argc, char** argv) {
-    const FilterRequest request = readFilterCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    const FilterRequest request =
+        readFilterCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     switch (request.action) {
     case FilterRequest::Action::help: return ownText(filterHelp());
     case FilterRequest::Action::version: return ownText(std::string(programName) + " " + LUACH_VERSION + "\n");
@@ -195,9 +209,9 @@ int runFilter(int argc, char** argv) {
     if (!paper) return refuse("the paper size set in PAPERSIZE or /etc/papersize is unknown");
     files::ending::install();
     try {
-        files::OutputFile file(outputName.value_or("-"), STDOUT_FILENO,
-                               outputName && *outputName != "-" ? "a PDF is not written to a terminal"
-                                                                : "name the PDF with -o");
+        files::OutputFile file(
+            outputName.value_or("-"), STDOUT_FILENO,
+            outputName && *outputName != "-" ? "a PDF is not written to a terminal" : "name the PDF with -o");
         Output output(file.descriptor());
         if (const auto problem = writeTo(output, pages, *paper, file.shownName())) return refuse(*problem);
         file.finish();

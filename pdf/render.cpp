@@ -26,16 +26,14 @@ struct BoxCharacter {
 constexpr Stroke o = none, s = single, d = doubled;
 // Every line character of the PC character set, and the half lines.
 constexpr BoxCharacter boxCharacters[] = {
-    {U'─', {o, s, o, s}}, {U'│', {s, o, s, o}}, {U'┌', {o, s, s, o}}, {U'┐', {o, o, s, s}},
-    {U'└', {s, s, o, o}}, {U'┘', {s, o, o, s}}, {U'├', {s, s, s, o}}, {U'┤', {s, o, s, s}},
-    {U'┬', {o, s, s, s}}, {U'┴', {s, s, o, s}}, {U'┼', {s, s, s, s}}, {U'═', {o, d, o, d}},
-    {U'║', {d, o, d, o}}, {U'╒', {o, d, s, o}}, {U'╓', {o, s, d, o}}, {U'╔', {o, d, d, o}},
-    {U'╕', {o, o, s, d}}, {U'╖', {o, o, d, s}}, {U'╗', {o, o, d, d}}, {U'╘', {s, d, o, o}},
-    {U'╙', {d, s, o, o}}, {U'╚', {d, d, o, o}}, {U'╛', {s, o, o, d}}, {U'╜', {d, o, o, s}},
-    {U'╝', {d, o, o, d}}, {U'╞', {s, d, s, o}}, {U'╟', {d, s, d, o}}, {U'╠', {d, d, d, o}},
-    {U'╡', {s, o, s, d}}, {U'╢', {d, o, d, s}}, {U'╣', {d, o, d, d}}, {U'╤', {o, d, s, d}},
-    {U'╥', {o, s, d, s}}, {U'╦', {o, d, d, d}}, {U'╧', {s, d, o, d}}, {U'╨', {d, s, o, s}},
-    {U'╩', {d, d, o, d}}, {U'╪', {s, d, s, d}}, {U'╫', {d, s, d, s}}, {U'╬', {d, d, d, d}},
+    {U'─', {o, s, o, s}}, {U'│', {s, o, s, o}}, {U'┌', {o, s, s, o}}, {U'┐', {o, o, s, s}}, {U'└', {s, s, o, o}},
+    {U'┘', {s, o, o, s}}, {U'├', {s, s, s, o}}, {U'┤', {s, o, s, s}}, {U'┬', {o, s, s, s}}, {U'┴', {s, s, o, s}},
+    {U'┼', {s, s, s, s}}, {U'═', {o, d, o, d}}, {U'║', {d, o, d, o}}, {U'╒', {o, d, s, o}}, {U'╓', {o, s, d, o}},
+    {U'╔', {o, d, d, o}}, {U'╕', {o, o, s, d}}, {U'╖', {o, o, d, s}}, {U'╗', {o, o, d, d}}, {U'╘', {s, d, o, o}},
+    {U'╙', {d, s, o, o}}, {U'╚', {d, d, o, o}}, {U'╛', {s, o, o, d}}, {U'╜', {d, o, o, s}}, {U'╝', {d, o, o, d}},
+    {U'╞', {s, d, s, o}}, {U'╟', {d, s, d, o}}, {U'╠', {d, d, d, o}}, {U'╡', {s, o, s, d}}, {U'╢', {d, o, d, s}},
+    {U'╣', {d, o, d, d}}, {U'╤', {o, d, s, d}}, {U'╥', {o, s, d, s}}, {U'╦', {o, d, d, d}}, {U'╧', {s, d, o, d}},
+    {U'╨', {d, s, o, s}}, {U'╩', {d, d, o, d}}, {U'╪', {s, d, s, d}}, {U'╫', {d, s, d, s}}, {U'╬', {d, d, d, d}},
     {U'╴', {o, o, o, s}}, {U'╵', {s, o, o, o}}, {U'╶', {o, s, o, o}}, {U'╷', {o, o, s, o}},
 };
 
@@ -47,11 +45,11 @@ std::optional<Arms> boxArms(char32_t c) {
 }
 
 constexpr std::size_t gridColumns = 80;
-constexpr double margin = 36;               // half an inch on every side
-constexpr double tightestLineSpacing = 1.1; // line height over font size
+constexpr double margin = 36;                // half an inch on every side
+constexpr double tightestLineSpacing = 1.1;  // line height over font size
 constexpr double loosestLineSpacing = 1.3;
-constexpr double lineWidthOfCell = 0.09;     // stroke width over cell width
-constexpr double capitalMiddle = 0.36;       // half the capital height, over font size
+constexpr double lineWidthOfCell = 0.09;  // stroke width over cell width
+constexpr double capitalMiddle = 0.36;    // half the capital height, over font size
 
 // Where the character grid lies on the page.
 struct Layout {
@@ -115,8 +113,8 @@ public:
         cairo_glyph_t* glyphs = nullptr;
         int count = 0;
         unsigned long index = 0;
-        if (cairo_scaled_font_text_to_glyphs(scaled_, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs,
-                                             &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        if (cairo_scaled_font_text_to_glyphs(scaled_, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
             count == 1)
             index = glyphs[0].index;
         cairo_glyph_free(glyphs);
@@ -200,8 +198,7 @@ bool isRightToLeft(char32_t c) { return (c >= 0x0590 && c <= 0x05FF) || (c >= 0x
 // text in the visual order of the line like its glyphs: readers turn such a
 // run into reading order as a whole, where letters of their own, with the
 // gaps of their narrower glyphs, read as loose letters.
-void drawLetters(cairo_t* cr, const Fonts& fonts, int font, const Line& line, const Layout& layout,
-                 double baseline) {
+void drawLetters(cairo_t* cr, const Fonts& fonts, int font, const Line& line, const Layout& layout, double baseline) {
     std::string utf8;
     std::vector<cairo_glyph_t> placed;
     std::vector<cairo_text_cluster_t> clusters;
@@ -225,8 +222,7 @@ void drawLetters(cairo_t* cr, const Fonts& fonts, int font, const Line& line, co
             const Fonts::Placed& place = fonts.place(line[k]);
             placed.push_back({place.glyph, layout.x(k) + place.offset * layout.fontSize, baseline});
         }
-        clusters.push_back(
-            {static_cast<int>(utf8.size() - before), static_cast<int>(placed.size() - glyphsBefore)});
+        clusters.push_back({static_cast<int>(utf8.size() - before), static_cast<int>(placed.size() - glyphsBefore)});
         column = end;
     }
     if (placed.empty()) return;
@@ -288,8 +284,8 @@ void drawBoxLines(cairo_t* cr, const Page& page, const Layout& layout) {
             verticals[column][2 * row + 1] = arms->down;
         }
         if (any)
-            addTrack(cr, horizontal, true, layout.x(0), layout.cellWidth / 2,
-                     layout.y(row) + layout.lineHeight / 2, gap);
+            addTrack(cr, horizontal, true, layout.x(0), layout.cellWidth / 2, layout.y(row) + layout.lineHeight / 2,
+                     gap);
     }
     for (std::size_t column = 0; column < columns; ++column)
         addTrack(cr, verticals[column], false, layout.y(0), layout.lineHeight / 2,
@@ -318,9 +314,8 @@ struct Drawing {
 }  // namespace
 
 void writePdf(const std::vector<Page>& pages, const Paper& paper, const Sink& sink) {
-    Drawing drawing{cairo_pdf_surface_create_for_stream(writeToSink, const_cast<Sink*>(&sink), paper.width,
-                                                       paper.height),
-                    nullptr};
+    Drawing drawing{
+        cairo_pdf_surface_create_for_stream(writeToSink, const_cast<Sink*>(&sink), paper.width, paper.height), nullptr};
     drawing.cr = cairo_create(drawing.surface);
     cairo_t* cr = drawing.cr;
     cairo_pdf_surface_set_metadata(drawing.surface, CAIRO_PDF_METADATA_CREATOR, "luach-pdf");

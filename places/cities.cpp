@@ -40,8 +40,8 @@ std::string_view foldedLetter(char32_t letter) {
 }
 
 City toCity(const CityRow& row) {
-    return City{std::string(row.name), std::string(row.country), std::string(row.region),
-                row.latitude, row.longitude, std::string(row.zone), row.population};
+    return City{std::string(row.name), std::string(row.country), std::string(row.region), row.latitude,
+                row.longitude,         std::string(row.zone),    row.population};
 }
 
 std::string_view trim(std::string_view text) {
@@ -88,7 +88,7 @@ Matches matchesOf(const NameList& list, const Query& query) {
     Matches matches;
     std::vector<std::uint16_t> seen;
     const auto first = std::lower_bound(list.names.begin(), list.names.end(), std::string_view(query.name),
-                                         [](const CityName& n, std::string_view key) { return n.key < key; });
+                                        [](const CityName& n, std::string_view key) { return n.key < key; });
     for (auto it = first; it != list.names.end() && it->key.starts_with(query.name); ++it) {
         if (std::find(seen.begin(), seen.end(), it->city) != seen.end()) continue;
         seen.push_back(it->city);
@@ -107,8 +107,8 @@ CityMatch choose(const Matches& matches) {
     if (pool.empty()) return result;
     const std::string name = foldName(pool.front().name);
     const bool oneName = !matches.whole.empty() || std::all_of(pool.begin(), pool.end(), [&](const City& city) {
-                             return foldName(city.name) == name;
-                         });
+        return foldName(city.name) == name;
+    });
     if (oneName) {
         // The most populous first, in the list's order where equal.
         std::vector<std::size_t> ranked(pool.size());
@@ -271,13 +271,13 @@ Matches zoneCityMatches(std::string_view text, const std::filesystem::path& zone
     std::vector<CityName> names;
     for (std::size_t i = 0; i < zoneCities.size() && i <= 0xFFFF; ++i)
         names.push_back({keys[i], static_cast<std::uint16_t>(i)});
-    std::sort(names.begin(), names.end(),
-              [](const CityName& a, const CityName& b) { return a.key < b.key || (a.key == b.key && a.city < b.city); });
-    const NameList list{names,
-                        [](std::size_t index, const void* context) {
-                            return (*static_cast<const std::vector<City>*>(context))[index];
-                        },
-                        &zoneCities};
+    std::sort(names.begin(), names.end(), [](const CityName& a, const CityName& b) {
+        return a.key < b.key || (a.key == b.key && a.city < b.city);
+    });
+    const NameList list{
+        names,
+        [](std::size_t index, const void* context) { return (*static_cast<const std::vector<City>*>(context))[index]; },
+        &zoneCities};
     return matchesOf(list, parseQuery(text));
 }
 
@@ -318,8 +318,7 @@ std::vector<City> readZoneCities(const std::filesystem::path& zone1970) {
         const std::string_view coordinates = fields[1];
         const auto split = coordinates.find_first_of("+-", 1);
         City city;
-        if (split == std::string_view::npos ||
-            !parseAngle(coordinates.substr(0, split), 2, city.latitude) ||
+        if (split == std::string_view::npos || !parseAngle(coordinates.substr(0, split), 2, city.latitude) ||
             !parseAngle(coordinates.substr(split), 3, city.longitude))
             continue;
         const std::string_view zone = trim(fields[2]);

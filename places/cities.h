@@ -21,11 +21,11 @@ namespace places {
 
 struct City {
     std::string name;
-    std::string country;  // ISO 3166 alpha-2 code ("" for none)
-    std::string region;   // may be empty
-    double latitude = 0;  // degrees north
-    double longitude = 0; // degrees east
-    std::string zone;     // IANA zone name
+    std::string country;           // ISO 3166 alpha-2 code ("" for none)
+    std::string region;            // may be empty
+    double latitude = 0;           // degrees north
+    double longitude = 0;          // degrees east
+    std::string zone;              // IANA zone name
     std::uint32_t population = 0;  // 0 where unknown (the zone cities)
 
     friend bool operator==(const City&, const City&) = default;

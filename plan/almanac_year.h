@@ -14,13 +14,13 @@ namespace almanac {
 
 struct AlmanacYear {
     const Edition* edition = nullptr;
-    int requestedYear = 0;           // the civil year asked for; the calendar starts in its autumn
-    calendar::HebrewYear year;       // the Hebrew year beginning at that Rosh Hashana
+    int requestedYear = 0;      // the civil year asked for; the calendar starts in its autumn
+    calendar::HebrewYear year;  // the Hebrew year beginning at that Rosh Hashana
     calendar::MonthTable months;
-    calendar::CivilYearList civil;   // the civil year after, with roshHashanaSlot found
+    calendar::CivilYearList civil;  // the civil year after, with roshHashanaSlot found
     DayTable days;
-    PortionList portions;           // counter at the first entry
-    DayPlans plan;                  // what each day shows
+    PortionList portions;  // counter at the first entry
+    DayPlans plan;         // what each day shows
 };
 
 // computeYear, loadPortionRow, buildCivilYearAfter, buildMonthTable, placeEvents,

@@ -40,10 +40,9 @@ TimeMark onWeekday(TimeMark mark, calendar::Weekday weekday) {
 // The civil date of the eve of Rosh Hashana, the day before it in the civil
 // year the Hebrew year begins in.
 std::chrono::sys_days eveOf(const calendar::HebrewYear& year) {
-    const std::chrono::year_month_day roshHashana{
-        std::chrono::year{year.hebrewYear - calendar::hebrewYearOffset},
-        std::chrono::month{static_cast<unsigned>(year.roshHashanaMonth)},
-        std::chrono::day{static_cast<unsigned>(year.roshHashanaDay)}};
+    const std::chrono::year_month_day roshHashana{std::chrono::year{year.hebrewYear - calendar::hebrewYearOffset},
+                                                  std::chrono::month{static_cast<unsigned>(year.roshHashanaMonth)},
+                                                  std::chrono::day{static_cast<unsigned>(year.roshHashanaDay)}};
     return std::chrono::sys_days{roshHashana} - std::chrono::days{1};
 }
 

@@ -27,8 +27,8 @@ enum class TimeMark : std::uint8_t { none, candleLighting, havdala };
 struct DayPlan {
     std::chrono::sys_days civilDate;
     calendar::Weekday weekday;
-    calendar::HebrewDate date;  // not set on the eve and the day after the year
-    DayEvents events;           // the eve of Rosh Hashana: "EVE OF" "ROSH HASHANA"
+    calendar::HebrewDate date;                            // not set on the eve and the day after the year
+    DayEvents events;                                     // the eve of Rosh Hashana: "EVE OF" "ROSH HASHANA"
     std::optional<PortionReading> reading;                // a Sabbath that reads its weekly portion
     std::optional<calendar::HebrewMonth> announcedMonth;  // named under a Rosh Chodesh
     std::optional<calendar::MevarchimSabbath> mevarchim;  // a Sabbath that announces a month, and its molad

@@ -62,7 +62,8 @@ struct DayMove {
 
 // Two lists of moves as one, for an edition that shares some with another.
 template <std::size_t A, std::size_t B>
-constexpr std::array<DayMove, A + B> joinMoves(const std::array<DayMove, A>& first, const std::array<DayMove, B>& second) {
+constexpr std::array<DayMove, A + B> joinMoves(const std::array<DayMove, A>& first,
+                                               const std::array<DayMove, B>& second) {
     std::array<DayMove, A + B> moves{};
     for (std::size_t i = 0; i < A; ++i) moves[i] = first[i];
     for (std::size_t i = 0; i < B; ++i) moves[A + i] = second[i];
@@ -72,13 +73,13 @@ constexpr std::array<DayMove, A + B> joinMoves(const std::array<DayMove, A>& fir
 // The time marks a festival day requests (candle lighting before, havdala or
 // Yom-Tov candles after). An edition without times leaves all lists empty.
 struct TimeMarkRules {
-    std::span<const Event> candleLightingEvents;         // one-name days that are eves
-    std::span<const Event> havdalaEvents;                // one-name days that are festival days
-    Event intermediateDay = Event::none;                 // Hol Hamoed: an eve when the next day is...
-    Event lastFestivalDay = Event::none;                 // ...this one on a weekday
-    std::span<const Event> candleLightingFirstNames;     // first names of two-name eves
-    std::span<const DayEvents> noCandleLightingDays;      // two-name eves without candles
-    std::span<const Event> havdalaFirstNames;            // first names of two-name festival days
+    std::span<const Event> candleLightingEvents;      // one-name days that are eves
+    std::span<const Event> havdalaEvents;             // one-name days that are festival days
+    Event intermediateDay = Event::none;              // Hol Hamoed: an eve when the next day is...
+    Event lastFestivalDay = Event::none;              // ...this one on a weekday
+    std::span<const Event> candleLightingFirstNames;  // first names of two-name eves
+    std::span<const DayEvents> noCandleLightingDays;  // two-name eves without candles
+    std::span<const Event> havdalaFirstNames;         // first names of two-name festival days
     bool sabbathTimes = false;  // every Friday and the eve of Rosh Hashana light candles, every Sabbath has havdala
 };
 
@@ -134,9 +135,9 @@ struct Edition {
     int headingGap;                 // blanks between the civil year and the month names
     bool nextHebrewMonthFirst;      // heading order "next - current" instead of "current - next"
     std::span<const EveText> eveOfRoshHashana;
-    std::string (*hebrewDayText)(int day);                  // three characters
-    std::string (*yearPairText)(int earlier, int later);    // heading text spanning two years
-    std::string (*singleYearText)(int year);                // heading text of one year
+    std::string (*hebrewDayText)(int day);                // three characters
+    std::string (*yearPairText)(int earlier, int later);  // heading text spanning two years
+    std::string (*singleYearText)(int year);              // heading text of one year
 
     std::string_view nameOf(Event event) const { return eventNames[static_cast<std::size_t>(event)]; }
 };

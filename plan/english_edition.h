@@ -11,6 +11,9 @@
 #include "plan/edition.h"
 #include "plan/portions.h"
 
+// The tables here are laid out by hand, a row a line.
+// clang-format off
+
 namespace almanac::english {
 
 using enum Event;
@@ -55,7 +58,6 @@ inline constexpr int independenceFirstYear = 1949;
 // From this year on, 5 Iyar on a Monday is kept on Tuesday 6 Iyar.
 inline constexpr int independenceMondayMoveFrom = 5764;
 
-// clang-format off
 inline constexpr std::array<EventRow, 13> EventRows{
     // 1 Tishri
     eventRow({{1, {roshHashana}}, {2, {roshHashana}}, {3, {fastOf, gedalya}}, {9, {kolNidre}}, {10, {yomKippur, yizkor}}, {14, {eveOf, sukkot}}, {15, {sukkot}}, {16, {sukkot}}, {17, {holHamoed}}, {18, {holHamoed}},
@@ -75,7 +77,6 @@ inline constexpr std::array<EventRow, 13> EventRows{
     eventRow({{1, {roshChodesh}}, {8, {echaNight}}, {9, {tishaBav}}, {30, {roshChodesh}}}),       // 12 Av
     eventRow({{1, {roshChodesh}}, {29, {eveOf, roshHashana}}}),                        // 13 Elul
 };
-// clang-format on
 
 inline constexpr std::array<FirstShown, 1> FirstShownEvents{{{independenceDay, independenceFirstYear}}};
 

@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <string_view>
 
+// The tables here are laid out by hand, a row a line.
+// clang-format off
+
 namespace almanac {
 
 enum class Event : std::int16_t {

@@ -9,7 +9,9 @@ PortionList loadPortionRow(int yearType, const Edition& edition) {
 }
 
 ReadingTexts readingTexts(const PortionReading& reading, const Edition& edition) {
-    const auto name = [&](Portion portion) { return std::string(edition.portionNames[static_cast<std::size_t>(portion)]); };
+    const auto name = [&](Portion portion) {
+        return std::string(edition.portionNames[static_cast<std::size_t>(portion)]);
+    };
     ReadingTexts texts;
     const Portion portion = reading.portion;
     if (!reading.joinedWithNext)

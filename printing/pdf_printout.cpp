@@ -100,7 +100,8 @@ int startConverter(const std::filesystem::path& converter, int input, int output
             ::dup2(messages, STDERR_FILENO) >= 0)
             ::execve(program.c_str(), arguments, environ);
         const int failed = errno;
-        files::writeAllBytes(started.writing.get(), std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
+        files::writeAllBytes(started.writing.get(),
+                             std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
         ::_exit(127);
     }
     started.writing.close();
@@ -126,9 +127,12 @@ std::string pdfCopyHelp(std::string_view prefix) {
     const std::string pdf(prefix), printer(printerFileName);
     return "Each printed calendar is also written as a PDF in the current folder, a month\n"
            "a page, on the system's paper size (PAPERSIZE, /etc/papersize; A4 if unset),\n"
-           "for lp: " + pdf + "-<year>.pdf (" + pdf + "-<year>-2.pdf, -3, ... when taken).\n"
+           "for lp: " +
+           pdf + "-<year>.pdf (" + pdf +
+           "-<year>-2.pdf, -3, ... when taken).\n"
            "After an interactive print a line on standard error names what was written:\n"
-           "  Printed 14 pages to " + printer + " and " + pdf + "-2026.pdf\n";
+           "  Printed 14 pages to " +
+           printer + " and " + pdf + "-2026.pdf\n";
 }
 
 std::filesystem::path besideThisProgram(std::string_view name) {
@@ -152,17 +156,18 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
                   std::string_view shownOutput) {
     const std::string converterName = converter.filename().string();
     Pipe input, pdf, messages;
-    if (!input.open() || !pdf.open() || !messages.open()) files::fail(files::error::deviceFault, "no pipe to " + converterName);
+    if (!input.open() || !pdf.open() || !messages.open())
+        files::fail(files::error::deviceFault, "no pipe to " + converterName);
 
     pid_t child = 0;
     {
         const files::ending::Deferred signalsWait;
-        if (const int result = startConverter(converter, input.reading.get(), pdf.writing.get(),
-                                              messages.writing.get(), child);
+        if (const int result =
+                startConverter(converter, input.reading.get(), pdf.writing.get(), messages.writing.get(), child);
             result != 0)
             files::fail(files::error::deviceTimeout,
-                 (converter.empty() ? std::string(pdfConverterName) : converter.string()) + ": " +
-                     std::strerror(result));
+                        (converter.empty() ? std::string(pdfConverterName) : converter.string()) + ": " +
+                            std::strerror(result));
         files::ending::holdChild(child);
     }
     input.reading.close();
@@ -190,10 +195,10 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
     files::ending::releaseChild();
     if (writeError != 0) files::failPrinting(shownOutput, writeError);
     if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        const std::string why = !said.empty()            ? firstLine(said)
-                                : status >= 0 && WIFSIGNALED(status) ? converterName + " ended by signal " +
-                                                                          std::to_string(WTERMSIG(status))
-                                                                    : converterName + " failed";
+        const std::string why = !said.empty() ? firstLine(said)
+                                : status >= 0 && WIFSIGNALED(status)
+                                    ? converterName + " ended by signal " + std::to_string(WTERMSIG(status))
+                                    : converterName + " failed";
         files::fail(files::error::deviceFault, why);
     }
     if (!delivered) files::fail(files::error::deviceFault, "the pages did not reach " + converterName);
@@ -206,9 +211,8 @@ void writePdfInto(int output, std::string_view shownOutput, std::string_view pri
 void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     const std::string stem = prefix_ + "-" + std::string(title);
     const std::filesystem::path intended = numberedPdfName(folder_, stem, 1);
-    files::removeStaleTemporaries(folder_, [&](std::string_view name) {
-        return name.starts_with(prefix_ + "-") && name.ends_with(".pdf");
-    });
+    files::removeStaleTemporaries(
+        folder_, [&](std::string_view name) { return name.starts_with(prefix_ + "-") && name.ends_with(".pdf"); });
     std::optional<files::FileInProgress> file;
     try {
         file.emplace(intended);

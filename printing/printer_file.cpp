@@ -17,7 +17,8 @@ std::string printerFileHelp() {
     const std::string printer(printerFileName);
     return "Printed pages are appended to " + printer +
            " in the current folder (UTF-8, CR LF lines,\n"
-           "a form feed after each page); print it with: lp " + printer + "\n";
+           "a form feed after each page); print it with: lp " +
+           printer + "\n";
 }
 
 namespace {
@@ -69,7 +70,8 @@ int PrinterFile::sendHeld() {
     // A short write is followed by one for the rest, which fails when the
     // first fell short for want of room.
     const int fault = currentPageWrite(descriptor_, held_) ? 0 : errno;
-    if (fault != 0 && rollback) files::ending::takeBackAppended(descriptor_, before.st_size, held_.data(), held_.size());
+    if (fault != 0 && rollback)
+        files::ending::takeBackAppended(descriptor_, before.st_size, held_.data(), held_.size());
     if (rollback) files::ending::releaseRollback();
     if (locked) lockFile(descriptor_, LOCK_UN);
     // After a failure too: what could not be written is not tried again.

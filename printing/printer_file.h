@@ -48,8 +48,8 @@ private:
     console::CodePage page_;
     std::filesystem::path folder_;
     int descriptor_ = -1;
-    std::string held_;         // UTF-8, not yet written
-    bool pageEnded_ = false;   // a form feed is held
+    std::string held_;        // UTF-8, not yet written
+    bool pageEnded_ = false;  // a form feed is held
 };
 
 }  // namespace printing

@@ -13,18 +13,22 @@ int main(int argc, char** argv) {
     almanac::ScriptOptions script;
     console::ProgramInfo info{
         .name = "almanac-heb",
-        .purpose = "Prints a Hebrew calendar of one year for Israel, from Rosh Hashana to the next\n"
-                   "Rosh Hashana, in Hebrew, on the screen or to the printer file.",
-        .files = "  HLU           the opening text (read)\n"
-                 "  lupar, luset  the stored locations, for --location; their zones, candle\n"
-                 "                minutes and havdala rules (read)",
+        .purpose =
+            "Prints a Hebrew calendar of one year for Israel, from Rosh Hashana to the next\n"
+            "Rosh Hashana, in Hebrew, on the screen or to the printer file.",
+        .files =
+            "  HLU           the opening text (read)\n"
+            "  lupar, luset  the stored locations, for --location; their zones, candle\n"
+            "                minutes and havdala rules (read)",
         .codePage = console::CodePage::pc862,
         .pdfPrefix = almanac_heb::israelScript.pdfPrefix,
         .options = almanac::scriptOptions(almanac_heb::israelScript, script),
-        .withoutDialog = [&](const std::vector<std::string>& operands) {
-            return almanac::runWithoutDialog(almanac_heb::israelScript, operands, script,
-                                             almanac::scriptPlacesOfThisProcess(printing::writePdf, printing::writePdfInto), std::cerr);
-        },
+        .withoutDialog =
+            [&](const std::vector<std::string>& operands) {
+                return almanac::runWithoutDialog(
+                    almanac_heb::israelScript, operands, script,
+                    almanac::scriptPlacesOfThisProcess(printing::writePdf, printing::writePdfInto), std::cerr);
+            },
         .operandName = "YEAR",
         .moreHelp =
             "With a YEAR (1901 to 2099) nothing is asked: the year is printed as the dialog\n"
@@ -37,11 +41,12 @@ int main(int argc, char** argv) {
             "the page's visual order; list a line per event (YYYY-MM-DD, a tab, the Hebrew\n"
             "text in reading order; 24-hour times, each month's Shabbat Mevarchim and\n"
             "molad); ics the events as iCalendar (RFC 5545), times in UTC.\n\n",
-        .examples = "  almanac-heb --city Jerusalem 2026\n"
-                    "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"
-                    "  almanac-heb --geo 32.08,34.78 --zone Asia/Jerusalem -o year.pdf 2026\n"
-                    "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
-                    "or --cities lists nothing.\n",
+        .examples =
+            "  almanac-heb --city Jerusalem 2026\n"
+            "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"
+            "  almanac-heb --geo 32.08,34.78 --zone Asia/Jerusalem -o year.pdf 2026\n"
+            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
+            "or --cities lists nothing.\n",
     };
     return console::runProgram(argc, argv, std::move(info), almanac_heb::runAlmanacHeb);
 }

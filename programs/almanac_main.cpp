@@ -18,18 +18,21 @@ int main(int argc, char** argv) {
             "Prints the Jewish calendar (luach) of one year, from the Rosh Hashana of the\n"
             "civil year you enter (1901 to 2099) to the next one, month by month, on the\n"
             "screen or to the printer, optionally with candle-lighting and havdala times.",
-        .files = "  lu1, LU2      the opening text and the explanations (read)\n"
-                 "  lupar, luset  the ten stored locations; their zones, candle minutes and\n"
-                 "                havdala rules, beside the lupar in use (read, and rewritten\n"
-                 "                after a new entry)",
+        .files =
+            "  lu1, LU2      the opening text and the explanations (read)\n"
+            "  lupar, luset  the ten stored locations; their zones, candle minutes and\n"
+            "                havdala rules, beside the lupar in use (read, and rewritten\n"
+            "                after a new entry)",
         .codePage = console::CodePage::pc437,
         .userFiles = {std::string(almanac::locationsFileName)},
         .pdfPrefix = almanac::almanacPdfPrefix,
         .options = almanac::scriptOptions(almanac::englishScript, script),
-        .withoutDialog = [&](const std::vector<std::string>& operands) {
-            return almanac::runWithoutDialog(almanac::englishScript, operands, script,
-                                             almanac::scriptPlacesOfThisProcess(printing::writePdf, printing::writePdfInto), std::cerr);
-        },
+        .withoutDialog =
+            [&](const std::vector<std::string>& operands) {
+                return almanac::runWithoutDialog(
+                    almanac::englishScript, operands, script,
+                    almanac::scriptPlacesOfThisProcess(printing::writePdf, printing::writePdfInto), std::cerr);
+            },
         .operandName = "YEAR",
         .moreHelp =
             "With a YEAR (1901 to 2099) nothing is asked: the year is printed as the dialog\n"
@@ -44,11 +47,13 @@ int main(int argc, char** argv) {
             "takes the zone of --zone, else the machine's own (TZ, else /etc/localtime)\n"
             "unless that is UTC, and stores it in luset with the options in force. A\n"
             "location without a zone prints standard time.\n\n",
-        .examples = "  almanac --city \"New York\" --format text 2026 > luach.txt\n"
-                    "  almanac --location 1 -o year.pdf 2026\n"
-                    "  almanac --geo 40.71,-74.01 --zone America/New_York 2026\n"
-                    "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
-                    "or --cities lists nothing.\n",
+        .examples =
+            "  almanac --city \"New York\" --format text 2026 > luach.txt\n"
+            "  almanac --location 1 -o year.pdf 2026\n"
+            "  almanac --geo 40.71,-74.01 --zone America/New_York 2026\n"
+            "Exit status 2 for a wrong argument or value, 1 when a file cannot be written\n"
+            "or --cities lists nothing.\n",
     };
-    return console::runProgram(argc, argv, std::move(info), [&](console::Console& console) { almanac::runAlmanac(console, clock); });
+    return console::runProgram(argc, argv, std::move(info),
+                               [&](console::Console& console) { almanac::runAlmanac(console, clock); });
 }

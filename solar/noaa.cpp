@@ -20,9 +20,7 @@ double julianDay(std::chrono::sys_days date) {
 
 double centuries(double julianDay) { return (julianDay - julianDay2000) / daysPerCentury; }
 
-double meanLongitude(double t) {
-    return std::fmod(280.46646 + t * (36000.76983 + 0.0003032 * t), 360.0);
-}
+double meanLongitude(double t) { return std::fmod(280.46646 + t * (36000.76983 + 0.0003032 * t), 360.0); }
 double meanAnomaly(double t) { return 357.52911 + t * (35999.05029 - 0.0001537 * t); }
 double eccentricity(double t) { return 0.016708634 - t * (0.000042037 + 0.0000001267 * t); }
 double omega(double t) { return 125.04 - 1934.136 * t; }
@@ -31,25 +29,29 @@ double omega(double t) { return 125.04 - 1934.136 * t; }
 // that its declination and the equation of time share, each worked out once.
 struct Sun {
     explicit Sun(double t)
-        : t(t), longitude(meanLongitude(t)), anomaly(radians(meanAnomaly(t))),
-          sinAnomaly(std::sin(anomaly)), sinTwoAnomalies(std::sin(2 * anomaly)), node(radians(omega(t))) {
+        : t(t),
+          longitude(meanLongitude(t)),
+          anomaly(radians(meanAnomaly(t))),
+          sinAnomaly(std::sin(anomaly)),
+          sinTwoAnomalies(std::sin(2 * anomaly)),
+          node(radians(omega(t))) {
         const double seconds = 21.448 - t * (46.815 + t * (0.00059 - t * 0.001813));
         const double mean = 23.0 + (26.0 + seconds / 60.0) / 60.0;
         obliquity = mean + 0.00256 * std::cos(node);
     }
     double t;
-    double longitude;        // mean longitude, degrees
-    double anomaly;          // mean anomaly, radians
+    double longitude;  // mean longitude, degrees
+    double anomaly;    // mean anomaly, radians
     double sinAnomaly;
     double sinTwoAnomalies;
-    double node;             // longitude of the Moon's ascending node, radians
-    double obliquity;        // degrees
+    double node;       // longitude of the Moon's ascending node, radians
+    double obliquity;  // degrees
 };
 
 double equationOfCentre(const Sun& sun) {
     const double t = sun.t;
-    return sun.sinAnomaly * (1.914602 - t * (0.004817 + 0.000014 * t)) + sun.sinTwoAnomalies * (0.019993 - 0.000101 * t) +
-           std::sin(3 * sun.anomaly) * 0.000289;
+    return sun.sinAnomaly * (1.914602 - t * (0.004817 + 0.000014 * t)) +
+           sun.sinTwoAnomalies * (0.019993 - 0.000101 * t) + std::sin(3 * sun.anomaly) * 0.000289;
 }
 
 double apparentLongitude(const Sun& sun) {
@@ -84,7 +86,8 @@ double solarNoonUtc(double t, double westLongitude) {
 class HourAngle {
 public:
     HourAngle(double latitude, double zenith)
-        : cosZenith_(std::cos(radians(zenith))), cosLatitude_(std::cos(radians(latitude))),
+        : cosZenith_(std::cos(radians(zenith))),
+          cosLatitude_(std::cos(radians(latitude))),
           tanLatitude_(std::tan(radians(latitude))) {}
     double cosine(double declinationDegrees) const {
         const double dec = radians(declinationDegrees);

@@ -19,9 +19,7 @@ namespace {
 // every evening of every year at this latitude: it does where it sinks that
 // far at midnight of midsummer, with a degree to spare over the greatest
 // declination of the sun in 1901..2099 (23.45 degrees).
-bool everyEveningReaches(double latitude, double zenith) {
-    return std::fabs(latitude) + 23.45 + 1.0 < 180.0 - zenith;
-}
+bool everyEveningReaches(double latitude, double zenith) { return std::fabs(latitude) + 23.45 + 1.0 < 180.0 - zenith; }
 
 // The offset from UTC of a place's standard time without a zone.
 int standardHours(solar::Place place) { return static_cast<int>(std::lround(place.longitude / 15.0)); }
@@ -106,9 +104,8 @@ SolarCandleTimes::SolarCandleTimes(Place place, sys_days eve, int slots, const A
     skippedDates_.assign(static_cast<std::size_t>(slots), false);
 
     const Evening sunset{solar::sunsetZenith, 0};
-    const Evening havdala = clock.havdala.minutes
-                                ? Evening{solar::sunsetZenith, *clock.havdala.minutes}
-                                : Evening{90.0 + static_cast<double>(clock.havdala.degrees), 1};
+    const Evening havdala = clock.havdala.minutes ? Evening{solar::sunsetZenith, *clock.havdala.minutes}
+                                                  : Evening{90.0 + static_cast<double>(clock.havdala.degrees), 1};
     // Each evening first as UTC minutes of the date's solar day, then the
     // solar day is moved where the place's clock puts the moment on another
     // date (near the date line), so that every time is of the slot's own date.
@@ -122,7 +119,8 @@ SolarCandleTimes::SolarCandleTimes(Place place, sys_days eve, int slots, const A
     auto moments = [&](const Evening& evening, const std::vector<bool>& slotsAsked,
                        std::vector<std::optional<double>>& utc) {
         for (int slot = 0; slot < slots; ++slot)
-            utc.push_back(wanted(slotsAsked, slot) ? eveningUtc(eve + days(slot), position, evening.zenith) : std::nullopt);
+            utc.push_back(wanted(slotsAsked, slot) ? eveningUtc(eve + days(slot), position, evening.zenith)
+                                                   : std::nullopt);
     };
     std::vector<std::optional<double>> sunsetUtc, havdalaUtc;
     moments(sunset, asked.candles, sunsetUtc);
@@ -160,8 +158,10 @@ SolarCandleTimes::SolarCandleTimes(Place place, sys_days eve, int slots, const A
             const OnTheClock onClock =
                 onItsDate(utc[at], *nextOffset++, eve + days(slot), position, evening.zenith, offsetAt);
             if (!onClock.local) {
-                if (onClock.dateSkipped) skippedDates_[at] = true;
-                else anyMissing_ = true;
+                if (onClock.dateSkipped)
+                    skippedDates_[at] = true;
+                else
+                    anyMissing_ = true;
                 times.emplace_back();
                 continue;
             }
@@ -191,7 +191,8 @@ bool SolarCandleTimes::dateSkipped(int slot) const { return skippedDates_.at(sta
 std::string SolarCandleTimes::candleLightingTime(int slot) const {
     if (dateSkipped(slot)) return {};
     const auto time = candleLightingMinutes(slot);
-    return time ? timeText(candleLightingMarker, *time) : std::string(candleLightingMarker) + " " + std::string(noSunTime);
+    return time ? timeText(candleLightingMarker, *time)
+                : std::string(candleLightingMarker) + " " + std::string(noSunTime);
 }
 
 std::string SolarCandleTimes::havdalaTime(int slot) const {

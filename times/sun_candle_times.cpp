@@ -5,8 +5,7 @@
 
 namespace almanac {
 
-CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers,
-                         std::chrono::sys_days eve)
+CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers, std::chrono::sys_days eve)
     : withTimes_(true),
       place_(std::move(place)),
       tables_(loadSunTables(daysInCivilYear)),
@@ -87,17 +86,20 @@ std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
 }
 
 CandleTimes candleTimesFor(const AlmanacYear& year, Place place) {
-    return CandleTimes(std::move(place), year.civil.daysInCivilYear,
-                       buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
-                       eveOfRoshHashana(year));
+    return CandleTimes(
+        std::move(place), year.civil.daysInCivilYear,
+        buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
+        eveOfRoshHashana(year));
 }
 
 std::vector<std::string> legendLines(const Place& place, int civilMonth, bool keepsSummerTime,
                                      std::span<const std::string> markLines, std::string closingLine) {
     const ClockSettings& clock = place.clock;
     std::vector<std::string> lines;
-    if (!clock.zone.empty()) lines.push_back(clockTimesLine(clock, keepsSummerTime));
-    else if (daylightSavingMonth(static_cast<float>(place.latitude), civilMonth)) lines.emplace_back(daylightSavingLine);
+    if (!clock.zone.empty())
+        lines.push_back(clockTimesLine(clock, keepsSummerTime));
+    else if (daylightSavingMonth(static_cast<float>(place.latitude), civilMonth))
+        lines.emplace_back(daylightSavingLine);
     if (clock.candleMinutes != defaultCandleMinutes) lines.push_back(candleMinutesLine(clock.candleMinutes));
     if (!clock.havdala.isDefault()) lines.push_back(havdalaRuleLine(clock.havdala));
     lines.push_back(std::string(candleLightingMarker) + " = Light candles no later than this time");

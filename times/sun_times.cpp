@@ -14,7 +14,7 @@ namespace {
 
 constexpr float pi = 3.141593f;
 constexpr float degreesInPi = 180.0f;
-constexpr float sunsetAltitude = 0.85f;   // degrees, for the sunset correction
+constexpr float sunsetAltitude = 0.85f;  // degrees, for the sunset correction
 constexpr float minutesPerDegree = 4.0f;
 constexpr float sunsetRounding = 0.5f;
 constexpr float havdalaRounding = 1.5f;    // rounding plus one minute

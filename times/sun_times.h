@@ -18,8 +18,8 @@ namespace almanac {
 
 // The sun tables laid out for one civil year, indexed by day number 1..days.
 struct SunTables {
-    int days = 0;                          // 365 or 366
-    std::array<float, 367> declination{};  // radians
+    int days = 0;                             // 365 or 366
+    std::array<float, 367> declination{};     // radians
     std::array<float, 367> equationOfTime{};  // minutes, apparent minus mean solar time
 };
 

@@ -26,13 +26,15 @@ inline constexpr int pageWidth = 79;
 // day's date ("12:06+"). A page that shows one explains it in its legend.
 enum class ClockMark { none, morning, nextDay };
 inline constexpr std::array<std::string_view, 3> clockMarkTexts{"", "a", "+"};
-inline constexpr std::array<std::string_view, 3> clockMarkMeanings{
-    "", " = In the morning, before noon", " = After midnight, early on the next day"};
+inline constexpr std::array<std::string_view, 3> clockMarkMeanings{"", " = In the morning, before noon",
+                                                                   " = After midnight, early on the next day"};
 
 // The mark of a time given as minutes after 12:00 of its date.
 constexpr ClockMark clockMarkOf(int minutesAfterNoon) {
     constexpr int midnight = 12 * 60;
-    return minutesAfterNoon < 0 ? ClockMark::morning : minutesAfterNoon >= midnight ? ClockMark::nextDay : ClockMark::none;
+    return minutesAfterNoon < 0           ? ClockMark::morning
+           : minutesAfterNoon >= midnight ? ClockMark::nextDay
+                                          : ClockMark::none;
 }
 
 // Stands for the time of a day whose evening has no such moment: a time

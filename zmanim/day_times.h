@@ -36,19 +36,19 @@ struct Place {
 
 // The day's times in the order of the day.
 enum class Time : std::uint8_t {
-    dawn,                      // alot hashachar
-    misheyakir,                // earliest tallit and tefillin
+    dawn,        // alot hashachar
+    misheyakir,  // earliest tallit and tefillin
     sunrise,
     latestShemaMagenAvraham,
     latestShemaGra,
     latestPrayerMagenAvraham,  // latest morning prayer
     latestPrayerGra,
-    midday,                    // chatzot
-    minchaGedola,              // earliest afternoon prayer
+    midday,        // chatzot
+    minchaGedola,  // earliest afternoon prayer
     minchaKetana,
     plagHamincha,
     sunset,
-    nightfall,                 // tzeit hakochavim
+    nightfall,  // tzeit hakochavim
 };
 inline constexpr std::size_t timeCount = 13;
 
@@ -88,18 +88,20 @@ inline constexpr std::array<Definition, timeCount> definitions{{
     {Time::nightfall, Reckoning::eveningDepression, nightfallDepression},
 }};
 
-static_assert([] {
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-        const Definition& definition = definitions[i];
-        if (static_cast<std::size_t>(definition.time) != i) return false;
-        const bool hours = definition.reckoning == Reckoning::graHours ||
-                           definition.reckoning == Reckoning::seaLevelHours ||
-                           definition.reckoning == Reckoning::magenAvrahamHours;
-        if (hours && definition.amount * 4 != static_cast<double>(static_cast<long long>(definition.amount * 4)))
-            return false;
-    }
-    return true;
-}(), "definitions are listed in the order of Time, and hours in whole quarters");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < definitions.size(); ++i) {
+            const Definition& definition = definitions[i];
+            if (static_cast<std::size_t>(definition.time) != i) return false;
+            const bool hours = definition.reckoning == Reckoning::graHours ||
+                               definition.reckoning == Reckoning::seaLevelHours ||
+                               definition.reckoning == Reckoning::magenAvrahamHours;
+            if (hours && definition.amount * 4 != static_cast<double>(static_cast<long long>(definition.amount * 4)))
+                return false;
+        }
+        return true;
+    }(),
+    "definitions are listed in the order of Time, and hours in whole quarters");
 
 // The moment `hours` (in whole quarters) proportional hours into the day
 // from `start` to `end`, or nothing without either end.

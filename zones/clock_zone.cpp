@@ -22,8 +22,8 @@ constexpr UtcSeconds month = 30LL * 24 * 60 * 60;
 constexpr int monthsEitherSide = 6;
 
 // The names of UTC itself, with or without "Etc/".
-constexpr std::array<std::string_view, 9> utcNames{"UTC", "UCT", "Universal", "Zulu", "GMT",
-                                                   "GMT0", "GMT+0", "GMT-0", "Greenwich"};
+constexpr std::array<std::string_view, 9> utcNames{"UTC",  "UCT",   "Universal", "Zulu",     "GMT",
+                                                   "GMT0", "GMT+0", "GMT-0",     "Greenwich"};
 
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
@@ -67,8 +67,10 @@ ClockZone::InForce::InForce(const std::filesystem::path& file) : old_(variable("
 
 ClockZone::InForce::~InForce() {
     if (!set_) return;
-    if (old_) ::setenv("TZ", old_->c_str(), 1);
-    else ::unsetenv("TZ");
+    if (old_)
+        ::setenv("TZ", old_->c_str(), 1);
+    else
+        ::unsetenv("TZ");
     ::tzset();
 }
 
@@ -79,7 +81,8 @@ std::filesystem::path zoneFolder() {
 }
 
 std::filesystem::path zoneFile(std::string_view name, const std::filesystem::path& folder) {
-    if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos) return {};
+    if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos)
+        return {};
     const std::filesystem::path relative{std::string(name)};
     for (const auto& part : relative)
         if (part == "." || part == ".." || part.empty()) return {};
@@ -155,8 +158,9 @@ private:
 std::vector<int> ClockZone::summerMinutesAtStandardTimes(std::span<const StandardMoment> moments) const {
     std::vector<int> minutes;
     if (moments.empty()) return minutes;
-    const auto [first, last] = std::minmax_element(moments.begin(), moments.end(),
-                                                   [](const StandardMoment& a, const StandardMoment& b) { return a.date < b.date; });
+    const auto [first, last] =
+        std::minmax_element(moments.begin(), moments.end(),
+                            [](const StandardMoment& a, const StandardMoment& b) { return a.date < b.date; });
     const auto midnightOf = [](std::chrono::sys_days date) { return date.time_since_epoch().count() * day; };
     const InForce zone(file_);
     // Half a year and a little more either side: the standard offset looks
@@ -201,8 +205,10 @@ std::optional<std::string> machineZone(const MachineZoneSources& sources) {
     if (sources.tz && !sources.tz->empty()) {
         std::string value = *sources.tz;
         if (value.front() == ':') value.erase(0, 1);
-        if (!value.empty() && value.front() == '/') name = nameInFolder(value, sources.folder);
-        else name = value;
+        if (!value.empty() && value.front() == '/')
+            name = nameInFolder(value, sources.folder);
+        else
+            name = value;
     } else {
         std::error_code error;
         if (std::filesystem::is_symlink(sources.localtime, error)) {

@@ -78,9 +78,9 @@ private:
 
 // What the machine's environment says about its own zone.
 struct MachineZoneSources {
-    std::optional<std::string> tz;        // the TZ variable
-    std::filesystem::path localtime;      // normally /etc/localtime
-    std::filesystem::path folder;         // the tz database
+    std::optional<std::string> tz;    // the TZ variable
+    std::filesystem::path localtime;  // normally /etc/localtime
+    std::filesystem::path folder;     // the tz database
 };
 
 // The machine's zone name: TZ (a leading ":" dropped) when it names a zone,

@@ -22,7 +22,7 @@ using test_text::HasSubstr;
 namespace {
 
 test_text::ScriptRan run(MemoryConsole& mc, const almanac::ScriptOptions& options,
-                        std::vector<std::string> operands = {"2026"}) {
+                         std::vector<std::string> operands = {"2026"}) {
     return test_text::runScript(almanac::englishScript, mc, options, operands);
 }
 
@@ -39,18 +39,19 @@ TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
     const almanac::AlmanacYear year = almanac::prepareAlmanacYear(2026, almanac::englishEdition);
     almanac::ClockSettings clock;
     clock.zone = "America/New_York";
-    const almanac::SolarCandleTimes times =
-        almanac::solarCandleTimesFor(year, sunPlace("", {40.71, -74.01}, clock));
+    const almanac::SolarCandleTimes times = almanac::solarCandleTimesFor(year, sunPlace("", {40.71, -74.01}, clock));
 
     const test_text::ScriptRan list = run(mc, newYork(almanac::PageFormat::list));
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.messages, "almanac: wrote the events of 2026 to standard output\n");
-    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, {"almanac"}));
+    EXPECT_EQ(list.output,
+              almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, {"almanac"}));
     EXPECT_THAT(list.output, HasSubstr("2026-10-09\tCANDLE LIGHTING 18:06\n"));
 
     const test_text::ScriptRan ics = run(mc, newYork(almanac::PageFormat::ics));
     EXPECT_EQ(ics.status, 0);
-    EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording, {"almanac", "geo 40.7100,-74.0100"}));
+    EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording,
+                                                  {"almanac", "geo 40.7100,-74.0100"}));
     EXPECT_EQ(run(mc, newYork(almanac::PageFormat::ics)).output, ics.output) << "two runs, two files alike";
 
     // Without a place: the day events only.

@@ -32,8 +32,10 @@ TEST(TitleScreen, PlacesItsLines) {
     EXPECT_EQ(mc.screenRow(6), std::string(19, ' ') + "THE KALMORA / LUACH PROGRAM :");
     EXPECT_EQ(mc.screenRow(8), std::string(11, ' ') + "(Well not quite 200 ! The range is from 1901 to 2099)");
     EXPECT_EQ(mc.screenRow(10), std::string(8, ' ') + "Enter the year ( four digits ) for which you want the LUACH.");
-    EXPECT_EQ(mc.screenRow(13), std::string(4, ' ') + "THIS PROGRAM WILL PRINT THE JEWISH CALENDAR FOR THE YEAR YOU NOW ENTER");
-    EXPECT_EQ(mc.screenRow(15), std::string(6, ' ') + "FROM THE HIGH-HOLIDAYS THAT YEAR UNTIL THE FOLLOWING ROSH HASHANA.");
+    EXPECT_EQ(mc.screenRow(13),
+              std::string(4, ' ') + "THIS PROGRAM WILL PRINT THE JEWISH CALENDAR FOR THE YEAR YOU NOW ENTER");
+    EXPECT_EQ(mc.screenRow(15),
+              std::string(6, ' ') + "FROM THE HIGH-HOLIDAYS THAT YEAR UNTIL THE FOLLOWING ROSH HASHANA.");
 }
 
 TEST(YearPrompt, RangeAndConfirmation) {
@@ -105,7 +107,7 @@ TEST(Explanations, PauseAfterEvery21Lines) {
     mc.type("  ");
     almanac::showExplanations(mc.console(), mc.console());
     EXPECT_THAT(mc.device().transcript, HasSubstr("line 21\n\nPress any key to continue......\n\n"
-                                          "Press any key to continue......\n"));
+                                                  "Press any key to continue......\n"));
 }
 
 TEST(OpeningText, ScrollsFreelyThenPauses) {

@@ -25,9 +25,7 @@ struct PagesKept final : console::PrintoutCopy {
     void write(std::string_view, std::string_view printerText) override { text = printerText; }
 };
 
-almanac::ScriptPlaces placesOf(MemoryConsole& mc) {
-    return {mc.console().places(), mc.folder() / "no-zone1970.tab"};
-}
+almanac::ScriptPlaces placesOf(MemoryConsole& mc) { return {mc.console().places(), mc.folder() / "no-zone1970.tab"}; }
 
 // The options of both editions, as their command lines read them.
 TEST(ScriptOptions, RefusedValuesNameThemselves) {
@@ -42,19 +40,26 @@ TEST(ScriptOptions, RefusedValuesNameThemselves) {
         {{"--format", "html", "2026"}, "--format \"html\": pdf, text, list or ics"},
         {{"-o", "", "2026"}, "-o needs a file name (- for standard output)"},
         {{"--location", "10", "2026"}, ""},
-        {{"--location", "0", "2026"}, "--location \"0\": a stored location's number must be a whole number from 1 to 10"},
-        {{"--location", "2x", "2026"}, "--location \"2x\": a stored location's number must be a whole number from 1 to 10"},
+        {{"--location", "0", "2026"},
+         "--location \"0\": a stored location's number must be a whole number from 1 to 10"},
+        {{"--location", "2x", "2026"},
+         "--location \"2x\": a stored location's number must be a whole number from 1 to 10"},
         {{"--geo", "40.71,-74.01", "2026"}, ""},
         {{"--geo", "-90,180", "2026"}, ""},
-        {{"--geo", "90.5,0", "2026"}, "--geo \"90.5,0\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
-        {{"--geo", "10,-181", "2026"}, "--geo \"10,-181\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{"--geo", "90.5,0", "2026"},
+         "--geo \"90.5,0\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
+        {{"--geo", "10,-181", "2026"},
+         "--geo \"10,-181\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
         {{"--geo", "10", "2026"}, "--geo \"10\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
         {{"--geo", "nan,1", "2026"}, "--geo \"nan,1\": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)"},
         {{"--city", "Paris", "--geo", "1,1", "2026"}, "--geo: give one place, by --location, --city or --geo"},
         {{"--location", "1", "--city", "Paris", "2026"}, "--city: give one place, by --location, --city or --geo"},
-        {{"--candle-mins", "121", "2026"}, "--candle-mins \"121\": minutes before sunset must be a whole number from 0 to 120"},
-        {{"--havdala-mins", "181", "2026"}, "--havdala-mins \"181\": minutes after sunset must be a whole number from 0 to 180"},
-        {{"--zone", "Mars/Olympus", "2026"}, "unknown time zone \"Mars/Olympus\" (a name such as America/New_York, from "},
+        {{"--candle-mins", "121", "2026"},
+         "--candle-mins \"121\": minutes before sunset must be a whole number from 0 to 120"},
+        {{"--havdala-mins", "181", "2026"},
+         "--havdala-mins \"181\": minutes after sunset must be a whole number from 0 to 180"},
+        {{"--zone", "Mars/Olympus", "2026"},
+         "unknown time zone \"Mars/Olympus\" (a name such as America/New_York, from "},
         // Without a YEAR: the options of a run without the dialog, and in the
         // Hebrew edition, whose dialog has no times, the clock options too.
         {{"--format", "text"}, "--format needs a YEAR"},
@@ -114,7 +119,9 @@ TEST(ScriptRun, WrongOperandsAndPlacesAreUsageErrorsLeavingNoFile) {
         {{"2026", "2027"}, {}, {}, "almanac: one YEAR only, not \"2027\"\n"},
         {{"2026"}, "Qqqqqq", {}, "almanac: no city is named \"Qqqqqq\""},
         // Longer than any city's name: refused before any search, shown cut.
-        {{"2026"}, std::string(30000, 'q'), {},
+        {{"2026"},
+         std::string(30000, 'q'),
+         {},
          "almanac: no city is named \"" + std::string(80, 'q') + "…\": no name has more than 33 letters\n"},
         {{"2026"}, {}, 10, "almanac: stored location 10 is free\n"},
     };
@@ -259,9 +266,17 @@ TEST(ScriptRun, StoredLocationsAreReadWithoutChangingAFile) {
         {"the shipped file", shipped, {}, 2, 0, ""},
         {"a free slot", shipped, {}, 10, 2, "almanac: stored location 10 is free\n"},
         {"LF line ends", withLf, {}, 2, 0, ""},
-        {"another slot's bad line", badLine3, {}, 2, 0,
+        {"another slot's bad line",
+         badLine3,
+         {},
+         2,
+         0,
          "almanac: lupar line 3: the latitude \"34.O5\" is not a number; slot 3 is free\n"},
-        {"the slot's own bad line", badLine3, {}, 3, 2,
+        {"the slot's own bad line",
+         badLine3,
+         {},
+         3,
+         2,
          "almanac: stored location 3 cannot be read (lupar line 3: the latitude \"34.O5\" is not a number"},
         {"settings of the slot", shipped, newYorkSettings, 2, 0, ""},
         {"no settings of the slot", shipped, newYorkSettings, 1, 0,
@@ -276,7 +291,8 @@ TEST(ScriptRun, StoredLocationsAreReadWithoutChangingAFile) {
         fs::create_directories(here);
         std::ofstream(installed / "lupar", std::ios::binary) << c.lupar;
         if (c.luset) std::ofstream(installed / "luset", std::ios::binary) << *c.luset;
-        almanac::ScriptPlaces where{files::FilePlaces{here, installed, user, {"lupar"}}, mc.folder() / "no-zone1970.tab"};
+        almanac::ScriptPlaces where{files::FilePlaces{here, installed, user, {"lupar"}},
+                                    mc.folder() / "no-zone1970.tab"};
         almanac::ScriptOptions options;
         options.format = almanac::PageFormat::text;
         options.slot = c.slot;
@@ -307,7 +323,8 @@ TEST(ScriptRun, CityAndCoordinatesGiveTimesNoPlaceNone) {
         options.format = almanac::PageFormat::text;
         options.output = (mc.folder() / "pages.txt").string();
         std::ostringstream messages;
-        EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {"2026"}, options, placesOf(mc), messages), 0) << messages.str();
+        EXPECT_EQ(almanac::runWithoutDialog(almanac::englishScript, {"2026"}, options, placesOf(mc), messages), 0)
+            << messages.str();
         return fileText(mc.folder() / "pages.txt");
     };
     almanac::ScriptOptions city;

@@ -33,12 +33,24 @@ struct EditionCase {
 };
 
 const EditionCase editions[] = {
-    {"English", &englishEdition, console::CodePage::pc437, 25, 40,
-     {{1902, "NOVEMBER / CHESHVAN"}, {2024, "FEBRUARY / SHVAT"}, {1907, "MAY / NISAN - IYAR - SIVAN"},
+    {"English",
+     &englishEdition,
+     console::CodePage::pc437,
+     25,
+     40,
+     {{1902, "NOVEMBER / CHESHVAN"},
+      {2024, "FEBRUARY / SHVAT"},
+      {1907, "MAY / NISAN - IYAR - SIVAN"},
       {2024, "SEPTEMBER / ELUL - TISHRI"}},
-     2024, "almanac-2024.prn"},
-    {"Israel", &almanac_heb::israelEdition, console::CodePage::pc862, 27, 36,
-     {{1902, "NOVEMBER / ןושח"}, {2024, "FEBRUARY / טבש"}, {1907, "MAY / ןויס - רייא - ןסינ"}}, 1989,
+     2024,
+     "almanac-2024.prn"},
+    {"Israel",
+     &almanac_heb::israelEdition,
+     console::CodePage::pc862,
+     27,
+     36,
+     {{1902, "NOVEMBER / ןושח"}, {2024, "FEBRUARY / טבש"}, {1907, "MAY / ןויס - רייא - ןסינ"}},
+     1989,
      "almanac-heb-1989.prn"},
 };
 
@@ -62,8 +74,8 @@ TEST(BothEditions, HeadingsNameTheHebrewMonthsOfTheirPage) {
             const std::vector<std::string> printedHeadings = headingLines(printed);
             EXPECT_EQ(headingLines(renderLines(a, Output::screen)), printedHeadings);
             for (const std::string& heading : printedHeadings) {
-                const std::string months = heading.substr(static_cast<std::size_t>(c.monthsColumn),
-                                                          static_cast<std::size_t>(c.monthsWidth));
+                const std::string months =
+                    heading.substr(static_cast<std::size_t>(c.monthsColumn), static_cast<std::size_t>(c.monthsWidth));
                 const auto dashes = std::count(months.begin(), months.end(), '-');
                 threeNames += dashes == 2;
                 oneName += dashes == 0;
@@ -86,7 +98,8 @@ TEST(BothEditions, PrintedYearMatchesItsGoldenFile) {
     for (const EditionCase& c : editions) {
         SCOPED_TRACE(c.name);
         console::MemoryConsole memory(c.codePage);
-        printCalendar(memory.console(), memory.console(), prepareAlmanacYear(c.goldenYear, *c.edition), Output::printer);
+        printCalendar(memory.console(), memory.console(), prepareAlmanacYear(c.goldenYear, *c.edition),
+                      Output::printer);
         std::ifstream golden(std::string(GOLDEN_DIR "/") + c.goldenFile, std::ios::binary);
         ASSERT_TRUE(golden) << "missing golden file";
         const std::string expected{std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()};

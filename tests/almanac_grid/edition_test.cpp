@@ -26,9 +26,16 @@ constexpr std::array<EveText, 2> twoLineEve{{{1, -6, "EVE"}, {2, -8, "NEW YEAR"}
 constexpr DayEvents independence{Event::independenceDay};
 constexpr DayEvents memorial{Event::yizkor};
 constexpr std::array<DayMove, 6> otherMoves{{
-    {.day = independence, .weekday = calendar::sabbath, .threeDaysBefore = memorial, .twoDaysBefore = independence,
+    {.day = independence,
+     .weekday = calendar::sabbath,
+     .threeDaysBefore = memorial,
+     .twoDaysBefore = independence,
      .dayBefore = nothing},
-    english::DayMoves[3], english::DayMoves[4], english::DayMoves[5], english::DayMoves[6], english::DayMoves[7],
+    english::DayMoves[3],
+    english::DayMoves[4],
+    english::DayMoves[5],
+    english::DayMoves[6],
+    english::DayMoves[7],
 }};
 constexpr std::array<FirstShown, 1> fromYear1948{{{Event::independenceDay, 1948}}};
 
@@ -94,7 +101,8 @@ TEST(Edition, MovesOverSeveralDaysAndFirstYears) {
     EXPECT_EQ(eventsOn(a, "IYAR", 5), (DayEvents{Event::none, Event::none, true}));
     // Shown from the calendar of 1948 in this edition.
     const AlmanacYear first = prepareAlmanacYear(1948, edition);
-    const auto shown = std::count_if(first.days.slots.begin(), first.days.slots.end(),
-                                     [](const DaySlot& s) { return s.events.weekday() == DayEvents{Event::independenceDay}; });
+    const auto shown = std::count_if(first.days.slots.begin(), first.days.slots.end(), [](const DaySlot& s) {
+        return s.events.weekday() == DayEvents{Event::independenceDay};
+    });
     EXPECT_EQ(shown, 1);
 }

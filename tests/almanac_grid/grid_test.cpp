@@ -20,7 +20,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::map<CivilDate, Cell> printedCells(const AlmanacYear& a) { return readPrintedCells(renderLines(a, Output::printer)); }
+std::map<CivilDate, Cell> printedCells(const AlmanacYear& a) {
+    return readPrintedCells(renderLines(a, Output::printer));
+}
 std::map<CivilDate, Cell> printedCells(int civilYear) { return printedCells(prepared(civilYear)); }
 
 const Cell& cellOfSlot(const std::map<CivilDate, Cell>& cells, const AlmanacYear& a, int slot) {
@@ -65,8 +67,9 @@ TEST(FrameLines, SeventyNineCharactersWithBarsBetweenTheCells) {
         EXPECT_EQ(line->size(), 79u);
     for (int column : {1, 12, 23, 34, 45, 56, 67, 79}) {
         EXPECT_EQ(frame.emptyRow[static_cast<std::size_t>(column - 1)], '\xB3') << column;
-        EXPECT_EQ(frame.rowRule[static_cast<std::size_t>(column - 1)],
-                  column == 1 ? '\xC3' : column == 79 ? '\xB4' : '\xC5');
+        EXPECT_EQ(frame.rowRule[static_cast<std::size_t>(column - 1)], column == 1    ? '\xC3'
+                                                                       : column == 79 ? '\xB4'
+                                                                                      : '\xC5');
     }
     EXPECT_EQ(frame.topBorder.front(), '\xDA');
     EXPECT_EQ(frame.bottomBorder[11], '\xC1');
@@ -84,10 +87,10 @@ TEST(MonthGrid, FirstAndLastPagesOf2024) {
     EXPECT_EQ(cells.at({2024, 10, 3}).texts, (Texts{"ROSH", "HASHANA"}));
     // The split keeps the blank: " HASHANA" centres
     // where the eve's "HASHANA" stands, column 11d - 7.
-    EXPECT_EQ(lines[9].substr(36, 7), "HASHANA");   // Wednesday, text line 3
-    EXPECT_EQ(lines[8].substr(47, 7), "HASHANA");   // Thursday, text line 2
-    EXPECT_EQ(lines[7].substr(36, 6), "EVE OF");    // column 37
-    EXPECT_EQ(lines[8].substr(37, 4), "ROSH");      // column 38
+    EXPECT_EQ(lines[9].substr(36, 7), "HASHANA");  // Wednesday, text line 3
+    EXPECT_EQ(lines[8].substr(47, 7), "HASHANA");  // Thursday, text line 2
+    EXPECT_EQ(lines[7].substr(36, 6), "EVE OF");   // column 37
+    EXPECT_EQ(lines[8].substr(37, 4), "ROSH");     // column 38
 
     // The last page: September 2025, with the eve of 5786 and its first day.
     const auto heading = std::find(lines.begin(), lines.end(),
@@ -184,8 +187,8 @@ TEST(MonthGrid, FastsAndMovedDaysAsShown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<int> years = yearsWhere(
-            [&](const AlmanacYear& a) { return weekdayOfSlot(a, slotOf(a, c.month, c.day)) == c.weekday; });
+        const std::vector<int> years =
+            yearsWhere([&](const AlmanacYear& a) { return weekdayOfSlot(a, slotOf(a, c.month, c.day)) == c.weekday; });
         ASSERT_FALSE(years.empty());
         const AlmanacYear a = prepared(years.front());
         const auto cells = printedCells(a.requestedYear);
@@ -236,7 +239,8 @@ TEST(MonthGrid, FourTextLineCells) {
         PortionReading& reading = *a.plan[slot].reading;
         reading.joinedWithNext = true;
         reading.portion = Portion::vayakhel;  // VAYAKHEL & PEKUDEI
-        EXPECT_EQ(cellOfSlot(printedCells(a), a, slot).texts, (Texts{"VAYAKHEL &", "PEKUDEI", "{HACHODESH}", "R. CHODESH"}));
+        EXPECT_EQ(cellOfSlot(printedCells(a), a, slot).texts,
+                  (Texts{"VAYAKHEL &", "PEKUDEI", "{HACHODESH}", "R. CHODESH"}));
     }
 
     // A Sabbath of Chanukah on Rosh Chodesh Tevet (30 Kislev; 1 Tevet is
@@ -297,9 +301,14 @@ TEST(MonthGrid, TimeRequests) {
             EXPECT_TRUE(asked.contains({'H', slot})) << "Sabbath " << slot;
         }
     }
-    for (const auto& [month, day, kind] : std::vector<std::tuple<const char*, int, char>>{
-             {"TISHRI", 9, 'C'}, {"TISHRI", 10, 'H'}, {"TISHRI", 14, 'C'}, {"TISHRI", 21, 'C'},
-             {"NISAN", 15, 'H'}, {"NISAN", 20, 'C'}, {"SIVAN", 5, 'C'}, {"SIVAN", 6, 'H'}})
+    for (const auto& [month, day, kind] : std::vector<std::tuple<const char*, int, char>>{{"TISHRI", 9, 'C'},
+                                                                                          {"TISHRI", 10, 'H'},
+                                                                                          {"TISHRI", 14, 'C'},
+                                                                                          {"TISHRI", 21, 'C'},
+                                                                                          {"NISAN", 15, 'H'},
+                                                                                          {"NISAN", 20, 'C'},
+                                                                                          {"SIVAN", 5, 'C'},
+                                                                                          {"SIVAN", 6, 'H'}})
         EXPECT_TRUE(asked.contains({kind, slotOf(a, month, day)})) << month << ' ' << day << ' ' << kind;
     EXPECT_FALSE(asked.contains({'C', slotOf(a, "KISLEV", 24)})) << "no candles for the eve of Chanukah";
     // The marks land in the time line under their day; the legend under each page.

@@ -10,6 +10,9 @@
 #include "almanac_heb/israel_edition.h"
 #include "grid_fixtures.h"
 
+// The tables here are laid out by hand, a row a line.
+// clang-format off
+
 using namespace almanac;
 using namespace grid_test;
 

@@ -133,7 +133,8 @@ TEST(YearEvents, EachDayListsWhatTheGridPrints) {
                   std::vector<std::string>{})
             << "Israel " << y;
         if (y % 7 != 0) continue;
-        const SolarCandleTimes newYorkTimes = solarCandleTimesFor(englishYear, sunPlace("New York", newYork, newYorkClock()));
+        const SolarCandleTimes newYorkTimes =
+            solarCandleTimesFor(englishYear, sunPlace("New York", newYork, newYorkClock()));
         EXPECT_EQ(gridAgainstEvents(englishYear, newYorkTimes, englishWording, asPrinted), std::vector<std::string>{})
             << "English with times " << y;
         const CandleTimes stored = candleTimesFor(englishYear, jerusalem);
@@ -184,7 +185,8 @@ TEST(YearEvents, TextsKindsAndOrderOfAYear) {
                                       {EventKind::molad, "MOLAD CHESHVAN SUNDAY 9:43 + 2 CHALAKIM"}}));
     EXPECT_EQ(on(2026y / 10 / 11), (V{{EventKind::roshChodesh, "R. CHODESH CHESHVAN"}}));
     // 30 Kislev 5787, in Chanukah: two events.
-    EXPECT_EQ(on(2026y / 12 / 10), (V{{EventKind::festival, "CHANUKAH"}, {EventKind::roshChodesh, "R. CHODESH TEVET"}}));
+    EXPECT_EQ(on(2026y / 12 / 10),
+              (V{{EventKind::festival, "CHANUKAH"}, {EventKind::roshChodesh, "R. CHODESH TEVET"}}));
     EXPECT_EQ(on(2027y / 5 / 12), (V{{EventKind::nationalDay, "YOM HATZMA'UT"}}));
     EXPECT_EQ(on(2027y / 10 / 1), (V{{EventKind::festival, "EVE OF ROSH HASHANA"}}));
 
@@ -223,7 +225,8 @@ TEST(YearEvents, EachMonthAfterTishriIsAnnouncedOnTheSabbathBefore) {
             EXPECT_EQ(weekday{sabbath.date}, Saturday) << y << " " << sabbath.text;
             ASSERT_TRUE(firstRoshChodesh.contains(month)) << y << " " << month;
             const sys_days roshChodesh = firstRoshChodesh[month];
-            EXPECT_TRUE(sabbath.date < roshChodesh && roshChodesh - sabbath.date <= days{7}) << y << " " << sabbath.text;
+            EXPECT_TRUE(sabbath.date < roshChodesh && roshChodesh - sabbath.date <= days{7})
+                << y << " " << sabbath.text;
             ASSERT_LT(i + 1, events.size());
             EXPECT_EQ(events[i + 1].date, sabbath.date);
             EXPECT_TRUE(events[i + 1].text.starts_with("MOLAD " + month + " ")) << events[i + 1].text;
@@ -261,7 +264,7 @@ TEST(YearEvents, TimesAreClockTimesWithTheirUtcInstant) {
             ASSERT_TRUE(event.clockTime) << c.name;
             EXPECT_TRUE(event.text.ends_with(" " + clockText(*event.clockTime))) << event.text;
             const auto month = year_month_day{event.date}.month();
-            const std::optional<int> offset = month == September ? c.summerOffset
+            const std::optional<int> offset = month == September  ? c.summerOffset
                                               : month == December ? c.winterOffset
                                                                   : std::nullopt;
             if (month != September && month != December) continue;
@@ -338,10 +341,11 @@ TEST(EventFormats, CalendarIsStableWithUniqueUids) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
     const SolarCandleTimes times = solarCandleTimesFor(year, sunPlace("New York", newYork, newYorkClock()));
     const std::string first = yearEventsFile(EventFormat::ics, year, times, englishWording, {"almanac"});
-    const std::string again = yearEventsFile(EventFormat::ics, prepareAlmanacYear(2026, englishEdition), times,
-                                             englishWording, {"almanac"});
+    const std::string again =
+        yearEventsFile(EventFormat::ics, prepareAlmanacYear(2026, englishEdition), times, englishWording, {"almanac"});
     EXPECT_EQ(first, again);
-    EXPECT_TRUE(first.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//luach//almanac//EN\r\nCALSCALE:GREGORIAN\r\n"));
+    EXPECT_TRUE(
+        first.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//luach//almanac//EN\r\nCALSCALE:GREGORIAN\r\n"));
     EXPECT_TRUE(first.ends_with("END:VCALENDAR\r\n"));
     std::set<std::string> uids;
     int events = 0;
@@ -390,8 +394,10 @@ std::vector<std::string> unfoldedLines(const std::string& file) {
         if (end == std::string::npos) break;
         const std::string line = file.substr(start, end - start);
         EXPECT_LE(line.size(), 75u) << line;
-        if (line.starts_with(' ') && !lines.empty()) lines.back() += line.substr(1);
-        else lines.push_back(line);
+        if (line.starts_with(' ') && !lines.empty())
+            lines.back() += line.substr(1);
+        else
+            lines.push_back(line);
         start = end + 2;
     }
     return lines;
@@ -415,8 +421,8 @@ TEST(EventFormats, ALongLineFoldsIntoLinesOf75OctetsAtMost) {
     const std::size_t at = file.find("SUMMARY:");
     ASSERT_NE(at, std::string::npos);
     const std::string summary = file.substr(at, file.find("\r\nCATEGORIES:") - at);
-    EXPECT_EQ(summary, "SUMMARY:" + std::string(67, 'x') + "\r\n " + std::string(74, 'x') + "\r\n " +
-                           std::string(9, 'x'));
+    EXPECT_EQ(summary,
+              "SUMMARY:" + std::string(67, 'x') + "\r\n " + std::string(74, 'x') + "\r\n " + std::string(9, 'x'));
     EXPECT_THAT(unfoldedLines(file), testing::Contains("SUMMARY:" + std::string(150, 'x')));
 }
 
@@ -429,10 +435,8 @@ TEST(EventFormats, ClockTimesPastMidnightReadOnTheNextDay) {
         minutes fromMidnight;
         const char* text;
     } cases[] = {
-        {hours(18) + minutes(5), "18:05"},
-        {hours(24) + minutes(10), "00:10"},  // Stockholm's havdala of 12 June 2027
-        {hours(23) + minutes(59), "23:59"},
-        {hours(24), "00:00"},
+        {hours(18) + minutes(5), "18:05"},  {hours(24) + minutes(10), "00:10"},  // Stockholm's havdala of 12 June 2027
+        {hours(23) + minutes(59), "23:59"}, {hours(24), "00:00"},
         {hours(11) + minutes(27), "11:27"},  // Tromso's candles of 27 November 2026, a morning
     };
     for (const auto& c : cases) EXPECT_EQ(clockText(c.fromMidnight), c.text) << c.fromMidnight.count();
@@ -455,15 +459,24 @@ TEST(EventFormats, ListLinesAreDatedByTheClock) {
         std::vector<std::string> present;
         std::vector<std::string> absent;
     } cases[] = {
-        {"Tromso", {69.6351, 18.9920}, "Europe/Oslo", 2026,
+        {"Tromso",
+         {69.6351, 18.9920},
+         "Europe/Oslo",
+         2026,
          {"2027-04-24\tHOL HAMOED\n2027-04-25\tHAVDALA 00:06\n2027-04-25\tHOL HAMOED\n",
           "2026-11-27\tCANDLE LIGHTING 11:27\n"},
          {"2027-04-24\tHAVDALA"}},
-        {"Stockholm", {59.3508, 18.0973}, "Europe/Stockholm", 2026,
+        {"Stockholm",
+         {59.3508, 18.0973},
+         "Europe/Stockholm",
+         2026,
          {"2027-06-13\tHAVDALA 00:10\n"},
          {"2027-06-12\tHAVDALA"}},
         // Samoa moved across the date line: Friday 30 December 2011 never was.
-        {"Apia", {-13.8415, -171.7386}, "Pacific/Apia", 2011,
+        {"Apia",
+         {-13.8415, -171.7386},
+         "Pacific/Apia",
+         2011,
          {"2011-12-23\tCANDLE LIGHTING 19:36\n", "2011-12-31\tVAYIGASH\n2011-12-31\tHAVDALA 20:28\n"},
          {"2011-12-30"}},
     };
@@ -475,7 +488,8 @@ TEST(EventFormats, ListLinesAreDatedByTheClock) {
         const std::vector<YearEvent> events = yearEvents(year, times, englishWording);
         const std::string list = eventList(events);
         for (const std::string& line : c.present) EXPECT_THAT(list, test_text::HasSubstr(line)) << c.place;
-        for (const std::string& line : c.absent) EXPECT_THAT(list, test_text::Not(test_text::HasSubstr(line))) << c.place;
+        for (const std::string& line : c.absent)
+            EXPECT_THAT(list, test_text::Not(test_text::HasSubstr(line))) << c.place;
         // The list stays in date order.
         std::vector<std::string> dates;
         for (std::size_t at = 0; at < list.size(); at = list.find('\n', at) + 1) dates.push_back(list.substr(at, 10));
@@ -505,7 +519,8 @@ TEST(EventFormats, UidsNameTheEventAndThePlaceNeverTheTime) {
     const struct {
         const char* change;
         ClockSettings clock;
-    } sameEvents[] = {{"30 candle minutes", thirty}, {"havdala at 8.5 degrees", degrees}, {"another zone", chicagoZone}};
+    } sameEvents[] = {
+        {"30 candle minutes", thirty}, {"havdala at 8.5 degrees", degrees}, {"another zone", chicagoZone}};
     for (const auto& c : sameEvents) {
         const std::string file = calendar(newYork, c.clock, "city New York");
         EXPECT_NE(file, newYorkFile) << c.change << ": the times change";

@@ -51,27 +51,25 @@ int main(int argc, char** argv) {
         for (int civil = std::stoi(argv[2]); civil <= std::stoi(argv[3]); ++civil) {
             std::cout << "= " << civil << '\n';
             renderCalendar(prepareAlmanacYear(civil, almanac_heb::israelEdition), Output::printer, noTimeTexts,
-                           [](std::string_view line) {
-                               std::cout << utf8(line) << '\n';
-                           });
+                           [](std::string_view line) { std::cout << utf8(line) << '\n'; });
         }
         return 0;
     }
     if (mode == "print" && argc == 3) {
         console::MemoryConsole memory(console::CodePage::pc862);
-        printCalendar(memory.console(), memory.console(), prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition), Output::printer);
+        printCalendar(memory.console(), memory.console(),
+                      prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition), Output::printer);
         std::cout << memory.device().printerBytes;
         return 0;
     }
     if (mode == "screen" && argc == 3) {
-        renderCalendar(prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition), Output::screen,
-                       noTimeTexts, [](std::string_view line) {
-                           std::cout << utf8(line) << '\n';
-                       });
+        renderCalendar(prepareAlmanacYear(std::stoi(argv[2]), almanac_heb::israelEdition), Output::screen, noTimeTexts,
+                       [](std::string_view line) { std::cout << utf8(line) << '\n'; });
         return 0;
     }
     if (mode == "jerusalem" && argc == 4) {
-        std::cout << test_israel_times::printedPage(std::stoi(argv[2]), std::stoi(argv[3]), test_israel_times::jerusalem);
+        std::cout << test_israel_times::printedPage(std::stoi(argv[2]), std::stoi(argv[3]),
+                                                    test_israel_times::jerusalem);
         return 0;
     }
     if (mode == "list" && argc == 4) {
@@ -83,6 +81,7 @@ int main(int argc, char** argv) {
                                              civilYear, month);
         return 0;
     }
-    std::cerr << "usage: almanac_heb_dump days FIRST LAST | facts FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR | jerusalem YEAR MONTH | list YEAR MONTH\n";
+    std::cerr
+        << "usage: almanac_heb_dump days FIRST LAST | facts FIRST LAST | pages FIRST LAST | print YEAR | screen YEAR | jerusalem YEAR MONTH | list YEAR MONTH\n";
     return 2;
 }

@@ -24,18 +24,19 @@ almanac::ScriptOptions jerusalem(almanac::PageFormat format) {
 
 TEST(IsraelEventRun, ListAndCalendarOfACity) {
     MemoryConsole mc;
-    const test_text::ScriptRan list = test_text::runScript(almanac_heb::israelScript, mc,
-                                                           jerusalem(almanac::PageFormat::list), {"2026"});
+    const test_text::ScriptRan list =
+        test_text::runScript(almanac_heb::israelScript, mc, jerusalem(almanac::PageFormat::list), {"2026"});
     EXPECT_EQ(list.status, 0) << list.messages;
     EXPECT_EQ(list.messages, "almanac-heb: wrote the events of 2026 to standard output\n");
-    EXPECT_TRUE(list.output.starts_with("2026-09-11\tערב ראש השנה\n2026-09-11\tהדלקת נרות ")) << list.output.substr(0, 120);
+    EXPECT_TRUE(list.output.starts_with("2026-09-11\tערב ראש השנה\n2026-09-11\tהדלקת נרות "))
+        << list.output.substr(0, 120);
     EXPECT_THAT(list.output, HasSubstr("\n2026-10-10\tבראשית\n2026-10-10\tשבת מברכים חשון\n"
                                        "2026-10-10\tמולד חשון יום ראשון 9:43 + 2 חלקים\n2026-10-10\tהבדלה "));
     EXPECT_THAT(list.output, HasSubstr("\n2027-05-12\tיום העצמאות\n"));
     EXPECT_THAT(list.output, test_text::Not(HasSubstr("YIZKOR")));
 
-    const test_text::ScriptRan ics = test_text::runScript(almanac_heb::israelScript, mc,
-                                                          jerusalem(almanac::PageFormat::ics), {"2026"});
+    const test_text::ScriptRan ics =
+        test_text::runScript(almanac_heb::israelScript, mc, jerusalem(almanac::PageFormat::ics), {"2026"});
     EXPECT_EQ(ics.status, 0) << ics.messages;
     EXPECT_TRUE(ics.output.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//luach//almanac-heb//HE\r\n"));
     EXPECT_THAT(ics.output, HasSubstr("SUMMARY:שבת מברכים חשון\r\n"));

@@ -124,7 +124,8 @@ TEST(YearPrompt, RefusedYearsShowTheConvertedValue) {
 
 TEST(YearPrompt, AcceptedYears) {
     const std::pair<const char*, int> cases[] = {
-        {"1901", 1901}, {"2099", 2099}, {"5662", 1901}, {"5860", 2099}, {"5750", 1989}, {"1989.4", 1989}, {"1989.5", 1990},
+        {"1901", 1901}, {"2099", 2099},   {"5662", 1901},   {"5860", 2099},
+        {"5750", 1989}, {"1989.4", 1989}, {"1989.5", 1990},
     };
     for (const auto& [typed, civil] : cases) {
         SCOPED_TRACE(typed);
@@ -142,8 +143,7 @@ TEST(YearPrompt, ConfirmationLineOf1989) {
     memory.type(std::string("1989\r") + std::string(yes));
     ASSERT_EQ(almanac_heb::askForYear(memory.console(), memory.console()), 1989);
     const std::string expected = std::string(19, ' ') + "(ל/כ)  נ~שת =  1989 / 1990 'ל רושיא";
-    EXPECT_THAT(memory.device().transcript, HasSubstr("\n\n\n" + expected + "\n"))
-        << memory.device().transcript;
+    EXPECT_THAT(memory.device().transcript, HasSubstr("\n\n\n" + expected + "\n")) << memory.device().transcript;
 }
 
 TEST(YearPrompt, TheAnswerStandsOnTheArrowRowEvenAtTheFootOfTheScreen) {

@@ -74,11 +74,9 @@ TEST(IsraelSabbaths, YearTypeOneFromRoshHashanaToNachamu) {
         int day;
         Texts texts;
     } cases[] = {
-        {"TISHRI", 6, {"ךליו", "<הבוש 'ש>"}},
-        {"TISHRI", 13, {"וניזאה"}},
+        {"TISHRI", 6, {"ךליו", "<הבוש 'ש>"}}, {"TISHRI", 13, {"וניזאה"}},
         {"TISHRI", 20, {"דעומה לוח"}},  // the Sabbath of Chol HaMoed reads no portion
-        {"TISHRI", 27, {"תישארב"}},
-        {"AV", 6, {"םירבד", "<ןוזח 'ש>"}},
+        {"TISHRI", 27, {"תישארב"}},           {"AV", 6, {"םירבד", "<ןוזח 'ש>"}},
         {"AV", 13, {"ןנחתאו", "<ומחנ 'ש>"}},
     };
     for (const auto& c : cases) {
@@ -100,7 +98,8 @@ TEST(IsraelSabbaths, OrdinarySabbathsWhereTheDiasporaKeepsAFestival) {
         EXPECT_EQ(p.cellOf("SIVAN", 6).texts, Texts{"תועובש"});
         EXPECT_EQ(p.cellOf("SIVAN", 7).texts, Texts{"אשנ"});
         const Texts sabbaths[] = {{"ךתולעהב"}, {"ךל חלש"}, {"חרק"}, {"תקח"}, {"קלב"}, {"סחנפ"}, {"יעסמ-תוטמ"}};
-        for (int week = 0; week < 7; ++week) EXPECT_EQ(p.sabbathFrom("SIVAN", 7, week + 1).texts, sabbaths[week]) << week;
+        for (int week = 0; week < 7; ++week)
+            EXPECT_EQ(p.sabbathFrom("SIVAN", 7, week + 1).texts, sabbaths[week]) << week;
     }
     // Type 4: Pesach begins on a Sabbath; its eighth day, a Sabbath abroad,
     // reads Shemini in Israel, and Behar and Bechukotai are read apart. The
@@ -190,7 +189,7 @@ TEST(IsraelCells, DayNumbersOfTheSundayAndSabbathCells) {
         return line.size() == 77 && line.find("OCTOBER") != std::string::npos;
     });
     ASSERT_NE(heading, lines.end());
-    const std::string& dateLine = *(heading + 4);  // after the frame, the day names and the rule
+    const std::string& dateLine = *(heading + 4);    // after the frame, the day names and the rule
     EXPECT_EQ(dateLine.substr(1, 2), " 1");          // columns 2 and 3
     EXPECT_EQ(utf8(dateLine.substr(8, 3)), " 'ב");   // columns 9 to 11
     EXPECT_EQ(dateLine.substr(67, 2), " 7");         // columns 68 and 69
@@ -210,8 +209,8 @@ TEST(IsraelHeadings, YearTexts) {
     {
         const std::vector<std::string> h = headings(1989);
         ASSERT_EQ(h.size(), 13u);
-        EXPECT_EQ(h.front(), "  1989" + std::string(21, ' ') + "SEPTEMBER / ירשת - לולא" + std::string(15, ' ') +
-                                 "נ~שת / ט~משת");
+        EXPECT_EQ(h.front(),
+                  "  1989" + std::string(21, ' ') + "SEPTEMBER / ירשת - לולא" + std::string(15, ' ') + "נ~שת / ט~משת");
         EXPECT_TRUE(h[1].ends_with(std::string(25, ' ') + "נ~שת")) << h[1];
         EXPECT_TRUE(h.back().ends_with("א~נשת / נ~שת")) << h.back();
     }

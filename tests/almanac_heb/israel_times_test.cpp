@@ -56,24 +56,24 @@ TEST(IsraelTimes, MarksFollowTheFestivalsOfIsrael) {
         TimeMark diaspora;
     };
     const Case cases[] = {
-        {HebrewMonth::tishri, 1, TimeMark::havdala, TimeMark::havdala},          // Rosh Hashana, Tuesday
-        {HebrewMonth::tishri, 2, TimeMark::havdala, TimeMark::havdala},          // its second day in Israel too
+        {HebrewMonth::tishri, 1, TimeMark::havdala, TimeMark::havdala},                // Rosh Hashana, Tuesday
+        {HebrewMonth::tishri, 2, TimeMark::havdala, TimeMark::havdala},                // its second day in Israel too
         {HebrewMonth::tishri, 9, TimeMark::candleLighting, TimeMark::candleLighting},  // Kol Nidre
         {HebrewMonth::tishri, 14, TimeMark::candleLighting, TimeMark::candleLighting},
-        {HebrewMonth::tishri, 15, TimeMark::havdala, TimeMark::havdala},         // Sukkot, Tuesday
-        {HebrewMonth::tishri, 16, TimeMark::none, TimeMark::havdala},            // Hol Hamoed here
+        {HebrewMonth::tishri, 15, TimeMark::havdala, TimeMark::havdala},  // Sukkot, Tuesday
+        {HebrewMonth::tishri, 16, TimeMark::none, TimeMark::havdala},     // Hol Hamoed here
         {HebrewMonth::tishri, 21, TimeMark::candleLighting, TimeMark::candleLighting},
-        {HebrewMonth::tishri, 22, TimeMark::havdala, TimeMark::havdala},         // Shmini Atzeret, Simchat Torah
+        {HebrewMonth::tishri, 22, TimeMark::havdala, TimeMark::havdala},  // Shmini Atzeret, Simchat Torah
         {HebrewMonth::tishri, 23, TimeMark::none, TimeMark::havdala},
         {HebrewMonth::nisan, 14, TimeMark::candleLighting, TimeMark::candleLighting},
-        {HebrewMonth::nisan, 15, TimeMark::havdala, TimeMark::havdala},          // Thursday
+        {HebrewMonth::nisan, 15, TimeMark::havdala, TimeMark::havdala},                // Thursday
         {HebrewMonth::nisan, 16, TimeMark::candleLighting, TimeMark::candleLighting},  // Friday
         {HebrewMonth::nisan, 20, TimeMark::candleLighting, TimeMark::candleLighting},  // eve of the seventh day
         {HebrewMonth::nisan, 21, TimeMark::havdala, TimeMark::havdala},
         {HebrewMonth::nisan, 22, TimeMark::none, TimeMark::havdala},
         {HebrewMonth::sivan, 5, TimeMark::candleLighting, TimeMark::candleLighting},
         {HebrewMonth::sivan, 6, TimeMark::candleLighting, TimeMark::candleLighting},  // a Friday: Sabbath candles
-        {HebrewMonth::sivan, 7, TimeMark::havdala, TimeMark::havdala},           // the Sabbath
+        {HebrewMonth::sivan, 7, TimeMark::havdala, TimeMark::havdala},                // the Sabbath
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << calendar::nameIndexOf(c.month) << " " << c.day);
@@ -84,15 +84,14 @@ TEST(IsraelTimes, MarksFollowTheFestivalsOfIsrael) {
 
 TEST(IsraelTimes, TimeTextsPutTheMarkOnTheRight) {
     using almanac_heb::israelTimeText;
-    EXPECT_EQ(utf8(israelTimeText("\xA1\xA1 4:37", candleLightingMarker, almanac_heb::candleLightingMark)),
-              "4:37 'ה");
+    EXPECT_EQ(utf8(israelTimeText("\xA1\xA1 4:37", candleLightingMarker, almanac_heb::candleLightingMark)), "4:37 'ה");
     EXPECT_EQ(utf8(israelTimeText("\x9D 10:05", havdalaMarker, almanac_heb::havdalaMark)), "10:05 'ב");
     EXPECT_EQ(israelTimeText("", havdalaMarker, almanac_heb::havdalaMark), "");
     // A time marked as a morning or the next day's keeps within the cell's 8
     // characters, without the blank where there is no room for it.
     for (const int minutes : {-33, -200, 726, 805}) {
-        const std::string text =
-            israelTimeText(timeText(candleLightingMarker, minutes), candleLightingMarker, almanac_heb::candleLightingMark);
+        const std::string text = israelTimeText(timeText(candleLightingMarker, minutes), candleLightingMarker,
+                                                almanac_heb::candleLightingMark);
         EXPECT_LE(text.size(), almanac::timeTextWidth) << minutes;
     }
     EXPECT_EQ(utf8(israelTimeText(timeText(candleLightingMarker, -33), candleLightingMarker,
@@ -157,14 +156,13 @@ TEST(IsraelTimes, ClockLinesInHebrew) {
     const SolarCandleTimes north =
         solarCandleTimesFor(year, sunPlace("Tromso", {69.65, 18.96}, {"Europe/Oslo", 18, {8.5f, std::nullopt}}));
     EXPECT_EQ(legend(IsraelTimeTexts(north), 6),
-              (std::vector<std::string>{"ץיק ןועש ללוכ ,Europe/Oslo ןועש יפל םינמזה",
-                                        "הקד דועו ,קפואל תחתמ תולעמ 8.5 שמשהשכ הלדבה",
-                                        "וז העשמ רחואי אל תורנ תקלדה = 'ה",
-                                        "וז העש ינפל אל בוט םוי תורנ תקלדה וא הלדבה = 'ב",
-                                        "הז םויב ,יד תדרוי הניא וא ,תעקוש הניא שמשה = --:--", "",
-                                        "(69.65 N, 18.96 E) Tromso רובע שמשה יפל ובשוח םינמזה"}));
-    EXPECT_EQ(IsraelTimeTexts(north).havdalaTime(slotOf(year, calendar::HebrewMonth::sivan, 14)), "--:-- " +
-              std::string(almanac_heb::havdalaMark));
+              (std::vector<std::string>{
+                  "ץיק ןועש ללוכ ,Europe/Oslo ןועש יפל םינמזה", "הקד דועו ,קפואל תחתמ תולעמ 8.5 שמשהשכ הלדבה",
+                  "וז העשמ רחואי אל תורנ תקלדה = 'ה", "וז העש ינפל אל בוט םוי תורנ תקלדה וא הלדבה = 'ב",
+                  "הז םויב ,יד תדרוי הניא וא ,תעקוש הניא שמשה = --:--", "",
+                  "(69.65 N, 18.96 E) Tromso רובע שמשה יפל ובשוח םינמזה"}));
+    EXPECT_EQ(IsraelTimeTexts(north).havdalaTime(slotOf(year, calendar::HebrewMonth::sivan, 14)),
+              "--:-- " + std::string(almanac_heb::havdalaMark));
 
     // A zone without summer time; coordinates alone, in the time of their hour.
     const SolarCandleTimes east = solarCandleTimesFor(year, sunPlace("Tokyo", {35.69, 139.69}, {"Asia/Tokyo", 18, {}}));
@@ -177,7 +175,8 @@ TEST(IsraelTimes, ClockLinesInHebrew) {
 // seventh day on Wednesday with its eve on Tuesday, and no eighth day.
 TEST(IsraelTimes, JerusalemPageMatchesItsGolden) {
     const std::string page = test_israel_times::printedPage(2025, 4, jerusalem);
-    const std::string golden = readFile(std::string(LUACH_SOURCE_DIR) + "/tests/golden/almanac-heb-2025-04-jerusalem.prn");
+    const std::string golden =
+        readFile(std::string(LUACH_SOURCE_DIR) + "/tests/golden/almanac-heb-2025-04-jerusalem.prn");
     ASSERT_FALSE(golden.empty()) << "tests/golden/regenerate.sh writes it";
     EXPECT_EQ(page, golden);
     // The week of Pesach: Wednesday 1 .. Sabbath 4 and Tuesday 7, Wednesday 8, Thursday 9.

@@ -25,9 +25,7 @@ struct Run {
     std::string before;
     std::string file;
     int beeps = 0;
-    LocationRecord slot1() const {
-        return readLocations(file).slot(1);
-    }
+    LocationRecord slot1() const { return readLocations(file).slot(1); }
 };
 
 // Chooses slot 1 (free unless given) and types the keys of the dialog.
@@ -92,7 +90,8 @@ TEST(EntryDialog, WholeDialogAtLatitude40WithSeptember23At600) {
 }
 
 TEST(EntryDialog, NamesAreCutTo15AndConfirmedWithY) {
-    const auto run = runDialog("Saint Petersburg Florida\rnSt. Petersburg Florida\rYA very long name here\ry40\r600\r1");
+    const auto run =
+        runDialog("Saint Petersburg Florida\rnSt. Petersburg Florida\rYA very long name here\ry40\r600\r1");
     EXPECT_THAT(run.transcript, HasSubstr("Saint Petersbur" + std::string(13, ' ') + "OK Y/N\n")) << run.transcript;
     EXPECT_EQ(countOf(run.transcript, "Please type city name"), 2);
     EXPECT_EQ(run.slot1().location, "St. Petersburg ");
@@ -107,12 +106,17 @@ TEST(EntryDialog, DoubleQuoteInANameBecomesAnApostrophe) {
 }
 
 TEST(EntryDialog, LatitudeLimits) {
-    struct Case { const char* typed; bool accepted; float stored; };
+    struct Case {
+        const char* typed;
+        bool accepted;
+        float stored;
+    };
     for (const auto& c : {Case{"60", true, 60.0f}, Case{"-50", true, -50.0f}, Case{"60.01", false, 0.0f},
                           Case{"-50.01", false, 0.0f}, Case{"0", true, 0.0001f}}) {
         SCOPED_TRACE(c.typed);
         // A refusal returns to "Use this entry (1)  overwrite (2)"; "2" starts over and 45 is taken.
-        const std::string keys = std::string("A\ryB\ry") + c.typed + "\r" + (c.accepted ? "" : "2A\ryB\ry45\r") + "600\r1";
+        const std::string keys =
+            std::string("A\ryB\ry") + c.typed + "\r" + (c.accepted ? "" : "2A\ryB\ry45\r") + "600\r1";
         const auto run = runDialog(keys);
         EXPECT_EQ(countOf(run.transcript, "Latitude not in range  60 N - 50 S\nUse this entry (1)  overwrite (2)\n"),
                   c.accepted ? 0 : 1);
@@ -129,9 +133,11 @@ TEST(EntryDialog, EquatorIsStoredAs0001) {
 
 TEST(EntryDialog, RefusedLatitudeThenUseThisEntryAsksTheLatitudeAgain) {
     // The slot was free: it has no position to use.
-    const auto run = runDialog("Far North\ryMe\ry70\r1" "40\r600\r1");
+    const auto run = runDialog(
+        "Far North\ryMe\ry70\r1"
+        "40\r600\r1");
     EXPECT_THAT(run.transcript, HasSubstr("Latitude not in range  60 N - 50 S\nUse this entry (1)  overwrite (2)\n"
-                                  "Now enter the latitude for Far North use"))
+                                          "Now enter the latitude for Far North use"))
         << run.transcript;
     EXPECT_EQ(countOf(run.transcript, "Please type city name"), 1);
     EXPECT_EQ(run.slot1(), (LocationRecord{"Far North", "Me", 40.0f, 3}));
@@ -173,9 +179,15 @@ TEST(EntryDialog, DifferentialOutside16BitsIsRefused) {
 }
 
 TEST(EntryDialog, ThreeRoundsOfRemedy2LowerTheDifferentialBy3) {
-    const auto run = runDialog("A\ryB\ry40\r600\r" "22x1" "221" "221" "1");
-    EXPECT_THAT(run.transcript, HasSubstr(" 2- Rounding of parameters. REMEDY - change time zone differential which was "
-                                  "com\nputed as  3 \n"))
+    const auto run = runDialog(
+        "A\ryB\ry40\r600\r"
+        "22x1"
+        "221"
+        "221"
+        "1");
+    EXPECT_THAT(run.transcript,
+                HasSubstr(" 2- Rounding of parameters. REMEDY - change time zone differential which was "
+                          "com\nputed as  3 \n"))
         << run.transcript;
     EXPECT_THAT(run.transcript, HasSubstr("com\nputed as  1 \n"));
     EXPECT_EQ(run.beeps, 1);  // the x in step G
@@ -187,19 +199,32 @@ TEST(EntryDialog, ThreeRoundsOfRemedy2LowerTheDifferentialBy3) {
 }
 
 TEST(EntryDialog, Remedy2Lower) {
-    const auto run = runDialog("A\ryB\ry40\r600\r" "22" "2" "1");
+    const auto run = runDialog(
+        "A\ryB\ry40\r600\r"
+        "22"
+        "2"
+        "1");
     EXPECT_EQ(run.slot1().differential, 4);
 }
 
 TEST(EntryDialog, RemedyKeysOutsideOneToFourBeep) {
-    const auto run = runDialog("A\ryB\ry40\r600\r" "x" "05a" "3" "601\r1");
+    const auto run = runDialog(
+        "A\ryB\ry40\r600\r"
+        "x"
+        "05a"
+        "3"
+        "601\r1");
     EXPECT_EQ(run.beeps, 3);
     EXPECT_EQ(countOf(run.transcript, "Remedy (1,2 or 3)   Never mind(4)\n"), 4);
     EXPECT_EQ(run.slot1().differential, 4);  // re-entered 6:01
 }
 
 TEST(EntryDialog, Remedy1AsksTheLatitudeAgainAndRecalibrates) {
-    const auto run = runDialog("A\ryB\ry45\r600\r" "2" "1" "40\r600\r1");
+    const auto run = runDialog(
+        "A\ryB\ry45\r600\r"
+        "2"
+        "1"
+        "40\r600\r1");
     EXPECT_EQ(countOf(run.transcript, "Now enter the latitude for A use"), 2);
     EXPECT_EQ(countOf(run.transcript, "Find September 23"), 2);
     EXPECT_EQ(run.slot1(), (LocationRecord{"A", "B", 40.0f, 3}));
@@ -207,7 +232,11 @@ TEST(EntryDialog, Remedy1AsksTheLatitudeAgainAndRecalibrates) {
 
 TEST(EntryDialog, NeverMindLeavesTheFileUntouched) {
     const std::string stored = "\"Old\",\"Them\",31.78,25";
-    const auto run = runDialog("2New\ryMe\ry40\r600\r" "2" "4", stored);
+    const auto run = runDialog(
+        "2New\ryMe\ry40\r600\r"
+        "2"
+        "4",
+        stored);
     EXPECT_FALSE(run.active);
     EXPECT_EQ(run.file, run.before);
 }

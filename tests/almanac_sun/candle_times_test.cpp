@@ -16,7 +16,9 @@ constexpr std::chrono::sys_days noZoneEve{};
 
 // A year whose slot 1 is September 24 (day 267) in a 365-day layout, so that
 // slot 0, the eve, is September 23 (day 266).
-CandleTimes timesFromSeptember24() { return CandleTimes(latitude40, 365, buildSunsetDayNumbers(267, 354, 365), noZoneEve); }
+CandleTimes timesFromSeptember24() {
+    return CandleTimes(latitude40, 365, buildSunsetDayNumbers(267, 354, 365), noZoneEve);
+}
 
 TEST(CandleTimes, SlotZeroIsTheDayBeforeSlotOne) {
     const auto times = timesFromSeptember24();
@@ -95,7 +97,8 @@ TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
         {stored("London", "", 51.51f, -3.0f, {"Europe/London", 18, {}}), 2026y / April / 3, 60, 60},
         {stored("Jerusalem", "", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}), 2026y / March / 20, 0, 0},
         {stored("Jerusalem", "", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}}), 2026y / March / 27, 60, 60},
-        {stored("Buenos Aires", "", -34.6f, 54.0f, {"America/Argentina/Buenos_Aires", 18, {}}), 2026y / January / 2, 0, 0},
+        {stored("Buenos Aires", "", -34.6f, 54.0f, {"America/Argentina/Buenos_Aires", 18, {}}), 2026y / January / 2, 0,
+         0},
         {stored("Sydney", "", -33.87f, 0.0f, {"Australia/Sydney", 18, {}}), 2026y / April / 3, 60, 60},
         {stored("Sydney", "", -33.87f, 0.0f, {"Australia/Sydney", 18, {}}), 2026y / April / 10, 0, 0},
     };
@@ -116,7 +119,8 @@ TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
         const int dayNumber = buildSunsetDayNumbers(luach.year.civil.roshHashanaSlot, luach.year.year.yearLength,
                                                     luach.year.civil.daysInCivilYear)[static_cast<std::size_t>(friday)];
         EXPECT_EQ(plain.candleLightingMinutes(friday),
-                  sunsetMinutes(tables, c.location.latitude, c.location.calibration->differential, dayNumber, SunsetKind::Sunset) -
+                  sunsetMinutes(tables, c.location.latitude, c.location.calibration->differential, dayNumber,
+                                SunsetKind::Sunset) -
                       c.location.clock.candleMinutes);
     }
 }
@@ -154,9 +158,9 @@ TEST(Legend, SaysWhatTheTimesAre) {
     own.clock.candleMinutes = 40;
     own.clock.havdala = HavdalaRule{8.5f, std::nullopt};
     expected = tail;
-    expected.insert(expected.begin(), {"Clock times for America/New_York, summer time included",
-                                       "Candles lit 40 minutes before sunset",
-                                       "Havdala when the sun is 8.5 degrees below the horizon, plus a minute"});
+    expected.insert(expected.begin(),
+                    {"Clock times for America/New_York, summer time included", "Candles lit 40 minutes before sunset",
+                     "Havdala when the sun is 8.5 degrees below the horizon, plus a minute"});
     EXPECT_EQ(legendLines(own, 1), expected);
 
     // A zone without summer time says so.

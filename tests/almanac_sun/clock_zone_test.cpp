@@ -19,7 +19,7 @@ using namespace std::chrono;
 
 const fs::path systemZones = "/usr/share/zoneinfo";
 
-#define NEEDS_TZDATA()                                                                       \
+#define NEEDS_TZDATA() \
     if (zoneFile("America/New_York", systemZones).empty()) GTEST_SKIP() << "tzdata not installed"
 
 // A temporary folder, removed at the end.
@@ -117,9 +117,11 @@ TEST(SummerMinutes, TheMomentOfTheChangeCounts) {
     const ClockZone newYork = zone("America/New_York");
     EXPECT_EQ(newYork.summerMinutesAtStandardTime(sys_days{2026y / March / 8}, -601), 0);
     EXPECT_EQ(newYork.summerMinutesAtStandardTime(sys_days{2026y / March / 8}, -600), 60);
-    const ClockZone::StandardMoment moments[] = {{sys_days{2026y / March / 7}, 360}, {sys_days{2026y / March / 8}, 360}};
+    const ClockZone::StandardMoment moments[] = {{sys_days{2026y / March / 7}, 360},
+                                                 {sys_days{2026y / March / 8}, 360}};
     EXPECT_EQ(newYork.summerMinutesAtStandardTimes(moments), (std::vector<int>{0, 60}));
-    EXPECT_FALSE(zone("Africa/Johannesburg").changesClocks(sys_days{2026y / January / 1}, sys_days{2026y / December / 31}));
+    EXPECT_FALSE(
+        zone("Africa/Johannesburg").changesClocks(sys_days{2026y / January / 1}, sys_days{2026y / December / 31}));
     EXPECT_TRUE(newYork.changesClocks(sys_days{2026y / January / 1}, sys_days{2026y / April / 1}));
     EXPECT_FALSE(newYork.changesClocks(sys_days{2026y / April / 1}, sys_days{2026y / October / 1}));
 }
@@ -179,7 +181,7 @@ TEST(ZoneOffsets, KeepTheirSeconds) {
         sys_seconds at;
         seconds offset;
     } cases[] = {
-        {"Europe/Dublin", sys_days{1910y / June / 1}, -seconds(25 * 60 + 21)},         // Dublin Mean Time
+        {"Europe/Dublin", sys_days{1910y / June / 1}, -seconds(25 * 60 + 21)},             // Dublin Mean Time
         {"Pacific/Apia", sys_days{1900y / June / 1}, -seconds(11 * 3600 + 26 * 60 + 56)},  // Apia's local mean time
         {"America/New_York", sys_days{2026y / October / 9} + hours(22), -hours(4)},
     };

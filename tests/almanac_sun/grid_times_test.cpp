@@ -131,7 +131,8 @@ TEST(GridTimes, TimesFromTheSunMarkTheEveningsWithoutSunsetInTheCells) {
     EXPECT_LT(marked, 20);
     EXPECT_GT(timed, 20);
     EXPECT_THAT(lines, testing::Contains("--:-- = The sun does not set, or does not sink far enough, that day"));
-    EXPECT_THAT(lines, testing::Contains("Times computed from the sun's position at 69.65 N, 18.96 E for Tromso, in UTC+1"));
+    EXPECT_THAT(lines,
+                testing::Contains("Times computed from the sun's position at 69.65 N, 18.96 E for Tromso, in UTC+1"));
 }
 
 }  // namespace
@@ -145,8 +146,10 @@ namespace {
 std::vector<std::vector<std::string>> printedPages(int requestedYear, const TimeTexts& times) {
     std::vector<std::vector<std::string>> pages(1);
     for (std::string& line : printedYear(requestedYear, times)) {
-        if (line == formFeedLine) pages.emplace_back();
-        else pages.back().push_back(std::move(line));
+        if (line == formFeedLine)
+            pages.emplace_back();
+        else
+            pages.back().push_back(std::move(line));
     }
     pages.pop_back();
     return pages;
@@ -157,7 +160,8 @@ std::vector<std::vector<std::string>> printedPages(int requestedYear, const Time
 // without such a time keep their legend as it was.
 TEST(GridTimes, ATimeBeforeNoonOrAfterMidnightIsMarkedAndExplainedOnItsPage) {
     const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
-    const SolarCandleTimes tromso = solarCandleTimesFor(year, sunPlace("Tromso", {69.6351, 18.9920}, {"Europe/Oslo", 18, {}}));
+    const SolarCandleTimes tromso =
+        solarCandleTimesFor(year, sunPlace("Tromso", {69.6351, 18.9920}, {"Europe/Oslo", 18, {}}));
     const std::string morning = "a = In the morning, before noon";
     const std::string nextDay = "+ = After midnight, early on the next day";
     const struct {
@@ -166,7 +170,10 @@ TEST(GridTimes, ATimeBeforeNoonOrAfterMidnightIsMarkedAndExplainedOnItsPage) {
         std::vector<std::string> legend;
     } cases[] = {
         // 27 November 2026: candles at 11:27 in the morning, the sun does not set.
-        {"NOVEMBER", "\xB3  \xA1\xA1" "11:27a\xB3  \x9D 2:44   \xB3", {morning}},
+        {"NOVEMBER",
+         "\xB3  \xA1\xA1"
+         "11:27a\xB3  \x9D 2:44   \xB3",
+         {morning}},
         // 24 April 2027, a Sabbath: havdala at 00:06 of the Sunday.
         {"APRIL", "\xB3  \x9D 11:33 \xB3  \xA1\xA1 9:05 \xB3  \x9D 12:06+ \xB3", {nextDay}},
         {"OCTOBER", "", {}},

@@ -30,7 +30,7 @@ using testfiles::lupar;
 
 const fs::path systemZones = "/usr/share/zoneinfo";
 
-#define NEEDS_TZDATA()                                                                       \
+#define NEEDS_TZDATA() \
     if (zoneFile("America/New_York", systemZones).empty()) GTEST_SKIP() << "tzdata not installed"
 
 // The clock options as the command line takes them: the refusal, and the options.
@@ -47,30 +47,37 @@ TEST(ClockOptions, ValuesInRangeAreTaken) {
     EXPECT_EQ(refused, "");
     EXPECT_EQ(options.over({}), (ClockSettings{"America/New_York", 40, HavdalaRule{8.5f, std::nullopt}}));
     // The last havdala option holds; --zone none is standard time.
-    const auto [refusedToo, later] = clockOptionsFrom({"--zone", "America/New_York", "--candle-mins", "40",
-                                                       "--havdala-deg", "8.5", "--havdala-mins", "72", "--zone", "none"});
+    const auto [refusedToo, later] =
+        clockOptionsFrom({"--zone", "America/New_York", "--candle-mins", "40", "--havdala-deg", "8.5", "--havdala-mins",
+                          "72", "--zone", "none"});
     EXPECT_EQ(refusedToo, "");
     EXPECT_EQ(later.over(ClockSettings{"Asia/Jerusalem", 30, HavdalaRule{8.5f, std::nullopt}}),
               (ClockSettings{"", 40, HavdalaRule{defaultHavdalaDepression, 72}}));
     // --zone none alone: the stored settings set aside, as printed before zones.
-    EXPECT_EQ(clockOptionsFrom({"--zone", "none"}).second.over(ClockSettings{"Asia/Jerusalem", 40, HavdalaRule{8.5f, std::nullopt}}),
+    EXPECT_EQ(clockOptionsFrom({"--zone", "none"})
+                  .second.over(ClockSettings{"Asia/Jerusalem", 40, HavdalaRule{8.5f, std::nullopt}}),
               ClockSettings{});
     // The limits themselves.
-    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-             {"--candle-mins", "0"}, {"--candle-mins", "120"}, {"--havdala-deg", "0"}, {"--havdala-deg", "20"},
-             {"--havdala-mins", "0"}, {"--havdala-mins", "180"}})
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{{"--candle-mins", "0"},
+                                                                                      {"--candle-mins", "120"},
+                                                                                      {"--havdala-deg", "0"},
+                                                                                      {"--havdala-deg", "20"},
+                                                                                      {"--havdala-mins", "0"},
+                                                                                      {"--havdala-mins", "180"}})
         EXPECT_EQ(clockOptionsFrom({name, value}).first, "") << name << " " << value;
 }
 
 TEST(ClockOptions, RefusedValuesAreNamed) {
     NEEDS_TZDATA();
     const std::vector<std::pair<std::string, std::string>> refused{
-        {"--zone", "Mars/Olympus"}, {"--zone", "/usr/share/zoneinfo/UTC"}, {"--zone", "../zoneinfo/UTC"},
-        {"--zone", ""},             {"--candle-mins", "121"},              {"--candle-mins", "-1"},
-        {"--candle-mins", "18.5"},  {"--candle-mins", "abc"},              {"--candle-mins", ""},
-        {"--havdala-deg", "20.5"},  {"--havdala-deg", "-0.1"},             {"--havdala-deg", "nan"},
-        {"--havdala-deg", "inf"},   {"--havdala-deg", "7deg"},             {"--havdala-mins", "181"},
-        {"--havdala-mins", "42.5"},
+        {"--zone", "Mars/Olympus"},    {"--zone", "/usr/share/zoneinfo/UTC"},
+        {"--zone", "../zoneinfo/UTC"}, {"--zone", ""},
+        {"--candle-mins", "121"},      {"--candle-mins", "-1"},
+        {"--candle-mins", "18.5"},     {"--candle-mins", "abc"},
+        {"--candle-mins", ""},         {"--havdala-deg", "20.5"},
+        {"--havdala-deg", "-0.1"},     {"--havdala-deg", "nan"},
+        {"--havdala-deg", "inf"},      {"--havdala-deg", "7deg"},
+        {"--havdala-mins", "181"},     {"--havdala-mins", "42.5"},
     };
     for (const auto& [name, value] : refused) {
         const auto [message, options] = clockOptionsFrom({name, value});
@@ -84,7 +91,14 @@ const std::string jerusalemSettings = "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\
 const std::vector<std::string> luparLines{
     "\"Jerusalem\",\"NOAA table\",31.78,-22",
     "\"New York\",\"NOAA table\",40.71,-6",
-    freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+    freeLine,
+    freeLine,
+    freeLine,
+    freeLine,
+    freeLine,
+    freeLine,
+    freeLine,
+    freeLine,
 };
 
 LocationTable tableOf(const std::vector<std::string>& lines) { return readLocations(lupar(lines)); }
@@ -160,13 +174,13 @@ TEST(SettingsFile, ASlotsLineIsAddedThenTheOldOnesRemoved) {
               "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n");
     // The defaults without a zone have their line too: a slot without one is
     // noted when used.
-    EXPECT_EQ(withoutStaleSettings(withSlotSettings(old, 1, ClockSettings{}, table.slot(1)), 1,
-                                   locationLine(table.slot(1))),
-              "# kept\r\n"
-              "2 America/New_York 18 7.085deg \"Old\",\"\",1,1\r\n"
-              "not a line anyone can read\r\n"
-              "1 - 18 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n"
-              "2 Europe/London 18 7.085deg \"Older\",\"\",1,1\r\n");
+    EXPECT_EQ(
+        withoutStaleSettings(withSlotSettings(old, 1, ClockSettings{}, table.slot(1)), 1, locationLine(table.slot(1))),
+        "# kept\r\n"
+        "2 America/New_York 18 7.085deg \"Old\",\"\",1,1\r\n"
+        "not a line anyone can read\r\n"
+        "1 - 18 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n"
+        "2 Europe/London 18 7.085deg \"Older\",\"\",1,1\r\n");
     EXPECT_EQ(withSlotSettings("", 2, settings, table.slot(2)),
               "2 America/Chicago 18 7.085deg \"New York\",\"NOAA table\",40.71,-6\r\n");
 }
@@ -217,8 +231,6 @@ Chosen choose(const std::string& luset, std::string_view keys, const LocationCho
     return chosen;
 }
 
-
-
 TEST(LocationChoice, StoredSettingsComeWithTheSlotAndOptionsGoOverThem) {
     NEEDS_TZDATA();
     EXPECT_EQ(choose(jerusalemSettings, "1\r1").active->clock, (ClockSettings{"Asia/Jerusalem", 40, {}}));
@@ -268,7 +280,8 @@ TEST(LocationChoice, ANewEntryStoresTheMachineZoneAndTheOptions) {
     mc.writeFile("lupar", chosen.lupar);
     mc.writeFile("luset", chosen.luset);
     mc.type("3\r1");
-    EXPECT_EQ(chooseLocation(mc.console(), mc.console(), mc.console(), 365)->clock, (ClockSettings{"America/New_York", 30, {}}));
+    EXPECT_EQ(chooseLocation(mc.console(), mc.console(), mc.console(), 365)->clock,
+              (ClockSettings{"America/New_York", 30, {}}));
 }
 
 TEST(LocationChoice, ANewEntryWithoutAZoneIsNoted) {
@@ -320,7 +333,8 @@ TEST(SettingsFile, RewriteKeepsTheModeAndASymbolicLink) {
     fs::permissions(mc.folder() / "shared" / "settings", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("shared/settings", mc.folder() / "luset");
     LocationTable table = tableOf(luparLines);
-    const StoreFailures failures = storeLocation(mc.console(), 2, table.slot(2), ClockSettings{"Europe/London", 18, {}});
+    const StoreFailures failures =
+        storeLocation(mc.console(), 2, table.slot(2), ClockSettings{"Europe/London", 18, {}});
     EXPECT_FALSE(failures.locations);
     EXPECT_FALSE(failures.settings);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mc.folder() / "luset")));
@@ -406,7 +420,8 @@ TEST(StoreTransaction, AKillAtAnyWriteLeavesTheOldEntryOrTheNew) {
         EXPECT_TRUE(reader.console().notesAfterRun().empty());
         reader.type("2\r1");
         EXPECT_EQ(chooseLocation(reader.console(), reader.console(), reader.console(), 365)->clock.zone,
-                  "America/New_York") << "another slot keeps its settings";
+                  "America/New_York")
+            << "another slot keeps its settings";
 
         const auto left = temporariesIn(mc.folder());
         ASSERT_EQ(left.size(), killed ? 1u : 0u);
@@ -439,7 +454,8 @@ TEST(StoreTransaction, ConcurrentStoresKeepEveryEntryWithItsSettings) {
         if (child == 0) {
             ::close(barrier[1]);
             char none;
-            while (::read(barrier[0], &none, 1) > 0) {}  // until the parent lets all go at once
+            while (::read(barrier[0], &none, 1) > 0) {
+            }  // until the parent lets all go at once
             LocationChoice choice;
             choice.options.zone = settingsOf(run).zone;
             choice.options.candleMinutes = run;
@@ -458,7 +474,9 @@ TEST(StoreTransaction, ConcurrentStoresKeepEveryEntryWithItsSettings) {
     const std::string stored = mc.readFile("lupar");
     for (int slot = 1; slot <= locationSlots; ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
-        const auto holds = [&](int run) { return stored.find("\"Run " + std::to_string(run) + "\"") != std::string::npos; };
+        const auto holds = [&](int run) {
+            return stored.find("\"Run " + std::to_string(run) + "\"") != std::string::npos;
+        };
         if (!holds(slot - 1) && !holds(slot + 9)) {
             ADD_FAILURE() << "neither entry kept in\n" << stored.substr(0, stored.find('\x1A'));
             continue;

@@ -65,7 +65,12 @@ TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
         "  Toronto ,  Sam  ,  43.65 , 10 ",
         "\"A\",\"B\",\"north\",5",
         "\"Q\",\"R\",1E-04,0",
-        freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+        freeLine,
+        freeLine,
+        freeLine,
+        freeLine,
+        freeLine,
+        freeLine,
     }));
     EXPECT_TRUE(table.problems().empty());
     EXPECT_EQ(table.slot(1), (LocationRecord{"Winnipeg, Man.", "", 49.9f, -17}));
@@ -77,8 +82,15 @@ TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
 
 // Line ends as any editor saves them: CR LF, LF, or CR alone.
 TEST(LocationFile, LinesEndAtCrLfLfOrCr) {
-    const std::vector<std::string> lines{"\"Winnipeg, Man.\",\"\",49.9,-17", "\"Quito\",\"Me\",1E-04,0", freeLine,
-                                         freeLine, freeLine, freeLine, freeLine, freeLine, freeLine,
+    const std::vector<std::string> lines{"\"Winnipeg, Man.\",\"\",49.9,-17",
+                                         "\"Quito\",\"Me\",1E-04,0",
+                                         freeLine,
+                                         freeLine,
+                                         freeLine,
+                                         freeLine,
+                                         freeLine,
+                                         freeLine,
+                                         freeLine,
                                          "\"Last\",\"One\",-21.1,5"};
     const LocationTable expected = readLocations(lupar(lines));
     EXPECT_TRUE(expected.problems().empty());
@@ -128,7 +140,8 @@ TEST(LocationFile, UnreadableLinesAreNamedAndTheOthersRead) {
 // A short file leaves its last slots free, each named; past five, a count.
 TEST(LocationFile, MissingLinesAreFreeAndCountedPastFive) {
     const LocationTable nine = readLocations(lupar(std::vector<std::string>(9, "\"Kept\",\"Me\",40,1")));
-    EXPECT_EQ(nine.problems(), std::vector<std::string>{"lupar line 10: missing, the file ends after line 9; slot 10 is free"});
+    EXPECT_EQ(nine.problems(),
+              std::vector<std::string>{"lupar line 10: missing, the file ends after line 9; slot 10 is free"});
     EXPECT_EQ(nine.slot(9), (LocationRecord{"Kept", "Me", 40.0f, 1}));
     const LocationTable empty = readLocations("");
     ASSERT_EQ(empty.problems().size(), 6u);
@@ -190,8 +203,9 @@ TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
 // without quotes (which runs to the comma). Rewritten, every text of the
 // file reads back as it was, and so does the rest of its line.
 TEST(LocationFile, DoubleQuoteInsideATextReadsBackAfterARewrite) {
-    const std::string handEdited = lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2",
-                                          freeLine, freeLine, freeLine, freeLine, freeLine, freeLine, freeLine});
+    const std::string handEdited =
+        lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2", freeLine, freeLine,
+               freeLine, freeLine, freeLine, freeLine, freeLine});
     const LocationTable table = readLocations(handEdited);
     EXPECT_EQ(table.slot(1), (LocationRecord{"Joe\"s Town", "x", 40.0f, 3}));
     EXPECT_EQ(table.slot(2), (LocationRecord{"Chicago", "O\"Brien", 41.88f, 7}));
@@ -218,11 +232,8 @@ TEST(LocationFile, DoubleQuoteThatCannotStandBareBecomesAnApostrophe) {
         const char* text;
         const char* written;
     } cases[] = {
-        {"O\"Brien, Jr.", "\"O'Brien, Jr.\""},
-        {" O\"Brien", "\" O'Brien\""},
-        {"O\"Brien ", "\"O'Brien \""},
-        {"\"Quoted\"", "\"'Quoted'\""},
-        {"Plain", "\"Plain\""},
+        {"O\"Brien, Jr.", "\"O'Brien, Jr.\""}, {" O\"Brien", "\" O'Brien\""}, {"O\"Brien ", "\"O'Brien \""},
+        {"\"Quoted\"", "\"'Quoted'\""},        {"Plain", "\"Plain\""},
     };
     for (const auto& c : cases) {
         const LocationRecord record{"Here", c.text, 40.0f, 3};
@@ -312,7 +323,8 @@ TEST(LocationList, TenFreeSlots) {
     const auto lines = transcriptLines(mc);
     ASSERT_EQ(lines.size(), 12u);
     for (int slot = 1; slot <= 10; ++slot)
-        EXPECT_EQ(lines[static_cast<std::size_t>(slot + 1)], files::numberText(static_cast<float>(slot)) + "   No entry");
+        EXPECT_EQ(lines[static_cast<std::size_t>(slot + 1)],
+                  files::numberText(static_cast<float>(slot)) + "   No entry");
 }
 
 struct Chosen {
@@ -354,7 +366,8 @@ TEST(SlotPrompt, RefusalStandsOnRow22AndTheListStays) {
     MemoryConsole mc;
     mc.writeFile("lupar", lupar(withSlot(2, "\"Two\",\"\",40,1")));
     mc.type("12\r");
-    EXPECT_THROW(chooseLocation(mc.console(), mc.console(), mc.console(), 365), files::Failure);  // out of keys at the second prompt
+    EXPECT_THROW(chooseLocation(mc.console(), mc.console(), mc.console(), 365),
+                 files::Failure);  // out of keys at the second prompt
     EXPECT_EQ(mc.screenRow(22), "Choose (1 to 10 only!)");
     EXPECT_EQ(mc.screenRow(23), "Choose # city & data to use or overwrite ?");
     EXPECT_EQ(mc.screenRow(3), atColumns({{1, " 1   No entry"}}));

@@ -26,8 +26,8 @@ std::string contents(const char* path) {
 
 std::string isoDate(const std::chrono::year_month_day& date) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
 
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
             if (weekday != Friday && weekday != Saturday) continue;
             const bool friday = weekday == Friday;
             std::cout << record.location << ',' << record.latitude << ',' << place.longitude << ','
-                      << (location.clock.zone.empty() ? "-" : location.clock.zone) << ',' << isoDate(year_month_day{day}) << ','
-                      << (friday ? "candle" : "havdala") << ','
+                      << (location.clock.zone.empty() ? "-" : location.clock.zone) << ','
+                      << isoDate(year_month_day{day}) << ',' << (friday ? "candle" : "havdala") << ','
                       << (friday ? times.candleLightingMinutes(slot) : times.havdalaMinutes(slot)) << ','
                       << location.clock.candleMinutes << ',' << location.clock.havdala.degrees << '\n';
         }

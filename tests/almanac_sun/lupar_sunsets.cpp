@@ -21,8 +21,7 @@ void printDays(const std::string& name, float latitude, double longitude, int of
     for (int day = 1; day <= 365; ++day)
         std::cout << name << ',' << latitude << ',' << longitude << ',' << offset << ',' << day << ','
                   << almanac::sunsetMinutes(tables, latitude, differential, day, almanac::SunsetKind::Sunset) << ','
-                  << almanac::sunsetMinutes(tables, latitude, differential, day, almanac::SunsetKind::Havdala)
-                  << '\n';
+                  << almanac::sunsetMinutes(tables, latitude, differential, day, almanac::SunsetKind::Havdala) << '\n';
 }
 
 }  // namespace

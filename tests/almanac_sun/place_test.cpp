@@ -29,12 +29,12 @@ TEST(Place, NamesOfEachKindOfPlace) {
         Place place;
         std::string printed, identity;
     } cases[] = {
-        {"a stored slot by its number and name",
-         storedPlace(3, LocationRecord{"Boston", "Me", 42.36f, -4}, {}), "Boston", "location 3 Boston"},
+        {"a stored slot by its number and name", storedPlace(3, LocationRecord{"Boston", "Me", 42.36f, -4}, {}),
+         "Boston", "location 3 Boston"},
         {"a city by name, country and region; printed in ASCII",
          cityPlace(city("Zürich", "CH", "Zurich", 47.37, 8.55, "Europe/Zurich")), "Zurich", "city Zürich|CH|Zurich"},
-        {"coordinates alone by themselves, to four places",
-         coordinatesPlace({40.71, -74.01}), "40.71 N, 74.01 W", "geo 40.7100,-74.0100"},
+        {"coordinates alone by themselves, to four places", coordinatesPlace({40.71, -74.01}), "40.71 N, 74.01 W",
+         "geo 40.7100,-74.0100"},
         {"south and east", coordinatesPlace({-33.8688, 151.2093}), "33.87 S, 151.21 E", "geo -33.8688,151.2093"},
     };
     for (const auto& c : cases) {

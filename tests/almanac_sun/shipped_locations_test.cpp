@@ -43,7 +43,8 @@ TEST(ShippedLocations, SettingsOfTheShippedPlaces) {
     const SlotClocks clocks = readClockSettings(shippedFile("luset"), table, zoneFolder());
     EXPECT_TRUE(clocks.problems.empty());
     for (const auto& place : shipped::locations)
-        EXPECT_EQ(clocks.slot(place.slot), (ClockSettings{std::string(place.zone), place.candleMinutes, {}})) << place.name;
+        EXPECT_EQ(clocks.slot(place.slot), (ClockSettings{std::string(place.zone), place.candleMinutes, {}}))
+            << place.name;
     EXPECT_EQ(clocks.slot(9), std::nullopt);
     EXPECT_EQ(clocks.slot(10), std::nullopt);
 }

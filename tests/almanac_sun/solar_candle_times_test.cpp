@@ -40,7 +40,11 @@ TEST(SolarCandleTimes, ClockTimesOfTheEvening) {
         // Sunset 16:30:29: 16:12; 7.085 degrees at 17:07:48: 17:08 and a minute.
         {"New York", {40.7128, -74.006}, {"America/New_York", 18, {}}, 2026y / December / 18, 4 * 60 + 12, 5 * 60 + 9},
         // Sunset 20:09:21 summer time: 19:51; 72 minutes after it rounded up: 21:22.
-        {"Sydney", {-33.8688, 151.2093}, {"Australia/Sydney", 18, {7.085f, 72}}, 2027y / January / 1, 7 * 60 + 51,
+        {"Sydney",
+         {-33.8688, 151.2093},
+         {"Australia/Sydney", 18, {7.085f, 72}},
+         2027y / January / 1,
+         7 * 60 + 51,
          9 * 60 + 22},
         // East of its own longitude's day: sunset on the 2nd by Apia's clock is
         // 18:23:28 (the solar day of the 1st at 171.8 W); 8.5 degrees at 18:55:10.
@@ -64,7 +68,8 @@ TEST(SolarCandleTimes, SlotsAreTheDaysFromTheEve) {
     // Sunset a week later in Jerusalem (standard time, no zone): 17:41:xx,
     // earlier than 17:50 a week before; slot 7 is that day.
     const SolarCandleTimes times(sunPlace("Jerusalem", {31.7683, 35.2137}, {}), sys_days{2026y / September / 11}, 8);
-    const SolarCandleTimes weekLater(sunPlace("Jerusalem", {31.7683, 35.2137}, {}), sys_days{2026y / September / 18}, 1);
+    const SolarCandleTimes weekLater(sunPlace("Jerusalem", {31.7683, 35.2137}, {}), sys_days{2026y / September / 18},
+                                     1);
     EXPECT_EQ(times.candleLightingMinutes(7), weekLater.candleLightingMinutes(0));
     EXPECT_LT(*times.candleLightingMinutes(7), *times.candleLightingMinutes(0));
     EXPECT_TRUE(times.active());
@@ -103,16 +108,17 @@ TEST(SolarCandleTimes, MarksEveningsWithoutSunsetOrDarkness) {
         EXPECT_LE(static_cast<int>(havdala.size()), cell::width);
         // The legend explains the mark where the year has one.
         const auto legend = times.legendLines(6);
-        const bool explained = std::find(legend.begin(), legend.end(),
-                                         "--:-- = The sun does not set, or does not sink far enough, that day") !=
-                               legend.end();
+        const bool explained =
+            std::find(legend.begin(), legend.end(),
+                      "--:-- = The sun does not set, or does not sink far enough, that day") != legend.end();
         EXPECT_EQ(explained, !(c.candle && c.havdala));
     }
 }
 
 TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     if (!hasZones()) GTEST_SKIP() << "tzdata not installed";
-    const SolarCandleTimes newYork(sunPlace("New York", {40.7128, -74.006}, {"America/New_York", 18, {}}), sys_days{2026y / September / 11}, 385);
+    const SolarCandleTimes newYork(sunPlace("New York", {40.7128, -74.006}, {"America/New_York", 18, {}}),
+                                   sys_days{2026y / September / 11}, 385);
     const std::vector<std::string> expected = {
         "Clock times for America/New_York, summer time included",
         std::string(candleLightingMarker) + " = Light candles no later than this time",
@@ -123,7 +129,8 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
     EXPECT_EQ(newYork.legendLines(1), expected);
 
     // Without a zone: the month rule's line and the hours of the longitude.
-    const SolarCandleTimes wellington(sunPlace("Wellington", {-41.2865, 174.7762}, {"", 40, {8.5f, {}}}), sys_days{2026y / September / 11}, 30);
+    const SolarCandleTimes wellington(sunPlace("Wellington", {-41.2865, 174.7762}, {"", 40, {8.5f, {}}}),
+                                      sys_days{2026y / September / 11}, 30);
     const auto legend = wellington.legendLines(1);
     EXPECT_EQ(legend.front(), "Add 1 hour for daylight savings time");
     // The long wording would pass the page's width: the short one says it.
@@ -137,7 +144,8 @@ TEST(SolarCandleTimes, LegendSaysWhereTheTimesComeFrom) {
 
     // The longest name of the city list, whole, within the page.
     const std::string longest = "General Eugenio Alejandrino Garay";
-    const SolarCandleTimes garay(sunPlace(longest, {-20.52, -62.21}, {"America/Asuncion", 18, {}}), sys_days{2026y / September / 11}, 30);
+    const SolarCandleTimes garay(sunPlace(longest, {-20.52, -62.21}, {"America/Asuncion", 18, {}}),
+                                 sys_days{2026y / September / 11}, 30);
     const std::string closing = garay.legendLines(1).back();
     EXPECT_EQ(closing, "From the sun at 20.52 S, 62.21 W for " + longest);
     for (const auto& line : garay.legendLines(1)) EXPECT_LE(line.size(), 79u) << line;
@@ -153,11 +161,9 @@ TEST(SolarCandleTimes, MarkedDaysAreThoseOfEveryDay) {
         solar::Place place;
         ClockSettings clock;
     } cases[] = {
-        {{40.7128, -74.006}, {"America/New_York", 18, {}}},
-        {{64.1466, -21.9426}, {"Atlantic/Reykjavik", 18, {}}},
+        {{40.7128, -74.006}, {"America/New_York", 18, {}}}, {{64.1466, -21.9426}, {"Atlantic/Reykjavik", 18, {}}},
         {{59.9, 10.75}, {"Europe/Oslo", 18, {}}},  // no havdala by degrees at midsummer
-        {{69.65, 18.96}, {"", 18, {7.085f, 72}}},
-        {{-33.87, 151.21}, {"Australia/Sydney", 20, {8.5f, {}}}},
+        {{69.65, 18.96}, {"", 18, {7.085f, 72}}},           {{-33.87, 151.21}, {"Australia/Sydney", 20, {8.5f, {}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place.latitude);
@@ -176,8 +182,9 @@ TEST(SolarCandleTimes, MarkedDaysAreThoseOfEveryDay) {
 }
 
 TEST(SolarCandleTimes, UnknownZoneIsRefused) {
-    EXPECT_THROW(SolarCandleTimes(sunPlace("Nowhere", {0, 0}, {"Not/A_Zone", 18, {}}), sys_days{2026y / September / 11}, 1),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        SolarCandleTimes(sunPlace("Nowhere", {0, 0}, {"Not/A_Zone", 18, {}}), sys_days{2026y / September / 11}, 1),
+        std::invalid_argument);
 }
 
 TEST(SolarCandleTimes, TheYearOfTheAlmanacStartsOnTheEveOfRoshHashana) {

@@ -18,10 +18,9 @@ struct TellingEntry {
 };
 
 constexpr TellingEntry tellingEntries[] = {
-    {1, -4023, -3.5f},    {32, -3011, -13.58f}, {60, -1358, -12.42f}, {91, 756, -3.95f},
-    {121, 2603, 2.92f},   {152, 3837, 2.28f},   {182, 4040, -3.73f},  {213, 3168, -6.3f},
-    {244, 1478, -0.05f},  {266, 23, 7.57f},     {267, -47, 7.92f},    {274, -521, 10.27f},
-    {305, -2490, 16.4f},  {335, -3790, 11.05f}, {365, -4038, -2.92f},
+    {1, -4023, -3.5f},  {32, -3011, -13.58f}, {60, -1358, -12.42f}, {91, 756, -3.95f},    {121, 2603, 2.92f},
+    {152, 3837, 2.28f}, {182, 4040, -3.73f},  {213, 3168, -6.3f},   {244, 1478, -0.05f},  {266, 23, 7.57f},
+    {267, -47, 7.92f},  {274, -521, 10.27f},  {305, -2490, 16.4f},  {335, -3790, 11.05f}, {365, -4038, -2.92f},
 };
 
 int declinationAt(int entry) { return storedDeclination[static_cast<std::size_t>(entry - 1)]; }
@@ -73,19 +72,24 @@ TEST(SunTableLayout, LeapYearRepeatsFebruary28AndShiftsTheRest) {
     const SunTables leap = loadSunTables(366);
     const SunTables common = loadSunTables(365);
     EXPECT_EQ(leap.days, 366);
-    for (int day = 1; day <= 59; ++day) EXPECT_EQ(leap.declination[static_cast<std::size_t>(day)], common.declination[static_cast<std::size_t>(day)]);
+    for (int day = 1; day <= 59; ++day)
+        EXPECT_EQ(leap.declination[static_cast<std::size_t>(day)], common.declination[static_cast<std::size_t>(day)]);
     EXPECT_EQ(leap.declination[60], common.declination[59]);
     EXPECT_EQ(leap.equationOfTime[60], common.equationOfTime[59]);
     for (int day = 61; day <= 366; ++day) {
-        EXPECT_EQ(leap.declination[static_cast<std::size_t>(day)], common.declination[static_cast<std::size_t>(day - 1)]);
-        EXPECT_EQ(leap.equationOfTime[static_cast<std::size_t>(day)], common.equationOfTime[static_cast<std::size_t>(day - 1)]);
+        EXPECT_EQ(leap.declination[static_cast<std::size_t>(day)],
+                  common.declination[static_cast<std::size_t>(day - 1)]);
+        EXPECT_EQ(leap.equationOfTime[static_cast<std::size_t>(day)],
+                  common.equationOfTime[static_cast<std::size_t>(day - 1)]);
     }
 }
 
 TEST(SunTableLayout, DayNumbersOfTheCheckDates) {
     const SunTables common = loadSunTables(365);
     const SunTables leap = loadSunTables(366);
-    struct Case { int month, day, common, leap; };
+    struct Case {
+        int month, day, common, leap;
+    };
     for (const Case c : {Case{1, 1, 1, 1}, Case{2, 28, 59, 59}, Case{3, 1, 60, 61}, Case{7, 1, 182, 183},
                          Case{9, 23, 266, 267}, Case{12, 1, 335, 336}, Case{12, 31, 365, 366}}) {
         EXPECT_EQ(dayNumberOf(common, c.month, c.day), c.common) << c.month << "/" << c.day;

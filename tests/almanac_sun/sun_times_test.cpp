@@ -73,14 +73,14 @@ struct HavdalaCase {
     int havdala;
 };
 constexpr HavdalaCase havdalaCases[] = {
-    {"London, June 21: northern summer", 51.51f, 172, 501, 568},          // 501.20, 568.32
-    {"London, December 22: northern winter", 51.51f, 356, 234, 290},      // 234.15, 290.44
-    {"Sydney, January 1: southern summer", -33.87f, 1, 434, 475},         // 434.63, 475.47
-    {"Sydney, July 1: southern winter", -33.87f, 182, 301, 340},          // 301.89, 340.78
-    {"Jerusalem, March 21: equinox", 31.78f, 80, 371, 406},               // 371.78, 406.15
-    {"latitude 40, September 23: equinox", 40.0f, 266, 357, 395},         // 357.37, 395.44
+    {"London, June 21: northern summer", 51.51f, 172, 501, 568},                 // 501.20, 568.32
+    {"London, December 22: northern winter", 51.51f, 356, 234, 290},             // 234.15, 290.44
+    {"Sydney, January 1: southern summer", -33.87f, 1, 434, 475},                // 434.63, 475.47
+    {"Sydney, July 1: southern winter", -33.87f, 182, 301, 340},                 // 301.89, 340.78
+    {"Jerusalem, March 21: equinox", 31.78f, 80, 371, 406},                      // 371.78, 406.15
+    {"latitude 40, September 23: equinox", 40.0f, 266, 357, 395},                // 357.37, 395.44
     {"59.9 N, June 21: never 7.085 below, lowest point", 59.9f, 172, 567, 734},  // 567.01, 734.44
-    {"59.9 N, December 22", 59.9f, 356, 176, 256},                        // 176.44, 256.42
+    {"59.9 N, December 22", 59.9f, 356, 176, 256},                               // 176.44, 256.42
 };
 
 TEST(SunsetMinutes, HavdalaIsTheSunAt7085DegreesBelowTheHorizon) {
@@ -120,7 +120,8 @@ TEST(SunsetMinutes, HavdalaAgreesWithAnIndependentComputationAllYear) {
             const int havdala = sunsetMinutes(commonYear, latitude, 0.0f, day, SunsetKind::Havdala);
             // Single against double precision: the same minute, or the
             // neighbouring one when the sum lies within a hair of a whole minute.
-            EXPECT_LE(std::fabs(havdala - std::floor(expected)), std::fabs(expected - std::round(expected)) < 0.05 ? 1 : 0)
+            EXPECT_LE(std::fabs(havdala - std::floor(expected)),
+                      std::fabs(expected - std::round(expected)) < 0.05 ? 1 : 0)
                 << "latitude " << latitude << " day " << day << " expected " << expected;
             // Never before the sun is 7.085 degrees below the horizon.
             EXPECT_GE(havdala, sunsetMinutes(commonYear, latitude, 0.0f, day, SunsetKind::Sunset)) << latitude;
@@ -169,23 +170,40 @@ TEST(SunsetMinutes, DayNumberOutsideTheLayoutIsRefused) {
 }
 
 TEST(ClockTexts, HoursAndMinutes) {
-    struct Case { int minutes; std::string clock, candle, havdala; };
-    for (const auto& c : {Case{277, "4:37", "\xA1\xA1 4:37", "\x9D 4:37"},
-                          Case{392, "6:32", "\xA1\xA1 6:32", "\x9D 6:32"},
-                          Case{605, "10:05", "\xA1\xA1 10:05", "\x9D 10:05"},
-                          // After midnight, marked as the next day's; the blank
-                          // goes where the mark would pass the cell.
-                          Case{785, "13:05", "\xA1\xA1" "13:05+", "\x9D 13:05+"},
-                          Case{720, "12:00", "\xA1\xA1" "12:00+", "\x9D 12:00+"},
-                          Case{60, "1:00", "\xA1\xA1 1:00", "\x9D 1:00"},
-                          // Before 1:00 in the afternoon, as the twelve-hour dial
-                          // shows it; before noon marked as a morning.
-                          Case{30, "12:30", "\xA1\xA1 12:30", "\x9D 12:30"},
-                          Case{0, "12:00", "\xA1\xA1 12:00", "\x9D 12:00"},
-                          Case{-33, "11:27", "\xA1\xA1" "11:27a", "\x9D 11:27a"},
-                          Case{-66, "10:54", "\xA1\xA1" "10:54a", "\x9D 10:54a"},
-                          Case{-200, "8:40", "\xA1\xA1 8:40a", "\x9D 8:40a"},
-                          Case{-720, "12:00", "\xA1\xA1" "12:00a", "\x9D 12:00a"}}) {
+    struct Case {
+        int minutes;
+        std::string clock, candle, havdala;
+    };
+    for (const auto& c :
+         {Case{277, "4:37", "\xA1\xA1 4:37", "\x9D 4:37"}, Case{392, "6:32", "\xA1\xA1 6:32", "\x9D 6:32"},
+          Case{605, "10:05", "\xA1\xA1 10:05", "\x9D 10:05"},
+          // After midnight, marked as the next day's; the blank
+          // goes where the mark would pass the cell.
+          Case{785, "13:05",
+               "\xA1\xA1"
+               "13:05+",
+               "\x9D 13:05+"},
+          Case{720, "12:00",
+               "\xA1\xA1"
+               "12:00+",
+               "\x9D 12:00+"},
+          Case{60, "1:00", "\xA1\xA1 1:00", "\x9D 1:00"},
+          // Before 1:00 in the afternoon, as the twelve-hour dial
+          // shows it; before noon marked as a morning.
+          Case{30, "12:30", "\xA1\xA1 12:30", "\x9D 12:30"}, Case{0, "12:00", "\xA1\xA1 12:00", "\x9D 12:00"},
+          Case{-33, "11:27",
+               "\xA1\xA1"
+               "11:27a",
+               "\x9D 11:27a"},
+          Case{-66, "10:54",
+               "\xA1\xA1"
+               "10:54a",
+               "\x9D 10:54a"},
+          Case{-200, "8:40", "\xA1\xA1 8:40a", "\x9D 8:40a"},
+          Case{-720, "12:00",
+               "\xA1\xA1"
+               "12:00a",
+               "\x9D 12:00a"}}) {
         EXPECT_EQ(formatClockTime(c.minutes), c.clock) << c.minutes;
         EXPECT_EQ(timeText(candleLightingMarker, c.minutes), c.candle) << c.minutes;
         EXPECT_EQ(timeText(havdalaMarker, c.minutes), c.havdala) << c.minutes;

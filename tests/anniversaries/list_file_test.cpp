@@ -19,9 +19,14 @@ TEST(ListFile, EntriesWithCommentsBlankLinesAndWindowsMarks) {
         "2010-06-20 anniversary מרים ודוד");  // no newline at the end
     ASSERT_TRUE(file.faults.empty());
     ASSERT_EQ(file.entries.size(), 3u);
-    EXPECT_EQ(file.entries[0], (Entry{3, {1998, 3, 12}, true, AnniversaryKind::yahrzeit, "Miriam bat Sarah",
-                                      FullHebrewDate{5758, adar, 15}}));
-    EXPECT_EQ(file.entries[1], (Entry{5, {2001, 11, 30}, false, AnniversaryKind::birthday, "David  ben Moshe",
+    EXPECT_EQ(
+        file.entries[0],
+        (Entry{3, {1998, 3, 12}, true, AnniversaryKind::yahrzeit, "Miriam bat Sarah", FullHebrewDate{5758, adar, 15}}));
+    EXPECT_EQ(file.entries[1], (Entry{5,
+                                      {2001, 11, 30},
+                                      false,
+                                      AnniversaryKind::birthday,
+                                      "David  ben Moshe",
                                       FullHebrewDate{5762, kislev, 15}}));
     EXPECT_EQ(file.entries[2].line, 6);
     EXPECT_EQ(file.entries[2].kind, AnniversaryKind::anniversary);

@@ -34,8 +34,16 @@ TEST(Anniversary, YahrzeitAndBirthdayRules) {
         {AnniversaryKind::birthday, {5780, tishri, 10}, 5780, "10 Tishri 5780", "the birth itself in its year"},
         {AnniversaryKind::birthday, {5780, tishri, 10}, 5779, "none", "nothing before the birth"},
         // Adar
-        {AnniversaryKind::yahrzeit, {5785, adar, 7}, 5790, "7 Adar I 5790", "common Adar: the first Adar of a leap year"},
-        {AnniversaryKind::birthday, {5785, adar, 7}, 5790, "7 Adar II 5790", "common Adar: the last Adar for a birthday"},
+        {AnniversaryKind::yahrzeit,
+         {5785, adar, 7},
+         5790,
+         "7 Adar I 5790",
+         "common Adar: the first Adar of a leap year"},
+        {AnniversaryKind::birthday,
+         {5785, adar, 7},
+         5790,
+         "7 Adar II 5790",
+         "common Adar: the last Adar for a birthday"},
         {AnniversaryKind::yahrzeit, {5784, adar2, 7}, 5785, "7 Adar 5785", "Adar II: Adar of a common year"},
         {AnniversaryKind::yahrzeit, {5784, adar2, 7}, 5787, "7 Adar II 5787", "Adar II: Adar II of a leap year"},
         {AnniversaryKind::birthday, {5784, adar2, 7}, 5787, "7 Adar II 5787", "Adar II: Adar II of a leap year"},
@@ -45,7 +53,11 @@ TEST(Anniversary, YahrzeitAndBirthdayRules) {
         {AnniversaryKind::birthday, {5774, adar1, 30}, 5780, "1 Nisan 5780", "30 Adar I: the day after, 1 Nisan"},
         {AnniversaryKind::yahrzeit, {5774, adar1, 30}, 5784, "30 Adar I 5784", "30 Adar I in a leap year"},
         // 30 Cheshvan 5785, whose first anniversary year 5786 lacks the 30th: the month's last day ever after.
-        {AnniversaryKind::yahrzeit, {5785, cheshvan, 30}, 5786, "29 Cheshvan 5786", "first anniversary without the 30th"},
+        {AnniversaryKind::yahrzeit,
+         {5785, cheshvan, 30},
+         5786,
+         "29 Cheshvan 5786",
+         "first anniversary without the 30th"},
         {AnniversaryKind::yahrzeit, {5785, cheshvan, 30}, 5787, "30 Cheshvan 5787", "the month's last day is the 30th"},
         {AnniversaryKind::yahrzeit, {5785, cheshvan, 30}, 5789, "29 Cheshvan 5789", "the month's last day is the 29th"},
         {AnniversaryKind::birthday, {5785, cheshvan, 30}, 5786, "1 Kislev 5786", "a birthday moves on to 1 Kislev"},
@@ -63,8 +75,7 @@ TEST(Anniversary, YahrzeitAndBirthdayRules) {
         {AnniversaryKind::yahrzeit, {5785, kislev, 30}, 5790, "1 Tevet 5790", "then 1 Tevet without it"},
         {AnniversaryKind::anniversary, {5785, kislev, 30}, 5790, "1 Tevet 5790", "a wedding as a birthday"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(text(anniversaryIn(c.kind, c.original, c.year)), c.expected) << c.why;
+    for (const auto& c : cases) EXPECT_EQ(text(anniversaryIn(c.kind, c.original, c.year)), c.expected) << c.why;
 }
 
 TEST(Anniversary, AfterSunsetIsTheNextHebrewDay) {

@@ -17,18 +17,13 @@ constexpr struct {
     CivilDate civil;
     FullHebrewDate hebrew;
 } publishedDates[] = {
-    {{1583, 9, 17}, {5344, tishri, 1}},   // the first dated day
-    {{1600, 3, 1}, {5360, adar, 15}},
-    {{1752, 9, 14}, {5513, tishri, 6}},   // the first Gregorian day in Britain
-    {{1901, 9, 14}, {5662, tishri, 1}},
-    {{1948, 5, 14}, {5708, iyar, 5}},
-    {{1995, 11, 24}, {5756, kislev, 1}},
-    {{2000, 1, 1}, {5760, tevet, 23}},
-    {{2024, 3, 22}, {5784, adar2, 12}},
-    {{2026, 10, 4}, {5787, tishri, 23}},
-    {{2026, 12, 14}, {5787, tevet, 4}},
-    {{2099, 12, 31}, {5860, tevet, 19}},
-    {{2100, 10, 3}, {5860, elul, 29}},    // the last dated day
+    {{1583, 9, 17}, {5344, tishri, 1}},                                       // the first dated day
+    {{1600, 3, 1}, {5360, adar, 15}},    {{1752, 9, 14}, {5513, tishri, 6}},  // the first Gregorian day in Britain
+    {{1901, 9, 14}, {5662, tishri, 1}},  {{1948, 5, 14}, {5708, iyar, 5}},
+    {{1995, 11, 24}, {5756, kislev, 1}}, {{2000, 1, 1}, {5760, tevet, 23}},
+    {{2024, 3, 22}, {5784, adar2, 12}},  {{2026, 10, 4}, {5787, tishri, 23}},
+    {{2026, 12, 14}, {5787, tevet, 4}},  {{2099, 12, 31}, {5860, tevet, 19}},
+    {{2100, 10, 3}, {5860, elul, 29}},  // the last dated day
 };
 }  // namespace
 
@@ -84,7 +79,7 @@ TEST(HebrewNumeral, MarksAndTheLettersOfFifteenAndSixteen) {
         int number;
         const char* text;
     } cases[] = {
-        {1, "א׳"}, {10, "י׳"}, {11, "י״א"}, {15, "ט״ו"}, {16, "ט״ז"}, {23, "כ״ג"}, {30, "ל׳"},
+        {1, "א׳"},   {10, "י׳"},    {11, "י״א"},   {15, "ט״ו"}, {16, "ט״ז"},  {23, "כ״ג"},     {30, "ל׳"},
         {100, "ק׳"}, {115, "קט״ו"}, {176, "קע״ו"}, {400, "ת׳"}, {500, "ת״ק"}, {999, "תתקצ״ט"},
     };
     for (const auto& c : cases) EXPECT_EQ(hebrewNumeral(c.number), c.text) << c.number;

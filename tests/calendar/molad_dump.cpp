@@ -35,8 +35,8 @@ void writeYear(std::ostream& out, int civilYear) {
                                             static_cast<unsigned>(year.roshHashanaMonth) /
                                             static_cast<unsigned>(year.roshHashanaDay)};
     for (const MevarchimSabbath& s : mevarchimSabbaths(year, months))
-        out << "B " << isoDate(roshHashana + std::chrono::days{s.slot - 1}) << ' ' << year.hebrewYear << ' '
-            << s.place << ' ' << nameNumberOf(s.month) << '\n';
+        out << "B " << isoDate(roshHashana + std::chrono::days{s.slot - 1}) << ' ' << year.hebrewYear << ' ' << s.place
+            << ' ' << nameNumberOf(s.month) << '\n';
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ static_assert(monthsBeforeYear(5785) - monthsBeforeYear(5784) == 13);
 static_assert(isHebrewLeapYear(5784) && !isHebrewLeapYear(5785) && isHebrewLeapYear(5790));
 // A year's Sabbaths are looped over directly; a view of a temporary would dangle.
 template <class Sabbaths>
-concept TakesAView = requires(Sabbaths&& found) { std::forward<Sabbaths>(found).all(); };
+concept TakesAView = requires(Sabbaths&& found) {
+    std::forward<Sabbaths>(found).all();
+};
 static_assert(TakesAView<const MevarchimSabbaths&> && !TakesAView<MevarchimSabbaths>);
 
 namespace {
@@ -135,25 +137,25 @@ struct MevarchimYear {
 const MevarchimYear mevarchimYears[] = {
     // 5784, a leap year from Saturday 16 September 2023, Cheshvan and Kislev of 29 days.
     {2023,
-     {{HebrewMonth::cheshvan, {1, 29}},     // 14 October: Rosh Chodesh Sunday and Monday
-      {HebrewMonth::kislev, {2, 27}},       // 11 November: Rosh Chodesh Tuesday, after 29 days
-      {HebrewMonth::adar1, {5, 24}},        // 3 February: Rosh Chodesh Friday (the 30th of Shvat)
-      {HebrewMonth::adar2, {6, 29}},        // 9 March: Rosh Chodesh Sunday (the 30th of Adar 1)
-      {HebrewMonth::nisan, {7, 27}}}},      // 6 April: Nisan begins Tuesday
+     {{HebrewMonth::cheshvan, {1, 29}},  // 14 October: Rosh Chodesh Sunday and Monday
+      {HebrewMonth::kislev, {2, 27}},    // 11 November: Rosh Chodesh Tuesday, after 29 days
+      {HebrewMonth::adar1, {5, 24}},     // 3 February: Rosh Chodesh Friday (the 30th of Shvat)
+      {HebrewMonth::adar2, {6, 29}},     // 9 March: Rosh Chodesh Sunday (the 30th of Adar 1)
+      {HebrewMonth::nisan, {7, 27}}}},   // 6 April: Nisan begins Tuesday
     // 5785, a common year of 355 days from Thursday 3 October 2024.
     {2024,
-     {{HebrewMonth::cheshvan, {1, 24}},     // 26 October: Rosh Chodesh Friday
-      {HebrewMonth::kislev, {2, 29}},       // 30 November: Rosh Chodesh Sunday (the 30th of Cheshvan)
-      {HebrewMonth::tevet, {3, 27}},        // 28 December: Rosh Chodesh Tuesday
-      {HebrewMonth::nisan, {6, 29}},        // 29 March: Nisan begins Sunday after Adar's 29 days
-      {HebrewMonth::iyar, {7, 28}}}},       // 26 April: Rosh Chodesh Monday
+     {{HebrewMonth::cheshvan, {1, 24}},  // 26 October: Rosh Chodesh Friday
+      {HebrewMonth::kislev, {2, 29}},    // 30 November: Rosh Chodesh Sunday (the 30th of Cheshvan)
+      {HebrewMonth::tevet, {3, 27}},     // 28 December: Rosh Chodesh Tuesday
+      {HebrewMonth::nisan, {6, 29}},     // 29 March: Nisan begins Sunday after Adar's 29 days
+      {HebrewMonth::iyar, {7, 28}}}},    // 26 April: Rosh Chodesh Monday
     // 5786, a common year of 354 days from Tuesday 23 September 2025.
     {2025,
-     {{HebrewMonth::cheshvan, {1, 26}},     // 18 October
-      {HebrewMonth::kislev, {2, 24}},       // 15 November: Kislev begins Friday
-      {HebrewMonth::tevet, {3, 23}},        // 13 December: Rosh Chodesh on the Sabbath, 20 December
-      {HebrewMonth::sivan, {8, 29}},        // 16 May: Sivan begins Sunday
-      {HebrewMonth::elul, {11, 25}}}},      // 8 August: Rosh Chodesh Thursday (the 30th of Av)
+     {{HebrewMonth::cheshvan, {1, 26}},  // 18 October
+      {HebrewMonth::kislev, {2, 24}},    // 15 November: Kislev begins Friday
+      {HebrewMonth::tevet, {3, 23}},     // 13 December: Rosh Chodesh on the Sabbath, 20 December
+      {HebrewMonth::sivan, {8, 29}},     // 16 May: Sivan begins Sunday
+      {HebrewMonth::elul, {11, 25}}}},   // 8 August: Rosh Chodesh Thursday (the 30th of Av)
 };
 }  // namespace
 

@@ -12,11 +12,12 @@ TEST(Omer, TheFortyNineDaysFromTheSecondDayOfPassover) {
         int day;
         int omer;
     } cases[] = {
-        {nisan, 15, 0},  {nisan, 16, 1},  {nisan, 30, 15}, {iyar, 1, 16}, {iyar, 18, 33},  // Lag Ba'omer
-        {iyar, 29, 44},  {sivan, 1, 45},  {sivan, 5, 49},  {sivan, 6, 0}, {adar, 16, 0},
+        {nisan, 15, 0},  {nisan, 16, 1},   {nisan, 30, 15}, {iyar, 1, 16}, {iyar, 18, 33},  // Lag Ba'omer
+        {iyar, 29, 44},  {sivan, 1, 45},   {sivan, 5, 49},  {sivan, 6, 0}, {adar, 16, 0},
         {tishri, 16, 0}, {cheshvan, 1, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(omerDayOf(c.month, c.day), c.omer) << static_cast<int>(c.month) << ' ' << c.day;
+    for (const auto& c : cases)
+        EXPECT_EQ(omerDayOf(c.month, c.day), c.omer) << static_cast<int>(c.month) << ' ' << c.day;
 }
 
 TEST(Omer, WordsOfTheCount) {
@@ -37,8 +38,7 @@ TEST(Omer, WordsOfTheCount) {
         {20, "20th day of the Omer: 2 weeks and 6 days", "היום עשרים יום שהם שני שבועות וששה ימים לעומר"},
         {21, "21st day of the Omer: 3 weeks", "היום אחד ועשרים יום שהם שלושה שבועות לעומר"},
         {22, "22nd day of the Omer: 3 weeks and 1 day", "היום שנים ועשרים יום שהם שלושה שבועות ויום אחד לעומר"},
-        {33, "33rd day of the Omer: 4 weeks and 5 days",
-         "היום שלושה ושלושים יום שהם ארבעה שבועות וחמשה ימים לעומר"},
+        {33, "33rd day of the Omer: 4 weeks and 5 days", "היום שלושה ושלושים יום שהם ארבעה שבועות וחמשה ימים לעומר"},
         {49, "49th day of the Omer: 7 weeks", "היום תשעה וארבעים יום שהם שבעה שבועות לעומר"},
     };
     for (const auto& c : cases) {

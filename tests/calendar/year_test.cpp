@@ -17,10 +17,10 @@ struct WorkedYear {
     int type;
 };
 constexpr WorkedYear workedYears[] = {
-    {1901, 5662, sabbath, 9, 14, 383, tuesday, 10},  {1932, 5693, sabbath, 10, 1, 355, tuesday, 7},
-    {1948, 5709, monday, 10, 4, 355, thursday, 5},   {2013, 5774, thursday, 9, 5, 385, tuesday, 13},
-    {2024, 5785, thursday, 10, 3, 355, sunday, 6},   {2032, 5793, monday, 9, 6, 383, thursday, 8},
-    {2062, 5823, thursday, 10, 5, 354, sabbath, 4},  {2099, 5860, tuesday, 9, 15, 384, sabbath, 11},
+    {1901, 5662, sabbath, 9, 14, 383, tuesday, 10}, {1932, 5693, sabbath, 10, 1, 355, tuesday, 7},
+    {1948, 5709, monday, 10, 4, 355, thursday, 5},  {2013, 5774, thursday, 9, 5, 385, tuesday, 13},
+    {2024, 5785, thursday, 10, 3, 355, sunday, 6},  {2032, 5793, monday, 9, 6, 383, thursday, 8},
+    {2062, 5823, thursday, 10, 5, 354, sabbath, 4}, {2099, 5860, tuesday, 9, 15, 384, sabbath, 11},
 };
 }  // namespace
 

@@ -33,7 +33,8 @@ std::string isoOf(const std::optional<FullHebrewDate>& date) {
 
 template <class Each>
 void everyDay(int first, int last, Each each) {
-    for (auto day = daysOf({first, 1, 1}); day <= daysOf({last, 12, 31}); day += std::chrono::days{1}) each(civilDateAt(day));
+    for (auto day = daysOf({first, 1, 1}); day <= daysOf({last, 12, 31}); day += std::chrono::days{1})
+        each(civilDateAt(day));
 }
 
 void writeDays(int first, int last) {
@@ -56,7 +57,8 @@ void writeAnniversaries(int first, int last) {
         if (!h) return;
         for (const auto kind : {AnniversaryKind::yahrzeit, AnniversaryKind::birthday}) {
             std::cout << (kind == AnniversaryKind::yahrzeit ? 'Y' : 'B') << ' ' << iso(civil);
-            for (int year = firstYear; year <= lastYear; ++year) std::cout << ' ' << isoOf(anniversaryIn(kind, *h, year));
+            for (int year = firstYear; year <= lastYear; ++year)
+                std::cout << ' ' << isoOf(anniversaryIn(kind, *h, year));
             std::cout << '\n';
         }
     });

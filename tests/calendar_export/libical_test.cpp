@@ -66,8 +66,9 @@ std::vector<std::string> readBack(const std::string& file, const std::vector<Yea
             if (icalcomponent_count_properties(event, required) != 1)
                 fault("event " + std::to_string(n) + " lacks " + icalproperty_kind_to_string(required));
         const char* summary = icalcomponent_get_summary(event);
-        if (!summary || summary != expected.text) fault("event " + std::to_string(n) + ": summary \"" +
-                                                        (summary ? summary : "") + "\", not \"" + expected.text + "\"");
+        if (!summary || summary != expected.text)
+            fault("event " + std::to_string(n) + ": summary \"" + (summary ? summary : "") + "\", not \"" +
+                  expected.text + "\"");
         const char* uid = icalcomponent_get_uid(event);
         if (!uid || !uids.insert(uid).second) fault("event " + std::to_string(n) + ": UID missing or repeated");
         const icaltimetype start = icalcomponent_get_dtstart(event);
@@ -92,8 +93,7 @@ std::vector<std::string> readBack(const std::string& file, const std::vector<Yea
                 fault("event " + std::to_string(n) + ": not one whole day, " + icaltime_as_ical_string(start));
         }
     }
-    if (n != events.size())
-        fault(std::to_string(n) + " VEVENTs for " + std::to_string(events.size()) + " events");
+    if (n != events.size()) fault(std::to_string(n) + " VEVENTs for " + std::to_string(events.size()) + " events");
     return faults;
 }
 

@@ -50,13 +50,24 @@ TEST(Channel, ScreenScrollsRowsOneTo24AndKeepsRow25) {
 TEST(Channel, ControlBytesOnTheScreen) {
     MemoryConsole mc;
     Console& c = mc.console();
-    c.screen().text("a\x07" "b\x1b" "c").endLine();
+    c.screen()
+        .text(
+            "a\x07"
+            "b\x1b"
+            "c")
+        .endLine();
     EXPECT_EQ(mc.device().beeps, 1);
-    EXPECT_EQ(mc.screenRow(1), "ab\x1b" "c");
+    EXPECT_EQ(mc.screenRow(1),
+              "ab\x1b"
+              "c");
     c.screen().text("x\ry").endLine();
     EXPECT_EQ(mc.screenRow(2), "x");
     EXPECT_EQ(mc.screenRow(3), "y");
-    c.screen().text("ab\x1d\x1d" "c").endLine();  // two columns left, then c
+    c.screen()
+        .text(
+            "ab\x1d\x1d"
+            "c")
+        .endLine();  // two columns left, then c
     EXPECT_EQ(mc.screenRow(4), "cb");
 }
 
@@ -71,7 +82,8 @@ TEST(Channel, PrinterLinesBreakAfterColumn80) {
     MemoryConsole mc;
     auto& printer = mc.console().printer();
     printer.text(std::string(200, 'x'));
-    EXPECT_EQ(mc.device().printerBytes, std::string(80, 'x') + "\r\n" + std::string(80, 'x') + "\r\n" + std::string(40, 'x'));
+    EXPECT_EQ(mc.device().printerBytes,
+              std::string(80, 'x') + "\r\n" + std::string(80, 'x') + "\r\n" + std::string(40, 'x'));
     EXPECT_EQ(printer.column(), 41);
     printer.endLine().text(std::string(80, 'y')).text("z");  // column 81 after the y's: z does not fit
     EXPECT_EQ(mc.device().printerBytes.substr(204), "\r\n" + std::string(80, 'y') + "\r\nz");

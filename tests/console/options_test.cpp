@@ -5,6 +5,9 @@
 
 #include "console/options.h"
 
+// The tables here are laid out by hand, a row a line.
+// clang-format off
+
 namespace console {
 namespace {
 

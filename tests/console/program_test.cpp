@@ -34,8 +34,7 @@ struct Ending {
 TEST(RunProgram, EveryExceptionIsReportedLikeAFailure) {
     const Ending endings[] = {
         {"a failure", [](Console&) { files::fail(files::error::inputPastEnd); }, "Input past end at address "},
-        {"an index out of range",
-         [](Console&) { throw std::out_of_range("vector index 12 past its end"); },
+        {"an index out of range", [](Console&) { throw std::out_of_range("vector index 12 past its end"); },
          "Illegal function call at address "},
         {"anything else", [](Console&) { throw 42; }, "Illegal function call at address "},
     };
@@ -152,7 +151,8 @@ TEST(RunProgram, FailingTranscriptEndsTheRunUnlessItsReaderWentAway) {
 }
 
 bool sameFile(int descriptor, const std::filesystem::path& path) {
-    struct stat open {}, named {};
+    struct stat open {
+    }, named{};
     return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
 }

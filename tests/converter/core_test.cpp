@@ -12,7 +12,9 @@ enum Weekday { sunday = 1, monday, tuesday, wednesday, thursday, friday, shabbat
 HebrewDay hebrewDay(int year, int position, int name, int day, int weekday) {
     return {year, {position, day}, static_cast<calendar::HebrewMonth>(name), calendar::Weekday(weekday)};
 }
-CivilDay civilDay(int year, int month, int day, int weekday) { return {{year, month, day}, calendar::Weekday(weekday)}; }
+CivilDay civilDay(int year, int month, int day, int weekday) {
+    return {{year, month, day}, calendar::Weekday(weekday)};
+}
 
 struct Conversion {
     int civilYear, civilMonth, civilDay;
@@ -22,23 +24,19 @@ struct Conversion {
 // Both directions: the civil date gives the Hebrew date, and that Hebrew
 // date (year, month position, day) gives the civil date back.
 constexpr Conversion conversions[] = {
-    {2023, 9, 16, 5784, 1, tishri, 1, shabbat},     // the date is the Rosh Hashana of its civil year
-    {2024, 4, 23, 5784, 8, nisan, 15, tuesday},     // Nisan is month 8 in a leap year
-    {2024, 3, 10, 5784, 6, adarI, 30, sunday},
-    {2024, 3, 11, 5784, 7, adarII, 1, monday},
-    {1584, 1, 1, 5344, 4, tevet, 17, sunday},       // first day of the range
-    {2099, 12, 31, 5860, 4, tevet, 19, thursday},   // last day of the civil range
-    {1900, 3, 1, 5660, 6, adarI, 30, thursday},     // before the Pesach of 1900
-    {1700, 4, 3, 5460, 7, nisan, 14, shabbat},      // 1700 has no February 29
-    {1801, 1, 1, 5561, 4, tevet, 16, thursday},
-    {1901, 1, 1, 5661, 4, tevet, 10, tuesday},
-    {1633, 11, 3, 5394, 3, kislev, 1, thursday},    // 383 days: only the leap test tells it from 355
-    {1583, 9, 17, 5344, 1, tishri, 1, shabbat},     // before the stated validity, still right
-    {2100, 2, 28, 5860, 6, adarI, 19, sunday},
-    {2100, 3, 1, 5860, 6, adarI, 20, monday},       // 2100 is a common year
-    {2024, 10, 3, 5785, 1, tishri, 1, thursday},
-    {2025, 4, 13, 5785, 7, nisan, 15, sunday},
-    {2025, 9, 22, 5785, 12, elul, 29, monday},      // day before Rosh Hashana, walked from Pesach
+    {2023, 9, 16, 5784, 1, tishri, 1, shabbat},  // the date is the Rosh Hashana of its civil year
+    {2024, 4, 23, 5784, 8, nisan, 15, tuesday},  // Nisan is month 8 in a leap year
+    {2024, 3, 10, 5784, 6, adarI, 30, sunday},    {2024, 3, 11, 5784, 7, adarII, 1, monday},
+    {1584, 1, 1, 5344, 4, tevet, 17, sunday},      // first day of the range
+    {2099, 12, 31, 5860, 4, tevet, 19, thursday},  // last day of the civil range
+    {1900, 3, 1, 5660, 6, adarI, 30, thursday},    // before the Pesach of 1900
+    {1700, 4, 3, 5460, 7, nisan, 14, shabbat},     // 1700 has no February 29
+    {1801, 1, 1, 5561, 4, tevet, 16, thursday},   {1901, 1, 1, 5661, 4, tevet, 10, tuesday},
+    {1633, 11, 3, 5394, 3, kislev, 1, thursday},  // 383 days: only the leap test tells it from 355
+    {1583, 9, 17, 5344, 1, tishri, 1, shabbat},   // before the stated validity, still right
+    {2100, 2, 28, 5860, 6, adarI, 19, sunday},    {2100, 3, 1, 5860, 6, adarI, 20, monday},  // 2100 is a common year
+    {2024, 10, 3, 5785, 1, tishri, 1, thursday},  {2025, 4, 13, 5785, 7, nisan, 15, sunday},
+    {2025, 9, 22, 5785, 12, elul, 29, monday},  // day before Rosh Hashana, walked from Pesach
 };
 }  // namespace
 
@@ -56,7 +54,8 @@ TEST(HebrewToCivil, Examples) {
         SCOPED_TRACE(testing::Message() << c.hebrewYear << " " << c.position << "/" << c.hebrewDay);
         const HebrewYearFacts facts = hebrewYearFacts(c.hebrewYear);
         EXPECT_EQ(calendar::nameNumberOf(facts.months.month[c.position]), c.name);
-        EXPECT_EQ(hebrewToCivil(facts, c.position, c.hebrewDay), civilDay(c.civilYear, c.civilMonth, c.civilDay, c.weekday));
+        EXPECT_EQ(hebrewToCivil(facts, c.position, c.hebrewDay),
+                  civilDay(c.civilYear, c.civilMonth, c.civilDay, c.weekday));
     }
 }
 
@@ -117,8 +116,8 @@ TEST(PassoverOf, CenturyShiftMovesOnlyTheDay) {
 }
 
 TEST(CivilMonths, FebruaryOfCenturyYears) {
-    for (auto [year, february] : {std::pair{1600, 29}, {1700, 28}, {1800, 28}, {1900, 28}, {2000, 29},
-                                  {2100, 28}, {2024, 29}, {2023, 28}}) {
+    for (auto [year, february] :
+         {std::pair{1600, 29}, {1700, 28}, {1800, 28}, {1900, 28}, {2000, 29}, {2100, 28}, {2024, 29}, {2023, 28}}) {
         const CivilMonths months = fillCivilMonths(year);
         EXPECT_EQ(months.length[2], february) << year;
         EXPECT_EQ(months.civilYearLength, 337 + february) << year;
@@ -165,8 +164,8 @@ TEST(Sweep, EveryCivilDayRoundTrips) {
         const CivilDay back = hebrewToCivil(facts, date.date.month, date.date.day);
         if (date != expected || back != CivilDay{{year, month, day}, date.weekday}) {
             ADD_FAILURE() << year << "-" << month << "-" << day << ": " << date.year << " " << date.date.month << "/"
-                          << date.date.day << " weekday " << date.weekday.number() << ", back " << back.date.year
-                          << "-" << back.date.month << "-" << back.date.day;
+                          << date.date.day << " weekday " << date.weekday.number() << ", back " << back.date.year << "-"
+                          << back.date.month << "-" << back.date.day;
             if (++failures == 10) return;
         }
         previous = date;

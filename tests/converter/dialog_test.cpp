@@ -109,16 +109,16 @@ TEST_F(Dialog, HebrewYearFactsMonthsAndResult) {
     runHebrewToCivil(console, texts);
     const std::string& t = transcript();
     EXPECT_THAT(t, HasSubstr("Which Jewish year (5344 to 5860)? 5784\n\n"
-                     " 5784   = ( 2023 / 2024 ) Rosh Hashana on Shabbat. Year = 383  days.\n"
-                     "                          Pesach on Tuesday\n\n"
-                     " 1  - TISHRI   -  30  days\n"
-                     " 2  - CHESHVAN -  29  days\n"
-                     " 3  - KISLEV   -  29  days\n"))
+                             " 5784   = ( 2023 / 2024 ) Rosh Hashana on Shabbat. Year = 383  days.\n"
+                             "                          Pesach on Tuesday\n\n"
+                             " 1  - TISHRI   -  30  days\n"
+                             " 2  - CHESHVAN -  29  days\n"
+                             " 3  - KISLEV   -  29  days\n"))
         << t;
     EXPECT_THAT(t, HasSubstr(" 6  - ADAR I   -  30  days\n 7  - ADAR II  -  29  days\n 8  - NISAN    -  30  days\n"));
     EXPECT_THAT(t, HasSubstr(" 13  - ELUL    -  29  days\n\nWhich month (1 - 13 )  ? 8\n\n"
-                     "Which day of NISAN (if before midnight enter previous day) ? 15\n\n"
-                     "Confirm NISAN 15  5784  Y/N Corresponds to = APRIL 23  2024   Tuesday"))
+                             "Which day of NISAN (if before midnight enter previous day) ? 15\n\n"
+                             "Confirm NISAN 15  5784  Y/N Corresponds to = APRIL 23  2024   Tuesday"))
         << t;
 }
 
@@ -233,8 +233,7 @@ TEST_F(Dialog, BannerRows) {
     EXPECT_EQ(memory.screenRow(14).find_first_not_of(' '), 15u);
     EXPECT_EQ(memory.screenRow(15).find_first_not_of(' '), 23u);
     EXPECT_EQ(memory.screenRow(16).find_first_not_of(' '), 33u);
-    EXPECT_EQ(memory.screenRow(20),
-              std::string(11, ' ') + "Valid from January 1,1584 to February 28,2100 (5344-5860)");
+    EXPECT_EQ(memory.screenRow(20), std::string(11, ' ') + "Valid from January 1,1584 to February 28,2100 (5344-5860)");
     EXPECT_EQ(console.cursorRow(), 21);
 }
 

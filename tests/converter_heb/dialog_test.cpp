@@ -76,8 +76,8 @@ struct BeepMarkingConsole {
         auto owned = std::make_unique<BeepMarkingDevice>();
         device = owned.get();
         for (char key : keys) device->inner.keys.push_back(static_cast<std::uint8_t>(key));
-        console = std::make_unique<console::Console>(std::move(owned), CodePage::pc862,
-                                                     files::FilePlaces{std::filesystem::temp_directory_path(), {}, {}, {}});
+        console = std::make_unique<console::Console>(
+            std::move(owned), CodePage::pc862, files::FilePlaces{std::filesystem::temp_directory_path(), {}, {}, {}});
     }
     const std::string& transcript() const { return device->inner.transcript; }
 };
@@ -90,16 +90,15 @@ TEST(CivilDialog, LinesAndColumns) {
     HebrewConsole memory;
     memory.type("2023\r9\r16\r" + yes);
     converter::runCivilToHebrew(memory.console(), texts);
-    std::string expected = "\n\n" + sp(49) + "(2099 - 1584) הנשה תא ןייצ\n" + sp(35) + "? 2023\n" +
-                           "\n\n" + sp(26) + "םימי 365 לש הטושפ הנש =  2023 \n\n";
-    const char* months[] = {"  ראוני", " ראורבפ", "    סרמ", "  לירפא", "    יאמ",   "   ינוי",
+    std::string expected = "\n\n" + sp(49) + "(2099 - 1584) הנשה תא ןייצ\n" + sp(35) + "? 2023\n" + "\n\n" + sp(26) +
+                           "םימי 365 לש הטושפ הנש =  2023 \n\n";
+    const char* months[] = {"  ראוני", " ראורבפ", "    סרמ", "  לירפא", "    יאמ", "   ינוי",
                             "   ילוי", " טסוגוא", " רבמטפס", "רבוטקוא", " רבמבונ", "  רבמצד"};
     for (int m = 1; m <= 12; ++m) expected += sp(33) + months[m - 1] + " - " + " " + std::to_string(m) + " \n";
-    expected += "\n" + sp(39) + "(12-1) שדוחה 'סמ ןייצ\n" + sp(33) + "? 9\n\n" +
-                sp(5) + "(31-1) ותרחומל (1+) העיקשה ירחאל םא  -  רבמטפס שדוחב םוי הזיא ןייצ\n" +
-                sp(5) + "? 16\n" +  // no empty line after the day
-                sp(44) + " 2023  16  רבמטפס   (ל/כ) רשא\n" + sp(35) + "\n" +
-                " 5784   ירשתב 1  תבש = ליבקמה ךיראתה";
+    expected += "\n" + sp(39) + "(12-1) שדוחה 'סמ ןייצ\n" + sp(33) + "? 9\n\n" + sp(5) +
+                "(31-1) ותרחומל (1+) העיקשה ירחאל םא  -  רבמטפס שדוחב םוי הזיא ןייצ\n" + sp(5) +
+                "? 16\n" +  // no empty line after the day
+                sp(44) + " 2023  16  רבמטפס   (ל/כ) רשא\n" + sp(35) + "\n" + " 5784   ירשתב 1  תבש = ליבקמה ךיראתה";
     EXPECT_EQ(memory.transcript(), expected);
     // The first line of the month list: the name at column 34, " - ", the number.
     EXPECT_THAT(memory.transcript(), HasSubstr("\n" + sp(33) + "  ראוני" + " - " + " 1 " + "\n"));
@@ -118,10 +117,9 @@ TEST(HebrewDialog, LinesAndColumns) {
     for (int p = 1; p <= 13; ++p)
         expected += sp(29) + "םוי " + std::to_string(lengths[p - 1]) + "  = " + months[p - 1] + " ← " +
                     std::to_string(p) + " \n";
-    expected += "\n" + sp(39) + "? ( 13 -1) שדוחה 'סמ ןייצ\n" + sp(40) + "? 8\n\n" +
-                sp(34) + "  ןסינב םוי הזיא (-1 םדוק םוי סנכה תוצח ינפלל)\n" + sp(25) + "? 15\n\n" +
-                sp(44) + " 5784   ןסינב  15  (ל/כ) רשא\n" + sp(35) + "\n" +
-                " 2024   לירפאב 23  'ג םוי = ליבקמה ךיראתה";
+    expected += "\n" + sp(39) + "? ( 13 -1) שדוחה 'סמ ןייצ\n" + sp(40) + "? 8\n\n" + sp(34) +
+                "  ןסינב םוי הזיא (-1 םדוק םוי סנכה תוצח ינפלל)\n" + sp(25) + "? 15\n\n" + sp(44) +
+                " 5784   ןסינב  15  (ל/כ) רשא\n" + sp(35) + "\n" + " 2024   לירפאב 23  'ג םוי = ליבקמה ךיראתה";
     EXPECT_EQ(memory.transcript(), expected);
     // The pointer of the list is the byte 27 of the code page, in column 47.
     int arrows = 0;
@@ -163,7 +161,7 @@ TEST(CivilDialog, YearMonthAndDayRefusals) {
     // A month out of range asks again with the question alone.
     const std::string monthQuestion = sp(39) + "(12-1) שדוחה 'סמ ןייצ\n";
     EXPECT_THAT(t, HasSubstr(monthQuestion + sp(33) + "? 13\n" + monthQuestion + sp(33) + "? 0\n" + monthQuestion +
-                     sp(33) + "? 2\n\n"));
+                             sp(33) + "? 2\n\n"));
     // February 29 of 1900: the message, then the day question after an empty line.
     EXPECT_THAT(t, HasSubstr(sp(5) + "? 29\n" + "!רוזח .םוי  28  ןב אוה  ראורבפ! ףקת אל  29 \n\n" + sp(5) + "(31-1)"));
     EXPECT_EQ(memory.beeps(), 4);
@@ -184,11 +182,13 @@ TEST(HebrewDialog, MonthAndDayRefusals) {
     converter::runHebrewToCivil(memory.console(), texts);
     const std::string& t = memory.transcript();
     // Month 13 of a common year: the beep and the whole list again.
-    EXPECT_THAT(t, HasSubstr(sp(39) + "? ( 12 -1) שדוחה 'סמ ןייצ\n" + sp(40) + "? 13\n" + sp(29) + "םוי 30  =   ירשת ← 1 \n"));
+    EXPECT_THAT(
+        t, HasSubstr(sp(39) + "? ( 12 -1) שדוחה 'סמ ןייצ\n" + sp(40) + "? 13\n" + sp(29) + "םוי 30  =   ירשת ← 1 \n"));
     EXPECT_EQ(memory.beeps(), 1);
     EXPECT_THAT(t, HasSubstr(sp(29) + "םוי 30  =   ןושח ← 2 \n"));
     // Kislev of 5785 has 30 days: 31 is refused, 30 converts.
-    EXPECT_THAT(t, HasSubstr(sp(25) + "? 31\n\n" + "!רוזח .םוי 30 ןב אוה   ולסכ! ףקת אל  31 \n\n" + sp(34) + "  ולסכב םוי הזיא"));
+    EXPECT_THAT(t, HasSubstr(sp(25) + "? 31\n\n" + "!רוזח .םוי 30 ןב אוה   ולסכ! ףקת אל  31 \n\n" + sp(34) +
+                             "  ולסכב םוי הזיא"));
     EXPECT_TRUE(t.ends_with(" 2024   רבמצדב 31  'ג םוי = ליבקמה ךיראתה"));
 }
 
@@ -208,7 +208,8 @@ TEST(RangeErrors, CivilBeepsFirstHebrewBeepsAfterItsMessage) {
 
     BeepMarkingConsole hebrewRun("5861\r5784\r1\r1\r" + yes);
     converter::runHebrewToCivil(*hebrewRun.console, texts);
-    EXPECT_THAT(hebrewRun.transcript(), HasSubstr(sp(40) + "? 5861\n" + sp(19) + "!רוזח  .(5860 - 5344) לש םוחתב אל 5861 \n\a\n\n"))
+    EXPECT_THAT(hebrewRun.transcript(),
+                HasSubstr(sp(40) + "? 5861\n" + sp(19) + "!רוזח  .(5860 - 5344) לש םוחתב אל 5861 \n\a\n\n"))
         << hebrewRun.transcript();
 }
 
@@ -280,8 +281,7 @@ TEST(Banner, RowsAndColumns) {
     for (auto [row, blanks] : firstColumns) EXPECT_EQ(memory.screenRow(row).find_first_not_of(' '), blanks) << row;
     for (int row : {8, 10, 11, 13, 17, 18}) EXPECT_EQ(memory.screenRow(row), "") << row;
     EXPECT_EQ(utf8(memory.screenRow(19)), sp(29) + "חווטב ךיראת לכל ןוכנ");
-    EXPECT_EQ(utf8(memory.screenRow(20)),
-              "  (5344-5860) ס~תת'ה ןיבו ד~מש'ה ןיב (2100 ,28 ראורבפ דע 1584 ,1 ראונימ)");
+    EXPECT_EQ(utf8(memory.screenRow(20)), "  (5344-5860) ס~תת'ה ןיבו ד~מש'ה ןיב (2100 ,28 ראורבפ דע 1584 ,1 ראונימ)");
     EXPECT_EQ(console.cursorRow(), 21);
 }
 
@@ -329,8 +329,8 @@ TEST(Flow, ClosingQuestionTakesOnlyOneAndTwo) {
     EXPECT_EQ(countOf(t, instructionsQuestion), 1);
     EXPECT_EQ(memory.beeps(), 1 + 2);
     // Each repeat starts from the question's empty line.
-    EXPECT_THAT(t, HasSubstr(" 2023  רבמטפסב 16  תבש = ליבקמה ךיראתה\n" + closingQuestion + "\n\n" + closingQuestion + "\n\n" +
-                     closingQuestion + "\n"));
+    EXPECT_THAT(t, HasSubstr(" 2023  רבמטפסב 16  תבש = ליבקמה ךיראתה\n" + closingQuestion + "\n\n" + closingQuestion +
+                             "\n\n" + closingQuestion + "\n"));
     EXPECT_TRUE(memory.device().keys.empty());
     // Released once, on the way out through "2".
     const std::vector<bool>& switches = memory.device().hebrewSwitch;
@@ -380,7 +380,8 @@ TEST(Instructions, YesPagesTheShippedFileWithTheHebrewPrompt) {
     const std::string& t = memory.transcript();
     EXPECT_EQ(countOf(t, pagePrompt), pages);
     const std::string lastLine = file.substr(file.rfind("\r\n", file.size() - 3) + 2, std::string::npos);
-    EXPECT_THAT(t, HasSubstr(utf8(lastLine.substr(0, lastLine.size() - 2)) + "\n\n" + pagePrompt + "\n\n\n" + directionQuestion));
+    EXPECT_THAT(t, HasSubstr(utf8(lastLine.substr(0, lastLine.size() - 2)) + "\n\n" + pagePrompt + "\n\n\n" +
+                             directionQuestion));
     EXPECT_TRUE(memory.device().keys.empty());
 }
 

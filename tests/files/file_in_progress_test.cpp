@@ -164,11 +164,11 @@ TEST(FileInProgress, StaleTemporariesAreSwept) {
     } entries[] = {
         {".out.pdf.Ab12Cd", Kind::file, true, true},
         {".out.pdf.Ef34Gh", Kind::folder, true, true},
-        {".out.pdf.Ij56Kl", Kind::file, false, false},    // a write under way
+        {".out.pdf.Ij56Kl", Kind::file, false, false},  // a write under way
         {".out.pdf.Mn78Op", Kind::folder, false, false},
-        {".other.pdf.Qr90St", Kind::file, true, false},   // not an accepted name
-        {".out.pdf.Uv12Wx", Kind::link, true, false},     // a link is not removed
-        {".out.pdf.toolong", Kind::file, true, false},    // not the temporary's form
+        {".other.pdf.Qr90St", Kind::file, true, false},  // not an accepted name
+        {".out.pdf.Uv12Wx", Kind::link, true, false},    // a link is not removed
+        {".out.pdf.toolong", Kind::file, true, false},   // not the temporary's form
     };
     for (const auto& entry : entries) {
         const std::filesystem::path path = folder / entry.name;

@@ -175,8 +175,8 @@ TEST_F(Places, APerUserFolderThatCannotServeLeavesTheInstalledFileReadOnly) {
         const char* reason;
         bool asAnotherUser;
     } cases[] = {
-        {"a file in its place", [](const fs::path& r) { write(r / "data", "a file"); }, "data/luach",
-         "Not a directory", false},
+        {"a file in its place", [](const fs::path& r) { write(r / "data", "a file"); }, "data/luach", "Not a directory",
+         false},
         {"a symbolic link loop", [](const fs::path& r) { fs::create_symlink("loop", r / "loop"); }, "loop/luach",
          "Too many levels of symbolic links", false},
         {"a dangling symbolic link", [](const fs::path& r) { fs::create_symlink("nowhere", r / "dangling"); },
@@ -191,7 +191,8 @@ TEST_F(Places, APerUserFolderThatCannotServeLeavesTheInstalledFileReadOnly) {
          [](const fs::path& r) {
              fs::create_directories(r / "fixed/luach");
              using enum fs::perms;
-             fs::permissions(r / "fixed/luach", owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+             fs::permissions(r / "fixed/luach",
+                             owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
          },
          "fixed/luach", "Permission denied", true},
     };

@@ -10,7 +10,9 @@ using namespace console;
 
 TEST(TextReader, LinesItemsAndMarks) {
     using namespace std::string_literals;
-    files::TextReader r("one\r\ntwo\nstill two\r\n\0three\r\x1A" "ignored"s);
+    files::TextReader r(
+        "one\r\ntwo\nstill two\r\n\0three\r\x1A"
+        "ignored"s);
     EXPECT_EQ(r.readLine(), "one");
     EXPECT_EQ(r.readLine(), "two\nstill two");
     EXPECT_EQ(r.readLine(), "three");
@@ -28,7 +30,9 @@ TEST(Files, LinesEndAtCrLfLfOrCrUpToTheMark) {
         {"one\r\ntwo\r\n", {"one", "two"}},
         {"one\ntwo\n", {"one", "two"}},
         {"one\rtwo", {"one", "two"}},
-        {"one\n\r\nthree\r\n\x1A" "ignored\r\n", {"one", "", "three"}},
+        {"one\n\r\nthree\r\n\x1A"
+         "ignored\r\n",
+         {"one", "", "three"}},
         {"o\0ne\r\0\n"s, {"one", ""}},
         {"", {}},
     };

@@ -16,7 +16,9 @@ TEST(ShownValue, EscapesWhatATerminalWouldObey) {
         {"a\tb\r\nc", "\"a\\tb\\r\\nc\"", "line breaks cannot forge a second message line"},
         {"say \"hi\" \\ there", "\"say \\\"hi\\\" \\\\ there\"", "quotes and backslashes are escaped"},
         {"Tel Aviv–Yafo ירושלים", "\"Tel Aviv–Yafo ירושלים\"", "UTF-8 letters are kept"},
-        {"\xc2\x9b" "31m", "\"\\x9b31m\"", "a C1 control (CSI) in UTF-8 is escaped"},
+        {"\xc2\x9b"
+         "31m",
+         "\"\\x9b31m\"", "a C1 control (CSI) in UTF-8 is escaped"},
         {"\xff\xfe", "\"\\xff\\xfe\"", "bytes that are no UTF-8 are shown by value"},
         {"\x7f", "\"\\x7f\"", "DEL is a control"},
     };

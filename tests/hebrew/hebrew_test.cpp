@@ -45,10 +45,9 @@ TEST(HebrewDayNumeral, AlwaysThreeCells) {
 
 TEST(HebrewYearNumeral, EdgeCases) {
     const NumeralCase cases[] = {
-        {5661, "א~סרת"}, {5662, "ב~סרת"}, {5700, "'שת"},  {5703, "ג~שת"}, {5710, "י~שת"},
-        {5714, "ד~ישת"}, {5715, "ו~טשת"}, {5716, "ז~טשת"}, {5750, "נ~שת"}, {5753, "ג~נשת"},
-        {5749, "ט~משת"}, {5799, "ט~צשת"}, {5800, "'תת"},  {5860, "ס~תת"}, {5861, "א~סתת"},
-        {5615, "ו~טרת"}, {5899, "ט~צתת"},
+        {5661, "א~סרת"}, {5662, "ב~סרת"}, {5700, "'שת"},   {5703, "ג~שת"},  {5710, "י~שת"},  {5714, "ד~ישת"},
+        {5715, "ו~טשת"}, {5716, "ז~טשת"}, {5750, "נ~שת"},  {5753, "ג~נשת"}, {5749, "ט~משת"}, {5799, "ט~צשת"},
+        {5800, "'תת"},   {5860, "ס~תת"},  {5861, "א~סתת"}, {5615, "ו~טרת"}, {5899, "ט~צתת"},
     };
     for (const auto& c : cases) EXPECT_EQ(utf8(hebrew::hebrewYearNumeral(c.value)), c.expected) << c.value;
 }
@@ -67,7 +66,8 @@ TEST(HebrewKeys, LatinKeysOfTheIsraeliLayout) {
         {'l', "ך"_cp862}, {',', "ת"_cp862}, {'e', "ק"_cp862}, {'m', "צ"_cp862},
     };
     for (const auto& [latin, letter] : cases)
-        EXPECT_EQ(hebrew::hebrewKeyFor(static_cast<std::uint8_t>(latin)), static_cast<std::uint8_t>(letter[0])) << latin;
+        EXPECT_EQ(hebrew::hebrewKeyFor(static_cast<std::uint8_t>(latin)), static_cast<std::uint8_t>(letter[0]))
+            << latin;
     for (char unchanged : {'1', '2', '\r', ' ', 'q', 'w', '/'})
         EXPECT_EQ(hebrew::hebrewKeyFor(static_cast<std::uint8_t>(unchanged)), static_cast<std::uint8_t>(unchanged));
     EXPECT_EQ(hebrew::hebrewKeyFor(0x8B), 0x8B);

@@ -22,14 +22,15 @@ TEST(DafYomi, PublishedDays) {
         CivilDate date;
         const char* daf;
     } cases[] = {
-        {{1923, 9, 11}, "Berachot 2"},  {{1969, 4, 28}, "Shekalim 13"}, {{1969, 4, 29}, "Yoma 2"},
-        {{1975, 6, 23}, "Niddah 73"},   {{1975, 6, 24}, "Berachot 2"},  {{2020, 1, 4}, "Niddah 73"},
-        {{2020, 1, 5}, "Berachot 2"},   {{2026, 12, 14}, "Arachin 27"}, {{2027, 3, 12}, "Meilah 22"},
-        {{2027, 3, 13}, "Kinnim 23"},   {{2027, 3, 15}, "Kinnim 25"},   {{2027, 3, 16}, "Tamid 26"},
-        {{2027, 3, 23}, "Tamid 33"},    {{2027, 3, 24}, "Midot 34"},    {{2027, 3, 27}, "Midot 37"},
-        {{2027, 3, 28}, "Niddah 2"},    {{2027, 6, 8}, "Berachot 2"},
+        {{1923, 9, 11}, "Berachot 2"}, {{1969, 4, 28}, "Shekalim 13"}, {{1969, 4, 29}, "Yoma 2"},
+        {{1975, 6, 23}, "Niddah 73"},  {{1975, 6, 24}, "Berachot 2"},  {{2020, 1, 4}, "Niddah 73"},
+        {{2020, 1, 5}, "Berachot 2"},  {{2026, 12, 14}, "Arachin 27"}, {{2027, 3, 12}, "Meilah 22"},
+        {{2027, 3, 13}, "Kinnim 23"},  {{2027, 3, 15}, "Kinnim 25"},   {{2027, 3, 16}, "Tamid 26"},
+        {{2027, 3, 23}, "Tamid 33"},   {{2027, 3, 24}, "Midot 34"},    {{2027, 3, 27}, "Midot 37"},
+        {{2027, 3, 28}, "Niddah 2"},   {{2027, 6, 8}, "Berachot 2"},
     };
-    for (const auto& c : cases) EXPECT_EQ(english(c.date), c.daf) << c.date.year << '-' << c.date.month << '-' << c.date.day;
+    for (const auto& c : cases)
+        EXPECT_EQ(english(c.date), c.daf) << c.date.year << '-' << c.date.month << '-' << c.date.day;
 }
 
 TEST(DafYomi, CyclesBeginOnTheirPublishedDays) {

@@ -79,9 +79,10 @@ inline std::vector<std::string> printedYearShapeFaults(const std::vector<std::st
                                                        const almanac::GridSummary& summary) {
     std::vector<std::string> faults;
     if (summary.portionCounter != summary.portionCount + 1)
-        faults.push_back("the counter ends at " + std::to_string(summary.portionCounter) + ", not one past its row of " +
-                         std::to_string(summary.portionCount));
-    if (summary.droppedTexts != 0) faults.push_back(std::to_string(summary.droppedTexts) + " cells need a fifth text line");
+        faults.push_back("the counter ends at " + std::to_string(summary.portionCounter) +
+                         ", not one past its row of " + std::to_string(summary.portionCount));
+    if (summary.droppedTexts != 0)
+        faults.push_back(std::to_string(summary.droppedTexts) + " cells need a fifth text line");
     for (std::size_t i = 0; i < printed.size(); ++i) {
         const std::string& line = printed[i];
         if (line.size() != 79 && line.size() != 77 && !line.empty() && line != "\f") {
@@ -118,13 +119,11 @@ inline std::string cellPart(const std::string& line, int weekday) {
 // bytes of a Hebrew day and of a text into what the test compares (UTF-8 for
 // the Israel edition).
 inline std::map<CivilDate, Cell> readPrintedCells(
-    const std::vector<std::string>& lines,
-    const std::function<std::string(std::string_view)>& shown = [](std::string_view bytes) {
-        return std::string(bytes);
-    }) {
-    static constexpr std::string_view monthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                      "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                      "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    const std::vector<std::string>& lines, const std::function<std::string(std::string_view)>& shown =
+                                               [](std::string_view bytes) { return std::string(bytes); }) {
+    static constexpr std::string_view monthNames[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                      "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                      "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
     std::map<CivilDate, Cell> cells;
     int year = 0;
     int month = 0;

@@ -28,8 +28,8 @@ inline std::vector<std::chrono::sys_days> daysAsked(int argc, char** argv) {
 inline std::string iso(std::chrono::sys_days date) {
     const std::chrono::year_month_day ymd{date};
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
     return text;
 }
 

@@ -42,7 +42,8 @@ inline std::vector<std::string> headingMonthFaults(const std::vector<std::string
         if (edition.nextHebrewMonthFirst) std::reverse(names.begin(), names.end());
         std::string expected;
         for (std::size_t i = 0; i < names.size(); ++i)
-            expected += (i == 0 ? "" : " - ") + std::string(edition.hebrewMonthNames[static_cast<std::size_t>(names[i] - 1)]);
+            expected +=
+                (i == 0 ? "" : " - ") + std::string(edition.hebrewMonthNames[static_cast<std::size_t>(names[i] - 1)]);
         // The names stand after the civil month's " / " and end at the first two blanks.
         const std::size_t from = heading.find(" / ", 6) + 3;
         const std::string shown = heading.substr(from, heading.find("  ", from) - from);
@@ -68,9 +69,11 @@ inline std::vector<std::string> headingMonthFaults(const std::vector<std::string
         if (i == 0 || !lines[i - 1].starts_with("\xC3\xC4") || line.size() != almanac::gridWidth) continue;
         for (int d = 1; d <= 7; ++d) {
             const std::string civilDay = line.substr(static_cast<std::size_t>(almanac::cell::firstColumn(d) - 1), 2);
-            const std::string hebrewDay = line.substr(static_cast<std::size_t>(almanac::cell::hebrewDayColumn(d) - 1), 3);
+            const std::string hebrewDay =
+                line.substr(static_cast<std::size_t>(almanac::cell::hebrewDayColumn(d) - 1), 3);
             if (civilDay == "  " || hebrewDay == "   ") continue;
-            const int nameIndex = calendar::nameNumberOf(converter::civilToHebrew(year, month, std::stoi(civilDay)).month);
+            const int nameIndex =
+                calendar::nameNumberOf(converter::civilToHebrew(year, month, std::stoi(civilDay)).month);
             if (nameIndexes.empty() || nameIndexes.back() != nameIndex) nameIndexes.push_back(nameIndex);
         }
     }

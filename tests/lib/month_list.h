@@ -17,7 +17,8 @@ inline std::string monthList(const almanac::AlmanacYear& year, const almanac::Ti
     std::vector<almanac::YearEvent> month;
     for (almanac::YearEvent& event : almanac::yearEvents(year, times, wording)) {
         const std::chrono::year_month_day date{event.date};
-        if (date.year() == std::chrono::year{civilYear} && date.month() == std::chrono::month(static_cast<unsigned>(civilMonth)))
+        if (date.year() == std::chrono::year{civilYear} &&
+            date.month() == std::chrono::month(static_cast<unsigned>(civilMonth)))
             month.push_back(std::move(event));
     }
     return almanac::eventList(month);

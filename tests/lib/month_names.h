@@ -10,10 +10,12 @@
 namespace test_text {
 
 inline constexpr std::array<std::string_view, calendar::hebrewMonthNameCount> hebrewMonthNames{
-    "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR 1",
-    "ADAR 2", "NISAN", "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"};
+    "TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT",  "ADAR", "ADAR 1",
+    "ADAR 2", "NISAN",    "IYAR",   "SIVAN", "TAMMUZ", "AV",   "ELUL"};
 
-inline std::string_view monthName(calendar::HebrewMonth month) { return hebrewMonthNames[calendar::nameIndexOf(month)]; }
+inline std::string_view monthName(calendar::HebrewMonth month) {
+    return hebrewMonthNames[calendar::nameIndexOf(month)];
+}
 
 inline std::string_view monthName(const calendar::MonthTable& months, int month) {
     return monthName(months.month[static_cast<std::size_t>(month)]);

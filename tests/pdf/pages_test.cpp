@@ -35,16 +35,16 @@ TEST(ReadPages, LineEndsAndFormFeeds) {
 TEST(ReadPages, RefusesWhatIsNotUtf8Text) {
     using namespace std::string_view_literals;
     const std::string_view refused[] = {
-        "\xFF\xFE"sv,            // no UTF-8 at all
-        "a\x80"sv,               // a lone continuation byte
-        "\xC3"sv,                // cut short
-        "\xE2\x94"sv,            // cut short in a three-byte form
-        "\xC0\xAF"sv,            // overlong
-        "\xED\xA0\x80"sv,        // a surrogate
-        "\xF4\x90\x80\x80"sv,    // beyond U+10FFFF
-        "a\0b\n"sv,              // NUL: a binary file
-        "\x1B[1m\n"sv,           // an escape sequence
-        "\xC2\x85\n"sv,          // a C1 control
+        "\xFF\xFE"sv,          // no UTF-8 at all
+        "a\x80"sv,             // a lone continuation byte
+        "\xC3"sv,              // cut short
+        "\xE2\x94"sv,          // cut short in a three-byte form
+        "\xC0\xAF"sv,          // overlong
+        "\xED\xA0\x80"sv,      // a surrogate
+        "\xF4\x90\x80\x80"sv,  // beyond U+10FFFF
+        "a\0b\n"sv,            // NUL: a binary file
+        "\x1B[1m\n"sv,         // an escape sequence
+        "\xC2\x85\n"sv,        // a C1 control
     };
     for (const std::string_view text : refused) EXPECT_FALSE(pdf::readPages(text)) << testing::PrintToString(text);
 }

@@ -111,14 +111,12 @@ void expectWordsOfEveryLine(const std::vector<pdf::Page>& printed, const std::st
         for (const pdf::Line& line : printed[p]) {
             const std::vector<std::u32string> words = wordsOf(line);
             if (words.empty()) continue;
-            const auto found = std::find_if(shown.begin() + static_cast<std::ptrdiff_t>(next), shown.end(),
-                                            [&](const std::u32string& joined) {
-                                                return std::all_of(words.begin(), words.end(), [&](const auto& w) {
-                                                    return holdsWord(joined, w);
-                                                });
-                                            });
-            ASSERT_TRUE(found != shown.end()) << "page " << p + 1 << ": no line of the PDF holds the words of \""
-                                              << utf8Of(line) << "\"";
+            const auto found = std::find_if(
+                shown.begin() + static_cast<std::ptrdiff_t>(next), shown.end(), [&](const std::u32string& joined) {
+                    return std::all_of(words.begin(), words.end(), [&](const auto& w) { return holdsWord(joined, w); });
+                });
+            ASSERT_TRUE(found != shown.end())
+                << "page " << p + 1 << ": no line of the PDF holds the words of \"" << utf8Of(line) << "\"";
             next = static_cast<std::size_t>(found - shown.begin()) + 1;
         }
     }
@@ -135,8 +133,8 @@ struct Rendering {
 
 Rendering renderFirstPage(const std::string& pdfFile, int dotsPerInch, const std::string& into) {
     Rendering r;
-    if (!commandOutput("pdftoppm -gray -singlefile -r " + std::to_string(dotsPerInch) + " '" + pdfFile + "' '" +
-                       into + "'"))
+    if (!commandOutput("pdftoppm -gray -singlefile -r " + std::to_string(dotsPerInch) + " '" + pdfFile + "' '" + into +
+                       "'"))
         return r;
     std::ifstream in(into + ".pgm", std::ios::binary);
     std::string magic;
@@ -204,8 +202,8 @@ struct PrintingConsole {
         memory.console().setPrintoutCopy(&printout);
     }
     std::vector<pdf::Page> printedPages() {
-        const auto pages = pdf::readPages(console::printerTextUtf8(memory.console().codePage(),
-                                                                   memory.device().printerBytes));
+        const auto pages =
+            pdf::readPages(console::printerTextUtf8(memory.console().codePage(), memory.device().printerBytes));
         return pages.value_or(std::vector<pdf::Page>{});
     }
     MemoryConsole memory;
@@ -308,8 +306,8 @@ TEST_F(PrintedPdf, FailedPdfStepLeavesNoFile) {
         const char* converter;
         int error;
     };
-    for (const Case c : {Case{"/nonexistent/luach-pdf", files::error::deviceTimeout},
-                         Case{"/bin/false", files::error::deviceFault}}) {
+    for (const Case c :
+         {Case{"/nonexistent/luach-pdf", files::error::deviceTimeout}, Case{"/bin/false", files::error::deviceFault}}) {
         SCOPED_TRACE(c.converter);
         PrintingConsole printing(CodePage::pc437, "luach", c.converter);
         MemoryConsole& memory = printing.memory;

@@ -19,18 +19,28 @@ using places::CityMatch;
 using Outcome = places::CityMatch::Outcome;
 
 TEST(FoldName, DropsAccentsCaseAndMarks) {
-    struct Case { const char* typed; const char* folded; };
-    for (const Case c : {Case{"Zürich", "zurich"}, Case{"  São   Paulo ", "sao paulo"}, Case{"København", "kobenhavn"},
-                         Case{"Tel Aviv-Yafo", "tel aviv yafo"}, Case{"St. John’s", "st johns"},
-                         Case{"Kraków", "krakow"}, Case{"Łódź", "lodz"}, Case{"Straße", "strasse"},
-                         Case{"Hà Nội", "ha noi"}, Case{"Ma`ale", "maale"}, Case{"\xff" "abc", "\xff" "abc"}}) {
+    struct Case {
+        const char* typed;
+        const char* folded;
+    };
+    for (const Case c :
+         {Case{"Zürich", "zurich"}, Case{"  São   Paulo ", "sao paulo"}, Case{"København", "kobenhavn"},
+          Case{"Tel Aviv-Yafo", "tel aviv yafo"}, Case{"St. John’s", "st johns"}, Case{"Kraków", "krakow"},
+          Case{"Łódź", "lodz"}, Case{"Straße", "strasse"}, Case{"Hà Nội", "ha noi"}, Case{"Ma`ale", "maale"},
+          Case{"\xff"
+               "abc",
+               "\xff"
+               "abc"}}) {
         EXPECT_EQ(places::foldName(c.typed), c.folded) << c.typed;
     }
 }
 
 // Printed pages take names in ASCII: their code pages lack most accents.
 TEST(AsciiName, DropsAccentsKeepsCapitals) {
-    struct Case { const char* name; const char* ascii; };
+    struct Case {
+        const char* name;
+        const char* ascii;
+    };
     for (const Case c : {Case{"Tromsø", "Tromso"}, Case{"Ålesund", "Alesund"}, Case{"São Paulo", "Sao Paulo"},
                          Case{"Łódź", "Lodz"}, Case{"Île-Épinay", "Ile-Epinay"}, Case{"St. John’s", "St. John's"},
                          Case{"New York", "New York"}, Case{"Σ\xff", "??"}}) {
@@ -39,7 +49,12 @@ TEST(AsciiName, DropsAccentsKeepsCapitals) {
 }
 
 TEST(FindCity, FindsOneCityByNameCaseAccentsAndPrefix) {
-    struct Case { const char* typed; const char* name; const char* country; const char* zone; };
+    struct Case {
+        const char* typed;
+        const char* name;
+        const char* country;
+        const char* zone;
+    };
     for (const Case c : {
              Case{"Jerusalem", "Jerusalem", "IL", "Asia/Jerusalem"},
              Case{"jerus", "Jerusalem", "IL", "Asia/Jerusalem"},
@@ -92,7 +107,11 @@ TEST(FindCity, CoordinatesAreTheCitys) {
 // A name that several cities share takes the most populous; the others are
 // named by what to type for them.
 TEST(FindCity, ASharedNameTakesTheMostPopulous) {
-    struct Case { const char* typed; const char* taken; std::vector<std::string> others; };
+    struct Case {
+        const char* typed;
+        const char* taken;
+        std::vector<std::string> others;
+    };
     for (const Case& c : {
              Case{"london", "London, GB", {"London, CA", "London, US"}},
              Case{"Los Angeles", "Los Angeles, US", {"Los Angeles, CL"}},
@@ -105,7 +124,8 @@ TEST(FindCity, ASharedNameTakesTheMostPopulous) {
              // Of one country, told apart by region.
              Case{"Portland", "Portland, US", {"Portland, Maine", "Portland, AU"}},
              Case{"Portland, US", "Portland, US", {"Portland, Maine"}},
-             Case{"Springfield", "Springfield, US",
+             Case{"Springfield",
+                  "Springfield, US",
                   {"Springfield, Missouri", "Springfield, Illinois", "Springfield, Ohio", "Springfield, Oregon"}},
              // A beginning of one shared name only.
              Case{"los angel", "Los Angeles, US", {"Los Angeles, CL"}},
@@ -245,7 +265,10 @@ TEST(ListedCities, OneLinePerMatchWithCoordinatesAndZone) {
 // TEXT may begin any word of a name, not only its first.
 TEST(ListedCities, TextBeginsAnyWordOfAName) {
     const std::filesystem::path noZoneCities = "/nonexistent/zone1970.tab";
-    struct Case { const char* text; std::vector<std::string> names; };
+    struct Case {
+        const char* text;
+        std::vector<std::string> names;
+    };
     for (const Case& c : {
              Case{"york", {"New York, US", "York, GB", "York, US", "Yorkton, CA"}},
              Case{"york, gb", {"York, GB"}},
@@ -254,7 +277,8 @@ TEST(ListedCities, TextBeginsAnyWordOfAName) {
              Case{"ork", {}},
          }) {
         std::vector<std::string> names;
-        for (const City& city : places::listedCities(c.text, noZoneCities)) names.push_back(city.name + ", " + city.country);
+        for (const City& city : places::listedCities(c.text, noZoneCities))
+            names.push_back(city.name + ", " + city.country);
         EXPECT_EQ(names, c.names) << c.text;
     }
 }

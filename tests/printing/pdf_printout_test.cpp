@@ -46,9 +46,9 @@ bool waitUntil(const std::function<bool()>& condition) {
 // A converter that says where it runs and then waits, reading nothing.
 fs::path waitingConverter(const fs::path& folder) {
     const fs::path script = folder / "waiting-converter";
-    std::ofstream(script) << "#!/bin/sh\necho $$ > '" << (folder / "converter.pid").string()
-                          << ".new'\nmv '" << (folder / "converter.pid").string() << ".new' '"
-                          << (folder / "converter.pid").string() << "'\nexec sleep 30\n";
+    std::ofstream(script) << "#!/bin/sh\necho $$ > '" << (folder / "converter.pid").string() << ".new'\nmv '"
+                          << (folder / "converter.pid").string() << ".new' '" << (folder / "converter.pid").string()
+                          << "'\nexec sleep 30\n";
     fs::permissions(script, fs::perms::owner_all);
     return script;
 }

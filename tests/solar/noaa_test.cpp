@@ -62,13 +62,23 @@ struct PublishedMorning {
 
 const PublishedMorning mornings[] = {
     // East of Greenwich by ten hours the morning is the UTC day before.
-    {"Sydney solstice sunrise", {-33.8688, 151.2093}, on(2026, 12, 21), solar::sunsetZenith, at(2026, 12, 20, 18, 40, 38)},
+    {"Sydney solstice sunrise",
+     {-33.8688, 151.2093},
+     on(2026, 12, 21),
+     solar::sunsetZenith,
+     at(2026, 12, 20, 18, 40, 38)},
     {"London at 16.1 degrees", {51.5074, -0.1278}, on(2026, 9, 23), 106.1, at(2026, 9, 23, 4, 7, 32)},
     {"Apia sunrise", {-13.8333, -171.7667}, on(2026, 7, 7), solar::sunsetZenith, at(2026, 7, 7, 17, 51, 46)},
-    {"Denver sunrise at sea level", {39.7392, -104.9903}, on(2026, 6, 21), solar::sunsetZenithAt(0),
+    {"Denver sunrise at sea level",
+     {39.7392, -104.9903},
+     on(2026, 6, 21),
+     solar::sunsetZenithAt(0),
      at(2026, 6, 21, 11, 32, 11)},
     // A mile up the horizon dips by 1.3 degrees: eight minutes earlier.
-    {"Denver sunrise from 1609 m", {39.7392, -104.9903}, on(2026, 6, 21), solar::sunsetZenithAt(1609),
+    {"Denver sunrise from 1609 m",
+     {39.7392, -104.9903},
+     on(2026, 6, 21),
+     solar::sunsetZenithAt(1609),
      at(2026, 6, 21, 11, 24, 13)},
 };
 

@@ -27,7 +27,9 @@ constexpr sys_days on(int y, unsigned m, unsigned d) { return sys_days{year{y} /
 // "2026-10-09T02:26:05" (UTC) or "-" for none.
 std::optional<Instant> parse(std::string_view text) {
     if (text == "-") return std::nullopt;
-    const auto number = [&](std::size_t at, std::size_t length) { return std::stoi(std::string(text.substr(at, length))); };
+    const auto number = [&](std::size_t at, std::size_t length) {
+        return std::stoi(std::string(text.substr(at, length)));
+    };
     return Instant{on(number(0, 4), static_cast<unsigned>(number(5, 2)), static_cast<unsigned>(number(8, 2)))} +
            hours{number(11, 2)} + minutes{number(14, 2)} + seconds{number(17, 2)};
 }
@@ -68,48 +70,58 @@ struct PublishedDay {
 };
 
 const PublishedDay publishedDays[] = {
-    {"Jerusalem in autumn", jerusalem, on(2026, 10, 9),
-     {"2026-10-09T02:26:05", "2026-10-09T02:47:45", "2026-10-09T03:38:05", "2026-10-09T05:56:07",
-      "2026-10-09T06:32:08", "2026-10-09T07:06:07", "2026-10-09T07:30:09", "2026-10-09T09:26:12",
-      "2026-10-09T09:55:12", "2026-10-09T12:49:16", "2026-10-09T14:01:47", "2026-10-09T15:14:19",
-      "2026-10-09T15:50:29"}},
+    {"Jerusalem in autumn",
+     jerusalem,
+     on(2026, 10, 9),
+     {"2026-10-09T02:26:05", "2026-10-09T02:47:45", "2026-10-09T03:38:05", "2026-10-09T05:56:07", "2026-10-09T06:32:08",
+      "2026-10-09T07:06:07", "2026-10-09T07:30:09", "2026-10-09T09:26:12", "2026-10-09T09:55:12", "2026-10-09T12:49:16",
+      "2026-10-09T14:01:47", "2026-10-09T15:14:19", "2026-10-09T15:50:29"}},
     // A mile up the horizon dips: sunrise 8 minutes earlier, sunset 8 later,
     // the Gra's hours longer; the times set by the sky's light and midday
     // stay where they are at sea level.
-    {"Denver at 1609 m", denver, on(2026, 6, 21),
-     {"2026-06-21T09:46:11", "2026-06-21T10:21:42", "2026-06-21T11:24:13", "2026-06-21T14:24:00",
-      "2026-06-21T15:13:02", "2026-06-21T15:56:37", "2026-06-21T16:29:18", "2026-06-21T19:01:50",
-      "2026-06-21T19:39:58", "2026-06-21T23:28:47", "2026-06-22T01:04:07", "2026-06-22T02:39:27",
-      "2026-06-22T03:20:53"}},
-    {"Denver at sea level", denverAtSeaLevel, on(2026, 6, 21),
-     {"2026-06-21T09:46:11", "2026-06-21T10:21:42", "2026-06-21T11:32:11", "2026-06-21T14:24:00",
-      "2026-06-21T15:17:01", "2026-06-21T15:56:37", "2026-06-21T16:31:57", "2026-06-21T19:01:50",
-      "2026-06-21T19:39:18", "2026-06-21T23:24:08", "2026-06-22T00:57:49", "2026-06-22T02:31:30",
-      "2026-06-22T03:20:53"}},
+    {"Denver at 1609 m",
+     denver,
+     on(2026, 6, 21),
+     {"2026-06-21T09:46:11", "2026-06-21T10:21:42", "2026-06-21T11:24:13", "2026-06-21T14:24:00", "2026-06-21T15:13:02",
+      "2026-06-21T15:56:37", "2026-06-21T16:29:18", "2026-06-21T19:01:50", "2026-06-21T19:39:58", "2026-06-21T23:28:47",
+      "2026-06-22T01:04:07", "2026-06-22T02:39:27", "2026-06-22T03:20:53"}},
+    {"Denver at sea level",
+     denverAtSeaLevel,
+     on(2026, 6, 21),
+     {"2026-06-21T09:46:11", "2026-06-21T10:21:42", "2026-06-21T11:32:11", "2026-06-21T14:24:00", "2026-06-21T15:17:01",
+      "2026-06-21T15:56:37", "2026-06-21T16:31:57", "2026-06-21T19:01:50", "2026-06-21T19:39:18", "2026-06-21T23:24:08",
+      "2026-06-22T00:57:49", "2026-06-22T02:31:30", "2026-06-22T03:20:53"}},
     // East of the date line's west side: the afternoon falls on the next UTC day.
-    {"Apia by the date line", apia, on(2026, 7, 7),
-     {"2026-07-07T16:44:15", "2026-07-07T17:04:27", "2026-07-07T17:51:46", "2026-07-07T20:08:11",
-      "2026-07-07T20:41:57", "2026-07-07T21:16:09", "2026-07-07T21:38:41", "2026-07-07T23:32:08",
-      "2026-07-08T00:00:30", "2026-07-08T02:50:40", "2026-07-08T04:01:35", "2026-07-08T05:12:29",
-      "2026-07-08T05:46:34"}},
+    {"Apia by the date line",
+     apia,
+     on(2026, 7, 7),
+     {"2026-07-07T16:44:15", "2026-07-07T17:04:27", "2026-07-07T17:51:46", "2026-07-07T20:08:11", "2026-07-07T20:41:57",
+      "2026-07-07T21:16:09", "2026-07-07T21:38:41", "2026-07-07T23:32:08", "2026-07-08T00:00:30", "2026-07-08T02:50:40",
+      "2026-07-08T04:01:35", "2026-07-08T05:12:29", "2026-07-08T05:46:34"}},
     // Far east the morning falls on the UTC day before.
-    {"Sydney at midsummer", sydney, on(2026, 12, 21),
-     {"2026-12-20T17:09:12", "2026-12-20T17:38:40", "2026-12-20T18:40:38", "2026-12-20T21:31:07",
-      "2026-12-20T22:16:50", "2026-12-20T22:58:25", "2026-12-20T23:28:54", "2026-12-21T01:53:02",
-      "2026-12-21T02:29:04", "2026-12-21T06:05:15", "2026-12-21T07:35:20", "2026-12-21T09:05:25",
-      "2026-12-21T09:49:14"}},
+    {"Sydney at midsummer",
+     sydney,
+     on(2026, 12, 21),
+     {"2026-12-20T17:09:12", "2026-12-20T17:38:40", "2026-12-20T18:40:38", "2026-12-20T21:31:07", "2026-12-20T22:16:50",
+      "2026-12-20T22:58:25", "2026-12-20T23:28:54", "2026-12-21T01:53:02", "2026-12-21T02:29:04", "2026-12-21T06:05:15",
+      "2026-12-21T07:35:20", "2026-12-21T09:05:25", "2026-12-21T09:49:14"}},
     // Polar night: no sunrise, so no Gra hours and no midday, but the sky
     // still lightens to dawn and the Magen Avraham's day is there.
-    {"Tromso in the polar night", tromso, on(2026, 12, 21),
+    {"Tromso in the polar night",
+     tromso,
+     on(2026, 12, 21),
      {"2026-12-21T05:51:51", "2026-12-21T06:53:56", "-", "2026-12-21T08:17:02", "-", "2026-12-21T09:05:25", "-", "-",
       "-", "-", "-", "-", "2026-12-21T13:42:48"}},
-    {"Tromso under the midnight sun", tromso, on(2026, 6, 21),
+    {"Tromso under the midnight sun",
+     tromso,
+     on(2026, 6, 21),
      {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
     // A white night: the sun sets but never sinks to 8.5 degrees, nor to dawn's 16.1.
-    {"Reykjavik at midsummer", reykjavik, on(2026, 6, 21),
-     {"-", "-", "2026-06-21T02:55:08", "-", "2026-06-21T08:12:21", "-", "2026-06-21T09:58:06",
-      "2026-06-21T13:29:35", "2026-06-21T14:22:27", "2026-06-21T19:39:41", "2026-06-21T21:51:51",
-      "2026-06-22T00:04:02", "-"}},
+    {"Reykjavik at midsummer",
+     reykjavik,
+     on(2026, 6, 21),
+     {"-", "-", "2026-06-21T02:55:08", "-", "2026-06-21T08:12:21", "-", "2026-06-21T09:58:06", "2026-06-21T13:29:35",
+      "2026-06-21T14:22:27", "2026-06-21T19:39:41", "2026-06-21T21:51:51", "2026-06-22T00:04:02", "-"}},
 };
 
 TEST(DayTimes, MatchPublishedDays) {
@@ -133,9 +145,10 @@ TEST(DayTimes, MatchPublishedDays) {
 // poles included) and on every day of a year. The Magen Avraham's hours
 // are left out: where dawn comes long before sunrise (high latitudes in
 // winter) three of them end before sunrise.
-constexpr Time dayOrder[] = {Time::dawn,         Time::misheyakir,   Time::sunrise,      Time::latestShemaGra,
-                             Time::latestPrayerGra, Time::midday,    Time::minchaGedola, Time::minchaKetana,
-                             Time::plagHamincha, Time::sunset,       Time::nightfall};
+constexpr Time dayOrder[] = {Time::dawn,           Time::misheyakir,      Time::sunrise,
+                             Time::latestShemaGra, Time::latestPrayerGra, Time::midday,
+                             Time::minchaGedola,   Time::minchaKetana,    Time::plagHamincha,
+                             Time::sunset,         Time::nightfall};
 
 TEST(DayTimes, ComeInTheOrderOfTheDay) {
     for (double latitude = -90; latitude <= 90; latitude += 2.5)
@@ -146,7 +159,8 @@ TEST(DayTimes, ComeInTheOrderOfTheDay) {
                 const std::optional<Instant> at = times[time];
                 if (!at) continue;
                 if (before) {
-                    EXPECT_LT(*before, *at) << latitude << " " << shown(Instant{date}) << " " << zmanim::namesOf(time).key;
+                    EXPECT_LT(*before, *at)
+                        << latitude << " " << shown(Instant{date}) << " " << zmanim::namesOf(time).key;
                 }
                 before = at;
             }
@@ -193,7 +207,8 @@ TEST(FastTimes, MatchPublishedFasts) {
     for (const auto& fast : publishedFasts) {
         SCOPED_TRACE(fast.what);
         const zmanim::FastTimes times = zmanim::fastTimes(fast.fast, fast.day, fast.place);
-        for (const auto& [ours, expected] : {std::pair{times.begins, parse(fast.begins)}, {times.ends, parse(fast.ends)}}) {
+        for (const auto& [ours, expected] :
+             {std::pair{times.begins, parse(fast.begins)}, {times.ends, parse(fast.ends)}}) {
             ASSERT_EQ(ours.has_value(), expected.has_value()) << shown(ours);
             if (ours) {
                 EXPECT_EQ(nearestMinute(*ours), *expected) << shown(ours);
