@@ -16,6 +16,7 @@ namespace {
 using console::MemoryConsole;
 using testfiles::freeLine;
 using testfiles::lupar;
+using testfiles::slots;
 
 const SunTables commonYear = loadSunTables(365);
 
@@ -31,7 +32,7 @@ struct Run {
 // Chooses slot 1 (free unless given) and types the keys of the dialog.
 Run runDialog(std::string_view keys, const std::string& slotLine = freeLine, int days = 365) {
     MemoryConsole mc;
-    std::vector<std::string> lines(10, freeLine);
+    std::vector<std::string> lines = slots({});
     lines[0] = slotLine;
     lines[1] = "\"Kept\",\"Untouched\",12.5,-3";
     Run run;

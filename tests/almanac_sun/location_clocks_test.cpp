@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using console::MemoryConsole;
 using test_text::HasSubstr;
-using testfiles::freeLine;
 using testfiles::lupar;
+using testfiles::slots;
 
 const fs::path systemZones = "/usr/share/zoneinfo";
 
@@ -88,18 +88,10 @@ TEST(ClockOptions, RefusedValuesAreNamed) {
 
 const std::string jerusalemSettings = "1 Asia/Jerusalem 40 7.085deg \"Jerusalem\",\"NOAA table\",31.78,-22\r\n";
 
-const std::vector<std::string> luparLines{
+const std::vector<std::string> luparLines = slots({
     "\"Jerusalem\",\"NOAA table\",31.78,-22",
     "\"New York\",\"NOAA table\",40.71,-6",
-    freeLine,
-    freeLine,
-    freeLine,
-    freeLine,
-    freeLine,
-    freeLine,
-    freeLine,
-    freeLine,
-};
+});
 
 LocationTable tableOf(const std::vector<std::string>& lines) { return readLocations(lupar(lines)); }
 

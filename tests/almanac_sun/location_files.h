@@ -8,6 +8,12 @@ namespace almanac::testfiles {
 
 inline const std::string freeLine = "\"\",\"\",0,0";
 
+// The ten slots of a lupar: the lines given first, then free slots.
+inline std::vector<std::string> slots(std::vector<std::string> first) {
+    first.resize(10, freeLine);
+    return first;
+}
+
 // The lines with CR LF and the end mark (no filler).
 inline std::string lupar(const std::vector<std::string>& lines) {
     std::string text;

@@ -25,6 +25,7 @@ namespace {
 
 using console::MemoryConsole;
 using testfiles::lupar;
+using testfiles::slots;
 using testfiles::freeLine;
 
 // Stores a new entry without settings, as the dialog does; lupar's failure is thrown.
@@ -60,18 +61,12 @@ std::string atColumns(std::initializer_list<std::pair<int, std::string>> parts) 
 }
 
 TEST(LocationFile, ReadsItemsAsTheyComeAndTextWhereNumberIsExpectedAsZero) {
-    const LocationTable table = readLocations(lupar({
+    const LocationTable table = readLocations(lupar(slots({
         "\"Winnipeg, Man.\",\"\",49.9,-17",
         "  Toronto ,  Sam  ,  43.65 , 10 ",
         "\"A\",\"B\",\"north\",5",
         "\"Q\",\"R\",1E-04,0",
-        freeLine,
-        freeLine,
-        freeLine,
-        freeLine,
-        freeLine,
-        freeLine,
-    }));
+    })));
     EXPECT_TRUE(table.problems().empty());
     EXPECT_EQ(table.slot(1), (LocationRecord{"Winnipeg, Man.", "", 49.9f, -17}));
     EXPECT_EQ(table.slot(2), (LocationRecord{"Toronto", "Sam", 43.65f, 10}));
@@ -162,9 +157,8 @@ TEST(LocationFile, WrittenInLineFormatWithEndMarkAndWholeBlocks) {
     store(mc, 1, {"Winnipeg, Man.", "", 49.9f, -17});
     store(mc, 2, {"Quito", "Me", 0.0001f, 0});
     store(mc, 3, {"Cape Town", "Me", -33.92f, 1000});
-    std::vector<std::string> lines{"\"Winnipeg, Man.\",\"\",49.9,-17", "\"Quito\",\"Me\",1E-04,0",
-                                   "\"Cape Town\",\"Me\",-33.92,1000"};
-    lines.resize(10, freeLine);
+    const std::vector<std::string> lines =
+        slots({"\"Winnipeg, Man.\",\"\",49.9,-17", "\"Quito\",\"Me\",1E-04,0", "\"Cape Town\",\"Me\",-33.92,1000"});
     const std::string written = mc.readFile("lupar");
     EXPECT_EQ(written.size() % 128, 0u);
     EXPECT_EQ(written.substr(0, written.find('\x1A') + 1), lupar(lines));
@@ -204,8 +198,7 @@ TEST(LocationFile, FailedRewriteLeavesTheOldFileWhole) {
 // file reads back as it was, and so does the rest of its line.
 TEST(LocationFile, DoubleQuoteInsideATextReadsBackAfterARewrite) {
     const std::string handEdited =
-        lupar({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2", freeLine, freeLine,
-               freeLine, freeLine, freeLine, freeLine, freeLine});
+        lupar(slots({"Joe\"s Town,\"x\",40,3", "\"Chicago\",O\"Brien,41.88,7", "  A\"B  ,  C\"  ,1,2"}));
     const LocationTable table = readLocations(handEdited);
     EXPECT_EQ(table.slot(1), (LocationRecord{"Joe\"s Town", "x", 40.0f, 3}));
     EXPECT_EQ(table.slot(2), (LocationRecord{"Chicago", "O\"Brien", 41.88f, 7}));
@@ -238,7 +231,7 @@ TEST(LocationFile, DoubleQuoteThatCannotStandBareBecomesAnApostrophe) {
     for (const auto& c : cases) {
         const LocationRecord record{"Here", c.text, 40.0f, 3};
         EXPECT_EQ(locationLine(record), std::string("\"Here\",") + c.written + ",40,3");
-        std::vector<std::string> lines(10, freeLine);
+        std::vector<std::string> lines = slots({});
         lines[0] = locationLine(record);
         const LocationRecord reread = readLocations(lupar(lines)).slot(1);
         EXPECT_EQ(reread.latitude, 40.0f) << c.text;
@@ -300,7 +293,7 @@ TEST(LocationList, Rows) {
 // A slot whose line cannot be read is listed free, saying so; choosing it
 // makes a new entry, and the other lines stay as they were, the bad one too.
 TEST(LocationList, AnUnreadableLineIsListedFreeAndKept) {
-    std::vector<std::string> lines(10, freeLine);
+    std::vector<std::string> lines = slots({});
     lines[0] = "\"Kept\",\"Me\",40,1";
     lines[2] = "\"Typo\",\"\",4O.7,5";
     MemoryConsole mc;
@@ -346,7 +339,7 @@ Chosen choose(const std::vector<std::string>& lines, std::string_view keys, int 
 }
 
 std::vector<std::string> withSlot(int slot, const std::string& line) {
-    std::vector<std::string> lines(10, freeLine);
+    std::vector<std::string> lines = slots({});
     lines[static_cast<std::size_t>(slot - 1)] = line;
     return lines;
 }
@@ -461,7 +454,7 @@ TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
     const LocationRecord record{"New", "Me", 40.0f, 3};
     {
         MemoryConsole mc;
-        mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
+        mc.writeFile("lupar", lupar(slots({})));
         fs::permissions(mc.folder() / "lupar", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                                    fs::perms::group_write);
         store(mc, 1, record);
@@ -472,7 +465,7 @@ TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
     // The owner too, where the process may give it (here when run as root).
     if (::geteuid() == 0) {
         MemoryConsole mc;
-        mc.writeFile("lupar", lupar(std::vector<std::string>(10, freeLine)));
+        mc.writeFile("lupar", lupar(slots({})));
         ASSERT_EQ(::chown((mc.folder() / "lupar").c_str(), 4321, 4322), 0);
         store(mc, 1, record);
         struct stat written {};
@@ -483,8 +476,7 @@ TEST(LocationFile, RewriteKeepsTheModeAndASymbolicLink) {
     {
         MemoryConsole mc;
         fs::create_directory(mc.folder() / "shared");
-        std::ofstream(mc.folder() / "shared" / "locations", std::ios::binary)
-            << lupar(std::vector<std::string>(10, freeLine));
+        std::ofstream(mc.folder() / "shared" / "locations", std::ios::binary) << lupar(slots({}));
         fs::permissions(mc.folder() / "shared" / "locations", fs::perms::owner_read | fs::perms::owner_write);
         fs::create_symlink("shared/locations", mc.folder() / "lupar");
         store(mc, 1, record);
@@ -515,7 +507,7 @@ TEST(SlotChoice, NewEntryThatCannotBeStoredIsUsedForTheRun) {
     const fs::path root = scratch.folder();
     fs::create_directories(root / "current");
     fs::create_directories(root / "share/luach");
-    std::vector<std::string> lines(10, freeLine);
+    std::vector<std::string> lines = slots({});
     lines[1] = "\"Kept\",\"Untouched\",12.5,-3";
     const std::string installed = lupar(lines);
     std::ofstream(root / "share/luach/lupar", std::ios::binary) << installed;
