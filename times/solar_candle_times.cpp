@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 #include <variant>
 
@@ -89,8 +88,7 @@ SolarCandleTimes::SolarCandleTimes(Place place, sys_days eve, int slots, const A
     std::optional<ClockZone> zone;
     std::optional<ClockZone::InForce> zoneInForce;  // one reading of the zone for all its queries
     if (!clock.zone.empty()) {
-        auto file = zoneFile(clock.zone, zoneFolder());
-        if (file.empty()) throw std::invalid_argument("unknown time zone " + clock.zone);
+        auto file = knownZoneFile(clock.zone);
         zoneInForce.emplace(file);
         zone.emplace(std::move(file));
         keepsSummerTime_ = zone->changesClocks(eve, eve + days(slots));

@@ -1,6 +1,5 @@
 #include "times/sun_candle_times.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace almanac {
@@ -12,8 +11,7 @@ CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> suns
       sunsetDayNumbers_(std::move(sunsetDayNumbers)),
       eve_(eve) {
     if (place_.clock.zone.empty()) return;
-    auto file = zoneFile(place_.clock.zone, zoneFolder());
-    if (file.empty()) throw std::invalid_argument("unknown time zone " + place_.clock.zone);
+    auto file = knownZoneFile(place_.clock.zone);
     const ClockZone::InForce inForce(file);  // one reading of the zone for its three queries
     const ClockZone zone(std::move(file));
     const auto slots = static_cast<int>(sunsetDayNumbers_.size());

@@ -1,7 +1,5 @@
 #include "times/time_texts.h"
 
-#include <stdexcept>
-
 #include "zones/clock_zone.h"
 
 namespace almanac {
@@ -10,8 +8,7 @@ std::optional<std::vector<std::chrono::sys_seconds>> utcInstants(const TimesCloc
                                                                  std::span<const std::chrono::sys_seconds> local) {
     std::vector<std::chrono::seconds> offsets;
     if (!clock.zone.empty()) {
-        auto file = zoneFile(clock.zone, zoneFolder());
-        if (file.empty()) throw std::invalid_argument("unknown time zone " + clock.zone);
+        auto file = knownZoneFile(clock.zone);
         const ClockZone::InForce inForce(file);  // one reading of the zone for both queries
         const ClockZone zone(std::move(file));
         // The offset at the local time read as UTC, then at the instant that

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
+#include <stdexcept>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -97,6 +98,12 @@ std::filesystem::path zoneFile(std::string_view name, const std::filesystem::pat
     ::close(descriptor);
     if (got != static_cast<ssize_t>(head.size()) || std::string_view(head.data(), head.size()) != zoneFileMagic)
         return {};
+    return file;
+}
+
+std::filesystem::path knownZoneFile(std::string_view name) {
+    auto file = zoneFile(name, zoneFolder());
+    if (file.empty()) throw std::invalid_argument("unknown time zone " + std::string(name));
     return file;
 }
 

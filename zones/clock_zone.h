@@ -25,6 +25,11 @@ std::filesystem::path zoneFolder();
 // library would silently take an unknown name for UTC).
 std::filesystem::path zoneFile(std::string_view name, const std::filesystem::path& folder);
 
+// The file of a zone the times are asked in, from the tz database of
+// zoneFolder(); throws std::invalid_argument ("unknown time zone NAME") for a
+// name that names none.
+std::filesystem::path knownZoneFile(std::string_view name);
+
 // One zone, by the path of its file.
 class ClockZone {
 public:
