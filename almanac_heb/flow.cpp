@@ -53,11 +53,16 @@ const almanac::ScriptEdition israelScript{
     israelEdition,
     console::CodePage::pc862,
     "luach-heb",
-    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events) or ics (iCalendar)",
+    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days and events)",
     false,
     printStoredTimes,
     printSolarTimes,
     israelWording,
+    "israel",
+    almanac::NameStyle::hebrew,
+    "the words of list, ics and json: hebrew (the Hebrew words in full, with geresh and gershayim: שבת שובה), "
+    "title or ashkenazi (the days of Israel in English: Yom Hazikaron, Shabbos Shuva), or luach (the printed "
+    "words, ש' שובה)",
 };
 
 void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles) {

@@ -1,0 +1,43 @@
+// The words of an event in the style a reader asks for, from the luach's own
+// words (YearEvent::text) through the one table of phrases (name_table.h):
+//
+//   title      "Erev Rosh Hashana", "Candle lighting 18:53", "Parashat Haazinu"
+//   ashkenazi  "Erev Rosh Hashana", "Candle lighting 18:53", "Parshas Haazinu"
+//   hebrew     "ערב ראש השנה", "הדלקת נרות 18:53", "פרשת האזינו"
+//   luach      the luach's words unchanged: "EVE OF ROSH HASHANA"
+//
+// Either edition's words are read (the English capitals or the Israel
+// edition's Hebrew), so every style serves both.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "export/year_events.h"
+
+namespace almanac {
+
+enum class NameStyle { title, ashkenazi, hebrew, luach };
+
+// In the order of NameStyle: the values of --names.
+inline constexpr std::array<std::string_view, 4> nameStyleNames{"title", "ashkenazi", "hebrew", "luach"};
+
+constexpr std::string_view styleName(NameStyle style) { return nameStyleNames[static_cast<std::size_t>(style)]; }
+
+// The words of an event in a style; a text no row of the table reads keeps the
+// luach's words (title and Ashkenazi with capitals in title case).
+std::string eventWords(const YearEvent& event, NameStyle style);
+
+// The words of a luach text in a style as the table gives them, of the whole
+// text of an event of `kind` when one is given; nothing when no row reads the
+// text (the luach style reads every text).
+std::optional<std::string> tableWords(std::string_view luachText, NameStyle style,
+                                      std::optional<EventKind> kind = std::nullopt);
+
+// "Candle Lighting 18:53" for "CANDLE LIGHTING 18:53": each word's first
+// letter kept, the other capital letters made small.
+std::string titleCase(std::string_view capitals);
+
+}  // namespace almanac
