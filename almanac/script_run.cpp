@@ -86,15 +86,14 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days and events)",
+    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
     englishWording,
     "diaspora",
     NameStyle::title,
-    "the words of list, ics and json: title (Erev Rosh Hashana, Parashat Noah), ashkenazi (Parshas Noach), "
-    "hebrew, or luach (the printed capitals, EVE OF ROSH HASHANA)",
+    "words in list, ics and json: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
 };
 
 std::optional<solar::Place> placeFrom(std::string_view text) {

@@ -53,16 +53,14 @@ const almanac::ScriptEdition israelScript{
     israelEdition,
     console::CodePage::pc862,
     "luach-heb",
-    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days and events)",
+    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
     false,
     printStoredTimes,
     printSolarTimes,
     israelWording,
     "israel",
     almanac::NameStyle::hebrew,
-    "the words of list, ics and json: hebrew (the Hebrew words in full, with geresh and gershayim: שבת שובה), "
-    "title or ashkenazi (the days of Israel in English: Yom Hazikaron, Shabbos Shuva), or luach (the printed "
-    "words, ש' שובה)",
+    "words in list, ics and json: hebrew, title or ashkenazi (English), luach",
 };
 
 void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles) {

@@ -69,13 +69,21 @@ std::string_view wordsIn(const NameRow& row, NameStyle style) {
     }
 }
 
-std::optional<std::string> phrase(std::string_view text, NameStyle style, std::optional<EventKind> kind, int depth);
+// What a phrase reads through: the rows, the style, how deep it stands.
+struct Reading {
+    std::span<const NameRow> rows;
+    NameStyle style;
+    int depth = 0;
+    Reading deeper() const { return {rows, style, depth + 1}; }
+};
+
+std::optional<std::string> phrase(std::string_view text, const Reading& reading, std::optional<EventKind> kind);
 
 // Whether `text` is what the slot stands for, and what it took.
-std::optional<Taken> take(Slot slot, std::string_view text, NameStyle style, int depth) {
+std::optional<Taken> take(Slot slot, std::string_view text, const Reading& reading) {
     switch (slot) {
     case Slot::phrase:
-        if (auto words = phrase(text, style, std::nullopt, depth + 1)) return Taken{std::move(*words), std::nullopt};
+        if (auto words = phrase(text, reading.deeper(), std::nullopt)) return Taken{std::move(*words), std::nullopt};
         return std::nullopt;
     case Slot::number:
         if (text.find_first_not_of("0123456789:.-") != std::string_view::npos) return std::nullopt;
@@ -89,7 +97,7 @@ std::optional<Taken> take(Slot slot, std::string_view text, NameStyle style, int
 }
 
 // Whether `text` is read whole by `pattern`, its slots taken into `taken`.
-bool reads(std::string_view pattern, std::string_view text, NameStyle style, int depth, std::vector<Taken>& taken) {
+bool reads(std::string_view pattern, std::string_view text, const Reading& reading, std::vector<Taken>& taken) {
     const std::size_t open = pattern.find('{');
     const std::string_view literal = pattern.substr(0, open);
     if (!text.starts_with(literal)) return false;
@@ -105,10 +113,10 @@ bool reads(std::string_view pattern, std::string_view text, NameStyle style, int
     for (std::size_t end = 1; end <= text.size(); ++end) {
         if (!text.substr(end).starts_with(after)) continue;
         if (slot != Slot::words && slot != Slot::phrase && text[end - 1] == ' ') break;  // a token has no blank
-        std::optional<Taken> part = take(*slot, text.substr(0, end), style, depth);
+        std::optional<Taken> part = take(*slot, text.substr(0, end), reading);
         if (!part) continue;
         taken.push_back(std::move(*part));
-        if (reads(pattern, text.substr(end), style, depth, taken)) return true;
+        if (reads(pattern, text.substr(end), reading, taken)) return true;
         taken.pop_back();
     }
     return false;
@@ -160,15 +168,15 @@ bool mayRead(std::string_view pattern, std::string_view text) {
 
 constexpr int deepest = 6;  // phrases within phrases; the table's go three deep
 
-std::optional<std::string> phrase(std::string_view text, NameStyle style, std::optional<EventKind> kind, int depth) {
-    if (text.empty() || depth > deepest) return std::nullopt;
+std::optional<std::string> phrase(std::string_view text, const Reading& reading, std::optional<EventKind> kind) {
+    if (text.empty() || reading.depth > deepest) return std::nullopt;
     std::vector<Taken> taken;
-    for (const NameRow& row : nameRows) {
+    for (const NameRow& row : reading.rows) {
         if (row.kind && row.kind != kind) continue;
         for (const std::string_view key : {row.capitals, row.israel}) {
             if (key.empty() || !mayRead(key, text)) continue;
             taken.clear();
-            if (reads(key, text, style, depth, taken)) return filled(wordsIn(row, style), taken);
+            if (reads(key, text, reading, taken)) return filled(wordsIn(row, reading.style), taken);
         }
     }
     return std::nullopt;
@@ -176,9 +184,14 @@ std::optional<std::string> phrase(std::string_view text, NameStyle style, std::o
 
 }  // namespace
 
-std::optional<std::string> tableWords(std::string_view luachText, NameStyle style, std::optional<EventKind> kind) {
+std::optional<std::string> tableWords(std::span<const NameRow> rows, std::string_view luachText, NameStyle style,
+                                      std::optional<EventKind> kind) {
     if (style == NameStyle::luach) return std::string(luachText);
-    return phrase(luachText, style, kind, 0);
+    return phrase(luachText, {rows, style}, kind);
+}
+
+std::optional<std::string> tableWords(std::string_view luachText, NameStyle style, std::optional<EventKind> kind) {
+    return tableWords(nameRows, luachText, style, kind);
 }
 
 std::string titleCase(std::string_view capitals) {

@@ -20,31 +20,12 @@
 // (title and Ashkenazi with capitals made title case).
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <optional>
-#include <string_view>
+#include <algorithm>
 
 #include "calendar/date_words.h"
-#include "export/year_events.h"
+#include "export/event_names.h"
 
 namespace almanac {
-
-struct NameRow {
-    std::string_view capitals;  // the English edition's words
-    std::string_view israel;    // the Israel edition's words
-    std::string_view title;
-    std::string_view ashkenazi;
-    std::string_view hebrew;
-    std::optional<EventKind> kind;  // only the whole text of an event of this kind
-
-    constexpr NameRow(std::string_view c, std::string_view i, std::string_view t, std::string_view a,
-                      std::string_view h)
-        : capitals(c), israel(i), title(t), ashkenazi(a), hebrew(h) {}
-    constexpr NameRow(EventKind k, std::string_view c, std::string_view i, std::string_view t, std::string_view a,
-                      std::string_view h)
-        : capitals(c), israel(i), title(t), ashkenazi(a), hebrew(h), kind(k) {}
-};
 
 namespace month_words {
 using calendar::EnglishMonthNames;
@@ -55,7 +36,7 @@ using calendar::HebrewMonthNames;
 // clang-format off
 inline constexpr NameRow nameRows[] = {
     // Whole events of a kind.
-    {EventKind::portion, "{}", "{}", "Parashat {}", "Parshas {}", "פרשת {}"},
+    {EventKind::portion, "{}", "", "Parashat {}", "Parshas {}", "פרשת {}"},  // either edition's words
 
     // Times.
     {"CANDLE LIGHTING {#}", "הדלקת נרות {#}", "Candle lighting {#}", "Candle lighting {#}", "הדלקת נרות {#}"},
@@ -195,5 +176,8 @@ inline constexpr NameRow nameRows[] = {
     {"VAYELECH", "וילך", "Vayelech", "Vayeilech", "וילך"},
 };
 // clang-format on
+
+static_assert(std::all_of(std::begin(nameRows), std::end(nameRows), slotsAgree),
+              "each phrase has as many slots in its words of every style as in its luach words");
 
 }  // namespace almanac

@@ -1,12 +1,12 @@
 #include "export/year_json.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "calendar/date_words.h"
 #include "calendar/hebrew_date.h"
-#include "locations/clock_settings.h"
 
 namespace almanac {
 
@@ -33,14 +33,20 @@ std::string lowerCase(std::string_view text) {
 
 ordered_json orNull(const std::string& text) { return text.empty() ? ordered_json(nullptr) : ordered_json(text); }
 
-// The degrees as the settings write them: 7.085, not 7.0849995613.
-double shortDegrees(float degrees) { return std::strtod(degreesText(degrees).c_str(), nullptr); }
+// A number kept as a float, as it reads: 7.085, not 7.0849995613.
+double shortest(float number) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, number).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
 
 ordered_json placeJson(const Place& place) {
     ordered_json json;
     json["name"] = place.name.empty() ? coordinatesText(place.coordinates()) : place.name;
     json["country"] = orNull(place.country);
-    json["latitude"] = place.latitude;
+    // A stored location's latitude is kept as a float.
+    json["latitude"] = place.calibration ? shortest(static_cast<float>(place.latitude)) : place.latitude;
     // A stored location's file keeps no longitude.
     json["longitude"] = place.calibration ? ordered_json(nullptr) : ordered_json(place.longitude);
     json["elevation"] = place.elevation;
@@ -48,7 +54,7 @@ ordered_json placeJson(const Place& place) {
     json["candleMinutes"] = place.clock.candleMinutes;
     const HavdalaRule& havdala = place.clock.havdala;
     json["havdala"] = havdala.minutes ? ordered_json{{"minutes", *havdala.minutes}}
-                                      : ordered_json{{"degrees", shortDegrees(havdala.degrees)}};
+                                      : ordered_json{{"degrees", shortest(havdala.degrees)}};
     json["times"] = place.calibration
                         ? "the sun tables at the latitude of stored location " +
                               std::to_string(place.calibration->slot) + ", moved by its calibration"
