@@ -454,8 +454,8 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
-        deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console, where.made,
-                                                       options.names.value_or(edition.defaultNames)),
+        deliver(format, requested, options.output, edition,
+                yearIn(format, edition, year, times, console, where.made, options.names.value_or(edition.defaultNames)),
                 where, messages);
         return 0;
     } catch (const UsageError& wrong) {

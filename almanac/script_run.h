@@ -48,7 +48,7 @@ struct ScriptEdition {
                         const CandleTimes& times);
     void (*printSolar)(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
                        const SolarCandleTimes& times);
-    const EventWording& wording;  // of --format list, ics and json
+    const EventWording& wording;   // of --format list, ics and json
     std::string_view editionName;  // the JSON's "edition": "diaspora", "israel"
     NameStyle defaultNames;        // of --names
     std::string_view namesHelp;    // --names's help

@@ -37,10 +37,10 @@ namespace almanac {
 std::string eventList(const std::vector<YearEvent>& events, NameStyle names = NameStyle::luach);
 
 struct CalendarInfo {
-    std::string_view program;         // in PRODID: "-//luach//almanac//EN"
-    std::string_view language;        // "EN", "HE"
-    std::string_view place = {};      // what names the place of the times in UIDs; empty without times
-    std::chrono::sys_seconds made{};  // DTSTAMP and LAST-MODIFIED
+    std::string_view program;            // in PRODID: "-//luach//almanac//EN"
+    std::string_view language;           // "EN", "HE"
+    std::string_view place = {};         // what names the place of the times in UIDs; empty without times
+    std::chrono::sys_seconds made{};     // DTSTAMP and LAST-MODIFIED
     NameStyle names = NameStyle::luach;  // of SUMMARY
 };
 std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo& info);
@@ -51,8 +51,8 @@ struct EventSource {
     std::string_view place = {};
     std::chrono::sys_seconds made{};
     NameStyle names = NameStyle::luach;
-    std::string_view edition = {};      // the JSON's "edition": "diaspora", "israel"
-    const Place* where = nullptr;      // the JSON's place, none without times
+    std::string_view edition = {};  // the JSON's "edition": "diaspora", "israel"
+    const Place* where = nullptr;   // the JSON's place, none without times
 };
 
 enum class EventFormat { list, ics, json };

@@ -43,7 +43,7 @@ std::optional<int> digitsValue(std::string_view text) {
 // gershayim (or apostrophe and quote) left out; none for other text.
 std::optional<int> hebrewNumeralValue(std::string_view text) {
     // The letters alef..tav (U+05D0..U+05EA), final forms with their letters.
-    static constexpr std::array<int, 27> values{1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  20,  20,  30, 40,
+    static constexpr std::array<int, 27> values{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  20,  20,  30, 40,
                                                 40, 50, 50, 60, 70, 80, 80, 90, 90, 100, 200, 300, 400};
     int value = 0;
     while (!text.empty()) {
@@ -136,7 +136,8 @@ std::string filled(std::string_view pattern, const std::vector<Taken>& taken) {
         }
         const Taken& part = taken[next++];
         if (*slot == Slot::hebrewNumber && part.number)
-            out += *part.number >= 1000 ? calendar::hebrewYearNumeral(*part.number) : calendar::hebrewNumeral(*part.number);
+            out += *part.number >= 1000 ? calendar::hebrewYearNumeral(*part.number)
+                                        : calendar::hebrewNumeral(*part.number);
         else if (*slot == Slot::number && part.number && !digitsValue(part.words))
             out += std::to_string(*part.number);
         else

@@ -55,10 +55,9 @@ ordered_json placeJson(const Place& place) {
     const HavdalaRule& havdala = place.clock.havdala;
     json["havdala"] = havdala.minutes ? ordered_json{{"minutes", *havdala.minutes}}
                                       : ordered_json{{"degrees", shortest(havdala.degrees)}};
-    json["times"] = place.calibration
-                        ? "the sun tables at the latitude of stored location " +
-                              std::to_string(place.calibration->slot) + ", moved by its calibration"
-                        : std::string("the sun's position at the coordinates");
+    json["times"] = place.calibration ? "the sun tables at the latitude of stored location " +
+                                            std::to_string(place.calibration->slot) + ", moved by its calibration"
+                                      : std::string("the sun's position at the coordinates");
     return json;
 }
 

@@ -74,8 +74,9 @@ TEST(EventRun, NamesAreForTheEventsNotThePages) {
     const test_text::ScriptRan pages = run(mc, options);
     EXPECT_EQ(pages.status, 2);
     EXPECT_EQ(pages.output, "");
-    EXPECT_EQ(pages.messages,
-              "almanac: --names luach: the printed pages keep their words; --names is for --format list, ics or json\n");
+    EXPECT_EQ(
+        pages.messages,
+        "almanac: --names luach: the printed pages keep their words; --names is for --format list, ics or json\n");
 
     options.format = almanac::PageFormat::json;
     options.names = std::nullopt;

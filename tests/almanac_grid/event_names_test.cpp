@@ -26,7 +26,8 @@ using namespace almanac;
 namespace {
 
 bool hasAsciiLetter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 bool hasNonAscii(std::string_view text) {
@@ -72,8 +73,7 @@ TEST(NameTable, WordsOfEachStyle) {
         {"YOM KIPPUR (YIZKOR)", EventKind::festival, "Yom Kippur (Yizkor)", "Yom Kippur (Yizkor)",
          "יום הכפורים (יזכור)"},
         {"FAST OF TEVET", EventKind::fast, "Fast of Tevet", "Asara B'Teves", "צום י׳ בטבת"},
-        {"R. CHODESH ADAR 1", EventKind::roshChodesh, "Rosh Chodesh Adar I", "Rosh Chodesh Adar I",
-         "ראש חודש אדר א׳"},
+        {"R. CHODESH ADAR 1", EventKind::roshChodesh, "Rosh Chodesh Adar I", "Rosh Chodesh Adar I", "ראש חודש אדר א׳"},
         {"SHABBAT MEVARCHIM ADAR 2", EventKind::shabbatMevarchim, "Shabbat Mevarchim Adar II",
          "Shabbos Mevorchim Adar II", "שבת מברכים אדר ב׳"},
         {"MOLAD CHESHVAN SUNDAY 9:43 + 2 CHALAKIM", EventKind::molad, "Molad Cheshvan: Sunday 9:43 and 2 chalakim",
@@ -84,8 +84,8 @@ TEST(NameTable, WordsOfEachStyle) {
         {"ש' שובה", EventKind::specialSabbath, "Shabbat Shuvah", "Shabbos Shuva", "שבת שובה"},
         {"ויקהל-פקודי", EventKind::portion, "Parashat Vayakhel-Pekudei", "Parshas Vayakhel-Pekudei",
          "פרשת ויקהל-פקודי"},
-        {"שמיני עצרת-שמחת תורה", EventKind::festival, "Shmini Atzeret-Simchat Torah",
-         "Shemini Atzeres-Simchas Torah", "שמיני עצרת-שמחת תורה"},
+        {"שמיני עצרת-שמחת תורה", EventKind::festival, "Shmini Atzeret-Simchat Torah", "Shemini Atzeres-Simchas Torah",
+         "שמיני עצרת-שמחת תורה"},
         {"צום גדלי'ה", EventKind::fast, "Fast of Gedalya", "Tzom Gedalya", "צום גדליה"},
         {"ליל `איכה'", EventKind::fast, "Echa night", "Eicha night", "ליל איכה"},
         {"מולד אדר א' יום שני 3:33 + 4 חלקים", EventKind::molad, "Molad Adar I: Monday 3:33 and 4 chalakim",
@@ -146,7 +146,8 @@ TEST(NameTable, ReadsEveryEventOfEveryYear) {
         for (const auto& [edition, wording] : {std::pair{&englishEdition, &englishWording},
                                                std::pair{&almanac_heb::israelEdition, &almanac_heb::israelWording}}) {
             const AlmanacYear year = prepareAlmanacYear(civil, *edition);
-            for (const YearEvent& event : yearEvents(year, noTimeTexts, *wording)) texts.insert({event.kind, event.text});
+            for (const YearEvent& event : yearEvents(year, noTimeTexts, *wording))
+                texts.insert({event.kind, event.text});
         }
     }
     for (const auto& [kind, text] : texts)
@@ -191,10 +192,10 @@ void checkYearJson(const JsonCase& c, int civil) {
     EXPECT_EQ(json.at("version"), 1);
     EXPECT_EQ(json.at("edition"), c.editionName);
     EXPECT_EQ(json.at("names"), styleName(c.names));
-    EXPECT_EQ(json.at("language"), c.names == NameStyle::hebrew || (c.names == NameStyle::luach &&
-                                                                      c.edition == &almanac_heb::israelEdition)
-                                       ? "he"
-                                       : "en");
+    EXPECT_EQ(json.at("language"),
+              c.names == NameStyle::hebrew || (c.names == NameStyle::luach && c.edition == &almanac_heb::israelEdition)
+                  ? "he"
+                  : "en");
     EXPECT_EQ(json.at("civilYear"), civil);
     EXPECT_EQ(json.at("hebrewYear"), civil + 3761);
     if (c.place) {
@@ -252,16 +253,14 @@ TEST(YearJson, BothEditionsWithAndWithoutAPlace) {
     newYork.zone = "America/New_York";
     ClockSettings noZone;
     noZone.havdala = HavdalaRule{8.5f, 50};
-    const Place jerusalem =
-        test_places::stored("Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}});
+    const Place jerusalem = test_places::stored("Jerusalem", "NOAA table", 31.78f, -22.0f, {"Asia/Jerusalem", 40, {}});
     const JsonCase cases[] = {
         {"diaspora", &englishEdition, &englishWording, "diaspora", NameStyle::title, std::nullopt},
         {"diaspora in New York", &englishEdition, &englishWording, "diaspora", NameStyle::ashkenazi,
          test_places::sunPlace("New York", {40.71, -74.01}, newYork)},
         {"diaspora without a zone", &englishEdition, &englishWording, "diaspora", NameStyle::luach,
          test_places::sunPlace("", {51.5, -0.12}, noZone)},
-        {"israel", &almanac_heb::israelEdition, &almanac_heb::israelWording, "israel", NameStyle::hebrew,
-         std::nullopt},
+        {"israel", &almanac_heb::israelEdition, &almanac_heb::israelWording, "israel", NameStyle::hebrew, std::nullopt},
         {"israel in Jerusalem", &almanac_heb::israelEdition, &almanac_heb::israelWording, "israel", NameStyle::luach,
          jerusalem},
     };

@@ -56,9 +56,9 @@ TEST(IsraelEventRun, WithoutAPlaceTheDayEventsOnly) {
     options.format = almanac::PageFormat::list;
     const test_text::ScriptRan list = test_text::runScript(almanac_heb::israelScript, mc, options, {"2026"});
     const almanac::AlmanacYear year = almanac::prepareAlmanacYear(2026, almanac_heb::israelEdition);
-    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, almanac::noTimeTexts,
-                                                   almanac_heb::israelWording,
-                                                   {"almanac-heb", {}, {}, almanac::NameStyle::hebrew}));
+    EXPECT_EQ(list.output,
+              almanac::yearEventsFile(almanac::EventFormat::list, year, almanac::noTimeTexts,
+                                      almanac_heb::israelWording, {"almanac-heb", {}, {}, almanac::NameStyle::hebrew}));
     EXPECT_THAT(list.output, test_text::Not(HasSubstr("הדלקת נרות")));
 }
 
