@@ -1,0 +1,221 @@
+#include "export/day_hours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace almanac {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::minutes;
+using std::chrono::seconds;
+using std::chrono::sys_days;
+using std::chrono::sys_seconds;
+
+std::string englishChanukahNight(int night) {
+    return std::string(zmanim::chanukahCandlesNames.capitals) + ": " + std::to_string(night) +
+           (night == 1 ? " CANDLE" : " CANDLES");
+}
+
+enum class Rounding { down, nearest, up };
+
+// A moment of the day's hours before its place on the clock is known.
+struct Moment {
+    sys_days date;  // the clock's date of its day
+    EventKind kind;
+    std::string words;
+    zmanim::Instant at;
+    Rounding rounding;
+};
+
+// The solar days around the year and the date the place's clock gives each:
+// that of its noon by the sun.
+class SolarDays {
+public:
+    SolarDays(const DayHoursPlace& place, sys_days first, sys_days last) : first_(first) {
+        std::vector<sys_seconds> noons;
+        for (sys_days day = first; day <= last; day += days(1))
+            noons.push_back(sys_seconds{day} + std::chrono::hours(12) - seconds(std::lround(place.at.longitude * 240)));
+        const auto offsets = clockOffsets(place.clock, noons);
+        for (std::size_t i = 0; i < noons.size(); ++i) {
+            const sys_seconds local = noons[i] + (offsets ? (*offsets)[i] : seconds(0));
+            const sys_days date = std::chrono::floor<days>(local);
+            dates_.push_back(date);
+            solarDays_.emplace(date, first + days(static_cast<int>(i)));
+        }
+    }
+
+    // The clock's date of a solar day.
+    sys_days dateOf(sys_days solarDay) const {
+        return dates_.at(static_cast<std::size_t>((solarDay - first_).count()));
+    }
+    // The solar day the clock calls `date`; none for a date the clock leaves out.
+    std::optional<sys_days> solarDayOf(sys_days date) const {
+        const auto found = solarDays_.find(date);
+        if (found == solarDays_.end()) return std::nullopt;
+        return found->second;
+    }
+
+private:
+    sys_days first_;
+    std::vector<sys_days> dates_;
+    std::map<sys_days, sys_days> solarDays_;  // the first solar day of each date
+};
+
+std::optional<zmanim::Fast> fastOn(const DayEvents& events) {
+    if (events.has(Event::gedalya) || events.has(Event::tevet) || events.has(Event::esther) ||
+        events.has(Event::tammuz))
+        return zmanim::Fast::minor;
+    if (events.has(Event::tishaBav)) return zmanim::Fast::tishaBav;
+    if (events.has(Event::yomKippur)) return zmanim::Fast::yomKippur;
+    return std::nullopt;
+}
+
+// The candle-lighting or havdala event of a date, with its time.
+const YearEvent* printedTime(const std::vector<YearEvent>& printed, sys_days date, EventKind kind) {
+    const auto found = std::find_if(printed.begin(), printed.end(), [&](const YearEvent& event) {
+        return event.date == date && event.kind == kind && event.clockTime;
+    });
+    return found == printed.end() ? nullptr : &*found;
+}
+
+// The moments on the place's clock, rounded to the minute, as events.
+std::vector<YearEvent> onTheClock(const std::vector<Moment>& moments, const TimesClock& clock) {
+    std::vector<sys_seconds> instants;
+    for (const Moment& moment : moments) instants.push_back(std::chrono::floor<seconds>(moment.at));
+    const auto offsets = clockOffsets(clock, instants);
+    std::vector<YearEvent> events;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        const Moment& moment = moments[i];
+        const seconds offset = offsets ? (*offsets)[i] : seconds(0);
+        const auto local = moment.at + offset;
+        const auto minute = moment.rounding == Rounding::down ? std::chrono::floor<minutes>(local)
+                            : moment.rounding == Rounding::up ? std::chrono::ceil<minutes>(local)
+                                                              : std::chrono::round<minutes>(local);
+        YearEvent event{moment.date, moment.kind, moment.words, minute - sys_days{moment.date}, std::nullopt};
+        if (offsets) event.utc = sys_seconds{minute} - offset;
+        event.text += " " + clockText(*event.clockTime);
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+// Where an event goes among the day's: its clock's date, then day events
+// before times, then its minute, then `rank` at the same minute.
+std::tuple<sys_days, long long, int> placeOf(const YearEvent& event, int rank) {
+    const minutes time = event.clockTime.value_or(minutes(-1));
+    const long long minute = event.clockTime ? (time - std::chrono::floor<days>(time)).count() : -1;
+    return {clockDate(event), minute, rank};
+}
+
+}  // namespace
+
+const DayHoursWording englishDayHours{&zmanim::Names::capitals, englishChanukahNight, "ZMANIM"};
+
+std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<YearEvent>& printed,
+                                     const DayHoursPlace& place, const DayHoursWording& wording, bool withZmanim) {
+    const DayPlans& plan = year.plan;
+    const sys_days first = plan[plan.firstShown].civilDate;
+    const sys_days last = plan[plan.dayAfterYear()].civilDate;
+    const SolarDays solar(place, first - days(2), last + days(2));
+    const auto words = [&](const zmanim::Names& names) { return std::string(names.*wording.words); };
+
+    std::vector<Moment> moments;
+    const auto add = [&](sys_days date, EventKind kind, std::string text, std::optional<zmanim::Instant> at,
+                         Rounding rounding) {
+        if (at) moments.push_back({date, kind, std::move(text), *at, rounding});
+    };
+    if (withZmanim) {
+        for (sys_days day = first - days(1); day <= last + days(1); day += days(1)) {
+            const sys_days date = solar.dateOf(day);
+            if (date < first || date > last) continue;
+            const zmanim::DayTimes times = zmanim::dayTimes(day, place.at);
+            for (const zmanim::Definition& definition : zmanim::definitions)
+                add(date, EventKind::zman, words(zmanim::namesOf(definition.time)), times[definition.time],
+                    Rounding::nearest);
+        }
+    }
+
+    std::vector<YearEvent> sabbathEdges;  // the Chanukah lights at a printed candle or havdala time
+    for (int slot = plan.firstShown; slot <= plan.dayAfterYear(); ++slot) {
+        const DayPlan& day = plan[slot];
+        const sys_days date = day.civilDate;
+        const std::optional<sys_days> solarDay = solar.solarDayOf(date);
+        if (!solarDay) continue;
+        const std::chrono::weekday weekday{date};
+        if (const std::optional<zmanim::Fast> fast = fastOn(day.events)) {
+            const zmanim::FastTimes bounds = zmanim::fastTimes(*fast, *solarDay, place.at, weekday);
+            const bool fromTheEve = *fast == zmanim::Fast::tishaBav || *fast == zmanim::Fast::yomKippur;
+            add(fromTheEve ? date - days(1) : date, EventKind::fastBegins, words(zmanim::fastBeginsNames),
+                bounds.begins, Rounding::down);
+            add(date, EventKind::fastEnds, words(zmanim::fastEndsNames), bounds.ends, Rounding::up);
+        }
+        // The lights of a night are lit on the evening before each day of
+        // Chanukah but the last's.
+        const DayEvents& tomorrow = slot < plan.dayAfterYear() ? plan[slot + 1].events : nothing;
+        if (!tomorrow.has(Event::chanukah) || tomorrow.first == Event::eveOf) continue;
+        int night = 1;
+        while (night <= slot - plan.firstShown && plan[slot + 1 - night].events.has(Event::chanukah) &&
+               plan[slot + 1 - night].events.first != Event::eveOf)
+            ++night;
+        if (night > chanukahDays) continue;
+        const std::string text = wording.chanukahNight(night);
+        if (weekday == std::chrono::Friday || weekday == std::chrono::Saturday) {
+            const EventKind edge = weekday == std::chrono::Friday ? EventKind::candleLighting : EventKind::havdala;
+            if (const YearEvent* time = printedTime(printed, date, edge))
+                sabbathEdges.push_back({date, EventKind::chanukahCandles, text + " " + clockText(*time->clockTime),
+                                        time->clockTime, time->utc});
+        } else {
+            add(date, EventKind::chanukahCandles, text, zmanim::chanukahWeekdayLighting(*solarDay, place.at),
+                Rounding::nearest);
+        }
+    }
+
+    std::vector<YearEvent> events = onTheClock(moments, place.clock);
+    events.insert(events.end(), sabbathEdges.begin(), sabbathEdges.end());
+    std::stable_sort(events.begin(), events.end(),
+                     [](const YearEvent& a, const YearEvent& b) { return placeOf(a, 0) < placeOf(b, 0); });
+    return events;
+}
+
+std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, std::vector<YearEvent> added) {
+    // An added event goes before the first of `events` that comes after it;
+    // at the same minute after it, but for the Friday's Chanukah lights.
+    const auto rank = [](const YearEvent& event) {
+        return event.kind == EventKind::chanukahCandles && std::chrono::weekday{event.date} == std::chrono::Friday ? -1
+                                                                                                                   : 1;
+    };
+    std::vector<YearEvent> all;
+    all.reserve(events.size() + added.size());
+    auto next = added.begin();
+    for (YearEvent& event : events) {
+        for (; next != added.end() && placeOf(*next, rank(*next)) < placeOf(event, 0); ++next)
+            all.push_back(std::move(*next));
+        all.push_back(std::move(event));
+    }
+    std::move(next, added.end(), std::back_inserter(all));
+    return all;
+}
+
+std::vector<YearEvent> zmanimByDay(std::vector<YearEvent> events, const DayHoursWording& wording) {
+    std::vector<YearEvent> out;
+    std::map<sys_days, std::size_t> dayEvent;  // the zmanim event of each date, by its place in `out`
+    for (YearEvent& event : events) {
+        if (event.kind != EventKind::zman) {
+            out.push_back(std::move(event));
+            continue;
+        }
+        const auto [found, isNew] = dayEvent.emplace(event.date, out.size());
+        if (isNew)
+            out.push_back({event.date, EventKind::zmanim, std::string(wording.dayTimes), std::nullopt, std::nullopt});
+        std::string& description = out[found->second].description;
+        description += (description.empty() ? "" : "\n") + event.text;
+    }
+    return out;
+}
+
+}  // namespace almanac
