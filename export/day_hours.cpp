@@ -89,6 +89,7 @@ std::vector<YearEvent> onTheClock(const std::vector<Moment>& moments, const Time
     for (const Moment& moment : moments) instants.push_back(std::chrono::floor<seconds>(moment.at));
     const auto offsets = clockOffsets(clock, instants);
     std::vector<YearEvent> events;
+    events.reserve(moments.size());
     for (std::size_t i = 0; i < moments.size(); ++i) {
         const Moment& moment = moments[i];
         const seconds offset = offsets ? (*offsets)[i] : seconds(0);
@@ -125,6 +126,7 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
     const auto words = [&](const zmanim::Names& names) { return std::string(names.*wording.words); };
 
     std::vector<Moment> moments;
+    moments.reserve(withZmanim ? static_cast<std::size_t>((last - first).count() + 1) * zmanim::timeCount + 64 : 64);
     const auto add = [&](sys_days date, EventKind kind, std::string text, std::optional<zmanim::Instant> at,
                          Rounding rounding) {
         if (at) moments.push_back({date, kind, std::move(text), *at, rounding});

@@ -40,7 +40,12 @@ int main(int argc, char** argv) {
             "printed pages (UTF-8, CR LF lines, a form feed after each page), each line in\n"
             "the page's visual order; list a line per event (YYYY-MM-DD, a tab, the Hebrew\n"
             "text in reading order; 24-hour times, each month's Shabbat Mevarchim and\n"
-            "molad); ics the events as iCalendar (RFC 5545), times in UTC.\n\n",
+            "molad); ics the events as iCalendar (RFC 5545), times in UTC.\n\n"
+            "With --city or --geo, list and ics also give each fast's beginning and end\n"
+            "(dawn or the eve's sunset to the stars) and each night's Chanukah lights;\n"
+            "--zmanim adds the day's times from dawn to nightfall (the manual defines each),\n"
+            "in ics one all-day event a day unless --zmanim=each. --elevation moves sunrise\n"
+            "and sunset for a height; candle lighting and havdala keep the sea level.\n\n",
         .examples =
             "  almanac-heb --city Jerusalem 2026\n"
             "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"
