@@ -1,6 +1,8 @@
 #include "export/day_hours.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -27,7 +29,7 @@ enum class Rounding { down, nearest, up };
 struct Moment {
     sys_days date;  // the clock's date of its day
     EventKind kind;
-    std::string words;
+    std::string_view words;
     zmanim::Instant at;
     Rounding rounding;
 };
@@ -83,13 +85,14 @@ const YearEvent* printedTime(const std::vector<YearEvent>& printed, sys_days dat
     return found == printed.end() ? nullptr : &*found;
 }
 
-// The moments on the place's clock, rounded to the minute, as events.
-std::vector<YearEvent> onTheClock(const std::vector<Moment>& moments, const TimesClock& clock) {
+// The moments on the place's clock, rounded to the minute, as events after
+// those of `events`.
+void onTheClock(const std::vector<Moment>& moments, const TimesClock& clock, std::vector<YearEvent>& events) {
     std::vector<sys_seconds> instants;
+    instants.reserve(moments.size());
     for (const Moment& moment : moments) instants.push_back(std::chrono::floor<seconds>(moment.at));
     const auto offsets = clockOffsets(clock, instants);
-    std::vector<YearEvent> events;
-    events.reserve(moments.size());
+    events.reserve(events.size() + moments.size());
     for (std::size_t i = 0; i < moments.size(); ++i) {
         const Moment& moment = moments[i];
         const seconds offset = offsets ? (*offsets)[i] : seconds(0);
@@ -97,12 +100,29 @@ std::vector<YearEvent> onTheClock(const std::vector<Moment>& moments, const Time
         const auto minute = moment.rounding == Rounding::down ? std::chrono::floor<minutes>(local)
                             : moment.rounding == Rounding::up ? std::chrono::ceil<minutes>(local)
                                                               : std::chrono::round<minutes>(local);
-        YearEvent event{moment.date, moment.kind, moment.words, minute - sys_days{moment.date}, std::nullopt};
+        events.push_back(
+            {moment.date, moment.kind, std::string(moment.words), minute - sys_days{moment.date}, std::nullopt});
+        YearEvent& event = events.back();
         if (offsets) event.utc = sys_seconds{minute} - offset;
         event.text += " " + clockText(*event.clockTime);
-        events.push_back(std::move(event));
     }
-    return events;
+}
+
+// The events in the order of `before`, moved in place (a year's day's times
+// are many to copy).
+template <typename Before>
+void sortInPlace(std::vector<YearEvent>& events, Before before) {
+    std::vector<std::size_t> order(events.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return before(events[a], events[b]); });
+    // Position i takes the event first at order[i], which earlier swaps may
+    // have moved on to the position it names in turn.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::size_t from = order[i];
+        while (from < i) from = order[from];
+        if (from != i) std::swap(events[i], events[from]);
+    }
 }
 
 // Where an event goes among the day's: its clock's date, then day events
@@ -123,13 +143,14 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
     const sys_days first = plan[plan.firstShown].civilDate;
     const sys_days last = plan[plan.dayAfterYear()].civilDate;
     const SolarDays solar(place, first - days(2), last + days(2));
-    const auto words = [&](const zmanim::Names& names) { return std::string(names.*wording.words); };
+    const auto words = [&](const zmanim::Names& names) { return names.*wording.words; };
+    std::array<std::string, chanukahDays + 1> nights;  // the words of each night's lights
 
     std::vector<Moment> moments;
     moments.reserve(withZmanim ? static_cast<std::size_t>((last - first).count() + 1) * zmanim::timeCount + 64 : 64);
-    const auto add = [&](sys_days date, EventKind kind, std::string text, std::optional<zmanim::Instant> at,
+    const auto add = [&](sys_days date, EventKind kind, std::string_view text, std::optional<zmanim::Instant> at,
                          Rounding rounding) {
-        if (at) moments.push_back({date, kind, std::move(text), *at, rounding});
+        if (at) moments.push_back({date, kind, text, *at, rounding});
     };
     if (withZmanim) {
         for (sys_days day = first - days(1); day <= last + days(1); day += days(1)) {
@@ -165,7 +186,7 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
                plan[slot + 1 - night].events.first != Event::eveOf)
             ++night;
         if (night > chanukahDays) continue;
-        const std::string text = wording.chanukahNight(night);
+        const std::string& text = nights[static_cast<std::size_t>(night)] = wording.chanukahNight(night);
         if (weekday == std::chrono::Friday || weekday == std::chrono::Saturday) {
             const EventKind edge = weekday == std::chrono::Friday ? EventKind::candleLighting : EventKind::havdala;
             if (const YearEvent* time = printedTime(printed, date, edge))
@@ -177,10 +198,9 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
         }
     }
 
-    std::vector<YearEvent> events = onTheClock(moments, place.clock);
-    events.insert(events.end(), sabbathEdges.begin(), sabbathEdges.end());
-    std::stable_sort(events.begin(), events.end(),
-                     [](const YearEvent& a, const YearEvent& b) { return placeOf(a, 0) < placeOf(b, 0); });
+    std::vector<YearEvent> events = std::move(sabbathEdges);
+    onTheClock(moments, place.clock, events);
+    sortInPlace(events, [](const YearEvent& a, const YearEvent& b) { return placeOf(a, 0) < placeOf(b, 0); });
     return events;
 }
 
