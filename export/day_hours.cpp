@@ -110,12 +110,8 @@ void onTheClock(const std::vector<Moment>& moments, const TimesClock& clock, std
 
 // The events in the order of `before`, moved in place (a year's day's times
 // are many to copy).
-template <typename Before>
-void sortInPlace(std::vector<YearEvent>& events, Before before) {
-    std::vector<std::size_t> order(events.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return before(events[a], events[b]); });
+// The events put in `order` (order[i]: where the i-th was), moved in place.
+void reorder(std::vector<YearEvent>& events, const std::vector<std::size_t>& order) {
     // Position i takes the event first at order[i], which earlier swaps may
     // have moved on to the position it names in turn.
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -123,6 +119,15 @@ void sortInPlace(std::vector<YearEvent>& events, Before before) {
         while (from < i) from = order[from];
         if (from != i) std::swap(events[i], events[from]);
     }
+}
+
+template <typename Before>
+void sortInPlace(std::vector<YearEvent>& events, Before before) {
+    std::vector<std::size_t> order(events.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return before(events[a], events[b]); });
+    reorder(events, order);
 }
 
 // Where an event goes among the day's: its clock's date, then day events
@@ -199,6 +204,8 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
     }
 
     std::vector<YearEvent> events = std::move(sabbathEdges);
+    // Room for the year's own events too, which withDayHours puts among them.
+    events.reserve(events.size() + moments.size() + printed.size());
     onTheClock(moments, place.clock, events);
     sortInPlace(events, [](const YearEvent& a, const YearEvent& b) { return placeOf(a, 0) < placeOf(b, 0); });
     return events;
@@ -211,16 +218,21 @@ std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, std::vector<Y
         return event.kind == EventKind::chanukahCandles && std::chrono::weekday{event.date} == std::chrono::Friday ? -1
                                                                                                                    : 1;
     };
-    std::vector<YearEvent> all;
-    all.reserve(events.size() + added.size());
-    auto next = added.begin();
-    for (YearEvent& event : events) {
-        for (; next != added.end() && placeOf(*next, rank(*next)) < placeOf(event, 0); ++next)
-            all.push_back(std::move(*next));
-        all.push_back(std::move(event));
+    // Both in `added`, which dayHourEvents leaves room in: the year's own
+    // events after the added ones, then each put in its place.
+    const std::size_t count = added.size();
+    std::vector<std::size_t> order;
+    order.reserve(count + events.size());
+    std::size_t next = 0;
+    for (std::size_t own = 0; own < events.size(); ++own) {
+        for (; next < count && placeOf(added[next], rank(added[next])) < placeOf(events[own], 0); ++next)
+            order.push_back(next);
+        order.push_back(count + own);
     }
-    std::move(next, added.end(), std::back_inserter(all));
-    return all;
+    for (; next < count; ++next) order.push_back(next);
+    std::move(events.begin(), events.end(), std::back_inserter(added));
+    reorder(added, order);
+    return added;
 }
 
 std::vector<YearEvent> zmanimByDay(std::vector<YearEvent> events, const DayHoursWording& wording) {
