@@ -105,6 +105,27 @@ std::optional<solar::Place> placeFrom(std::string_view text) {
     return solar::Place{*latitude, *longitude};
 }
 
+std::optional<double> elevationFrom(std::string_view text) {
+    const auto metres = numberFrom(text);
+    if (!metres || *metres < leastElevation || *metres > mostElevation) return std::nullopt;
+    return metres;
+}
+
+namespace {
+
+// A height given by `option` (as `given`, the text `metres`), once.
+std::string elevationTaken(std::string_view option, std::string_view given, std::string_view metres,
+                           DayHoursOptions& dayHours) {
+    if (dayHours.elevation) return std::string(option) + ": give the height once, by --elevation or --geo";
+    dayHours.elevation = elevationFrom(metres);
+    if (!dayHours.elevation)
+        return std::string(option) + " " + files::shownValue(given) + ": the height in metres must be a number from " +
+               console::rangeText(console::ValueRule::number(leastElevation, mostElevation, {}));
+    return std::string();
+}
+
+}  // namespace
+
 std::optional<int> yearFrom(std::string_view text) {
     int year = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
@@ -129,7 +150,7 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
     static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
     // The declarations are laid out by hand, an option a few lines.
     // clang-format off
-    return {
+    std::vector<console::Option> declared{
         {"--location", "N", OptionGroup::place, "the times of stored location N",
          ValueRule::whole(1, locationSlots, "a stored location's number"), {}, false, true,
          [&options, onePlace](const OptionValue& value) {
@@ -146,13 +167,21 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
              options.citiesText = std::string(value.text);
              return std::string();
          }},
-        {"--geo", "LAT,LONG", OptionGroup::place,
-         "the times at these coordinates in degrees, north and east positive (40.71,-74.01)", {}, {}, false, true,
+        {"--geo", "LAT,LONG[,M]", OptionGroup::place,
+         "the times at these coordinates in degrees, north and east positive, M metres above the sea "
+         "(40.71,-74.01)", {}, {}, false, true,
          [&options, onePlace](const OptionValue& value) {
-             options.geo = placeFrom(value.text);
+             // The height after a second comma.
+             const std::size_t second = value.text.find(',', value.text.find(',') + 1);
+             options.geo = placeFrom(value.text.substr(0, second));
              if (!options.geo)
                  return "--geo " + files::shownValue(value.text) +
                         ": LAT,LONG in degrees, -90 to 90 and -180 to 180 (40.71,-74.01)";
+             if (second != std::string_view::npos) {
+                 const std::string refused = elevationTaken("--geo", value.text, value.text.substr(second + 1),
+                                                            options.dayHours);
+                 if (!refused.empty()) return refused;
+             }
              return onePlace("--geo");
          }},
         {"--zone", "ZONE", OptionGroup::times,
@@ -205,6 +234,26 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
          }},
     };
     // clang-format on
+    // The day's hours: the place's height and the times of each day.
+    static constexpr std::string_view zmanimEvents[] = {"day", "each"};  // as ZmanimEvents from day
+    // clang-format off
+    declared.insert(declared.end(), {
+        {"--elevation", "METRES", OptionGroup::place,
+         "the place's height above the sea, for the day's hours (--city, --geo)",
+         ValueRule::number(leastElevation, mostElevation, "metres above the sea"), "0", false, true,
+         [&options](const OptionValue& value) {
+             return elevationTaken("--elevation", value.text, value.text, options.dayHours);
+         }},
+        {"--zmanim", "EVENTS", OptionGroup::output,
+         "the day's times in list and ics; in ics an all-day event a day (day) or a timed one each (each)",
+         ValueRule::oneOf(zmanimEvents), "day", false, true,
+         [&options](const OptionValue& value) {
+             options.dayHours.zmanim = value.text.empty() || value.choice == 0 ? ZmanimEvents::day : ZmanimEvents::each;
+             return std::string();
+         }, true},
+    });
+    // clang-format on
+    return declared;
 }
 
 namespace {
@@ -352,7 +401,22 @@ std::optional<Place> placeOf(const ScriptOptions& options, const std::optional<p
     else if (options.geo)
         place = coordinatesPlace(*options.geo);
     if (place) place->clock = options.clock.over(place->clock);
+    if (place) place->elevation = options.dayHours.elevation.value_or(0);
     return place;
+}
+
+// The day's hours need the place's longitude, which a stored location does
+// not keep.
+void checkDayHours(const ScriptOptions& options) {
+    const bool coordinates = options.cityName || options.geo;
+    const std::string why = options.slot ? " (a stored location keeps no longitude)" : "";
+    if (options.dayHours.zmanim && !coordinates)
+        throw UsageError("--zmanim needs a place by its coordinates, --city or --geo" + why);
+    if (options.dayHours.elevation && !coordinates)
+        throw UsageError("--elevation needs a place by its coordinates, --city or --geo" + why);
+    const PageFormat format = options.format.value_or(PageFormat::pdf);
+    if (options.dayHours.zmanim && (format == PageFormat::pdf || format == PageFormat::text))
+        throw UsageError("--zmanim writes the day's times in --format list, ics or json");
 }
 
 // A stored slot's times from the sun tables, any other place's from the sun.
@@ -360,6 +424,19 @@ PlaceTimes timesAt(const std::optional<Place>& place, const AlmanacYear& year) {
     if (!place) return {};
     if (place->calibration) return {candleTimesFor(year, *place), std::nullopt, placeIdentity(*place), place};
     return {std::nullopt, solarCandleTimesFor(year, *place, Slots::marked), placeIdentity(*place), place};
+}
+
+// Who writes the events, and where: a place by its coordinates has the
+// day's hours.
+EventSource eventSource(const ScriptEdition& edition, const PlaceTimes& times, std::optional<ZmanimEvents> zmanim,
+                        std::chrono::sys_seconds made) {
+    EventSource source{edition.program, times.place, made};
+    source.zmanim = zmanim.value_or(ZmanimEvents::none);
+    if (times.solar) {
+        const Place& place = times.solar->place();
+        source.dayHours = DayHoursPlace{{place.latitude, place.longitude, place.elevation}, times.solar->timesClock()};
+    }
+    return source;
 }
 
 // The year in the format asked for: the printed pages (and their title), or
@@ -370,14 +447,17 @@ struct Made {
 };
 
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
-            console::Console& console, std::chrono::sys_seconds made, NameStyle names) {
+            std::optional<ZmanimEvents> zmanim, console::Console& console, std::chrono::sys_seconds made,
+            NameStyle names) {
     if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json) {
         const EventFormat events = format == PageFormat::ics    ? EventFormat::ics
                                    : format == PageFormat::json ? EventFormat::json
                                                                 : EventFormat::list;
-        const Place* where = times.where ? &*times.where : nullptr;
-        return {"", yearEventsFile(events, year, times.texts(), edition.wording,
-                                   {edition.program, times.place, made, names, edition.editionName, where})};
+        EventSource source = eventSource(edition, times, zmanim, made);
+        source.names = names;
+        source.edition = edition.editionName;
+        source.where = times.where ? &*times.where : nullptr;
+        return {"", yearEventsFile(events, year, times.texts(), edition.wording, source)};
     }
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
@@ -441,6 +521,7 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         if (options.citiesText) return listCities(*options.citiesText, operands, where);
         if (operands.empty()) return std::nullopt;  // the dialog: the options that need a YEAR were refused
         const int requested = yearOf(operands);
+        checkDayHours(options);
         const auto note = [&](const std::string& text) { messages << name << ": " << text << "\n"; };
         const std::optional<places::City> city =
             options.cityName ? std::optional(cityNamed(*options.cityName, where, note)) : std::nullopt;
@@ -455,7 +536,8 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
         deliver(format, requested, options.output, edition,
-                yearIn(format, edition, year, times, console, where.made, options.names.value_or(edition.defaultNames)),
+                yearIn(format, edition, year, times, options.dayHours.zmanim, console, where.made,
+                       options.names.value_or(edition.defaultNames)),
                 where, messages);
         return 0;
     } catch (const UsageError& wrong) {

@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "console/options.h"
 #include "export/event_names.h"
+#include "export/day_hours.h"
 #include "export/year_events.h"
 #include "files/file_places.h"
 #include "locations/clock_settings.h"
@@ -57,6 +58,16 @@ struct ScriptEdition {
 // The English edition, its times as they are.
 extern const ScriptEdition englishScript;
 
+// The place's height and the day's hours (zmanim): for a place by its
+// coordinates (--city, --geo) only.
+struct DayHoursOptions {
+    std::optional<double> elevation;     // --elevation, or the third number of --geo: metres above the sea
+    std::optional<ZmanimEvents> zmanim;  // --zmanim[=day|each]: the day's times in a list or calendar file
+};
+
+inline constexpr double leastElevation = -500;
+inline constexpr double mostElevation = 9000;
+
 // The options of a run without the dialog, with the clock options.
 struct ScriptOptions {
     std::optional<PageFormat> format;
@@ -67,15 +78,19 @@ struct ScriptOptions {
     std::optional<std::string> citiesText;  // --cities [TEXT]: list the cities, print nothing
     std::optional<NameStyle> names;         // --names: the words of list, ics and json
     ClockOptions clock;
+    DayHoursOptions dayHours;
 };
 
 // The options of an edition, each taking its value into `options`: --location,
-// --city, --cities, --geo (Place), the clock options (Times: they need a YEAR
-// where the dialog does not take them), --format, --names and -o (Output).
+// --city, --cities, --geo (Place, "LAT,LONG[,ELEV]"), the clock options (Times:
+// they need a YEAR where the dialog does not take them), --format, --names and
+// -o (Output), and the day's hours (--elevation, --zmanim).
 std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptOptions& options);
 
 // "LAT,LONG" in degrees, -90..90 and -180..180.
 std::optional<solar::Place> placeFrom(std::string_view text);
+// A height in metres, leastElevation..mostElevation.
+std::optional<double> elevationFrom(std::string_view text);
 
 // The civil year of an operand, 1901..2099.
 std::optional<int> yearFrom(std::string_view text);

@@ -1,6 +1,6 @@
 // How the Israel edition words its events in lists and calendars
 // (export/year_events.h): its texts in reading order, UTF-8, and the Hebrew
-// words before a candle-lighting or havdala time.
+// words before a candle-lighting or havdala time and of the day's hours.
 #pragma once
 
 #include "export/year_events.h"

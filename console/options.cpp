@@ -112,8 +112,9 @@ std::string groupHelp(const std::vector<Option>& declared, OptionGroup group) {
             help += " (" + rangeText(option.rule) + (defaultText.empty() ? "" : "; " + defaultText) + ")";
         else if (!defaultText.empty())
             help += "; " + defaultText;
-        const std::string shown = option.valueName.empty()
-                                      ? std::string(option.name)
+        const std::string shown = option.valueName.empty() ? std::string(option.name)
+                                  : option.valueOnlyAttached
+                                      ? std::string(option.name) + "[=" + std::string(option.valueName) + "]"
                                       : std::string(option.name) + " " + std::string(option.valueName);
         text += helpLine(shown, help);
     }
@@ -155,7 +156,7 @@ CommandLine readCommandLine(const std::vector<std::string>& words, const std::ve
             line.error = "unknown argument " + files::shownValue(word);
             return line;
         }
-        if (option->valueName.empty() || equals != std::string::npos) {
+        if (option->valueName.empty() || equals != std::string::npos || option->valueOnlyAttached) {
             given.emplace_back(option, equals == std::string::npos ? std::string() : word.substr(equals + 1));
         } else if (option->optionalValue && (i + 1 == words.size() || words[i + 1].starts_with("-"))) {
             given.emplace_back(option, "");
@@ -169,7 +170,7 @@ CommandLine readCommandLine(const std::vector<std::string>& words, const std::ve
     std::vector<std::string_view> needing;
     for (const auto& [option, text] : given) {
         OptionValue value;
-        line.refused = checked(*option, text, value);
+        line.refused = option->valueOnlyAttached && text.empty() ? std::string() : checked(*option, text, value);
         if (line.refused.empty() && option->take) line.refused = option->take(value);
         if (!line.refused.empty()) return line;
         if (option->needsOperand && std::find(needing.begin(), needing.end(), option->name) == needing.end())

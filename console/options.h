@@ -61,6 +61,9 @@ struct Option {
     // Takes the value, which passed the rule: a message naming a value refused
     // for a reason the rule cannot see (an unknown zone), or empty.
     std::function<std::string(const OptionValue&)> take = {};
+    // "--zmanim[=EVENTS]": a value only after "=", the rule not asked without
+    // one (the option's text is then empty).
+    bool valueOnlyAttached = false;
 };
 
 struct CommandLine {

@@ -1,6 +1,7 @@
 #include "export/english_wording.h"
 
 #include "console/code_page.h"
+#include "export/day_hours.h"
 
 namespace almanac {
 
@@ -21,6 +22,7 @@ const EventWording englishWording{
     .chalakim = "CHALAKIM",
     .weekdays = {"", "SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SHABBAT"},
     .language = "EN",
+    .dayHours = &englishDayHours,
 };
 
 }  // namespace almanac

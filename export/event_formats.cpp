@@ -97,7 +97,9 @@ std::string icsFolded(std::string_view line) {
 
 std::string_view eventName(const YearEvent& event) {
     if (event.kind == EventKind::molad) return {};
-    if (event.kind == EventKind::candleLighting || event.kind == EventKind::havdala)
+    if (event.kind == EventKind::candleLighting || event.kind == EventKind::havdala ||
+        event.kind == EventKind::fastBegins || event.kind == EventKind::fastEnds ||
+        event.kind == EventKind::chanukahCandles || event.kind == EventKind::zman)
         return std::string_view(event.text).substr(0, event.text.rfind(' '));
     return event.text;
 }
@@ -133,6 +135,7 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
             line("DTEND;VALUE=DATE:" + basicDate(event.date + std::chrono::days(1)));
         }
         line("SUMMARY:" + icsEscaped(eventWords(event, info.names)));
+        if (!event.description.empty()) line("DESCRIPTION:" + icsEscaped(event.description));
         line("CATEGORIES:" + icsEscaped(kindName(event.kind)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
@@ -143,7 +146,14 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
 
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
                            const EventWording& wording, const EventSource& source) {
-    const std::vector<YearEvent> events = yearEvents(year, times, wording);
+    std::vector<YearEvent> events = yearEvents(year, times, wording);
+    if (source.dayHours && wording.dayHours) {
+        std::vector<YearEvent> hours =
+            dayHourEvents(year, events, *source.dayHours, *wording.dayHours, source.zmanim != ZmanimEvents::none);
+        events = withDayHours(std::move(events), std::move(hours));
+        if (format == EventFormat::ics && source.zmanim == ZmanimEvents::day)
+            events = zmanimByDay(std::move(events), *wording.dayHours);
+    }
     if (format == EventFormat::list) return eventList(events, source.names);
     if (format == EventFormat::json)
         return yearJson(year, events, wording, {source.program, source.edition, source.names, source.where});

@@ -9,25 +9,27 @@
 //
 // icsCalendar: an iCalendar file (RFC 5545): CRLF lines folded at 75 octets
 // (never inside a UTF-8 character), texts escaped. A day event is an all-day
-// VEVENT (DTEND the next day); a candle-lighting or havdala time is a VEVENT
-// at its printed minute, in UTC ("...Z") when its clock's offset is known,
+// VEVENT (DTEND the next day), with a DESCRIPTION where it has one (the day's
+// times of a zmanim event); a time (candle lighting, havdala, the day's
+// hours) is a VEVENT at its printed minute, in UTC ("...Z") when its clock's offset is known,
 // else as a floating local time (a location without zone: its standard
 // time); a time the sun does not give is an all-day event. The UID of an
 // event comes from what the event is, never from its time: the program (the
 // edition), the place, the date of its cell, the kind and the name in the
 // luach's words whatever the style (a day event's text, the words of a time:
-// "HAVDALA" or "YOM-TOV CANDLES"; the molad by its kind alone). So the same event has the same UID in every run,
-// whatever its time, zone or candle minutes, and one place's events share no
-// UID with another's. DTSTAMP and LAST-MODIFIED are the moment the file is
-// made: a calendar that imports a later file replaces each event by its
-// newer self.
+// "HAVDALA", "YOM-TOV CANDLES", "SUNRISE"; the molad by its kind alone). So the same event has the same UID in every
+// run, whatever its time, zone or candle minutes, and one place's events share no UID with another's. DTSTAMP and
+// LAST-MODIFIED are the moment the file is made: a calendar that imports a later file replaces each event by its newer
+// self.
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "export/day_hours.h"
 #include "export/event_names.h"
 #include "export/year_events.h"
 #include "export/year_json.h"
@@ -53,6 +55,10 @@ struct EventSource {
     NameStyle names = NameStyle::luach;
     std::string_view edition = {};  // the JSON's "edition": "diaspora", "israel"
     const Place* where = nullptr;   // the JSON's place, none without times
+    // The place's day hours (day_hours.h), for a place by its coordinates;
+    // the day's times too unless `zmanim` is none (a list: a line each).
+    std::optional<DayHoursPlace> dayHours = {};
+    ZmanimEvents zmanim = ZmanimEvents::none;
 };
 
 enum class EventFormat { list, ics, json };

@@ -43,6 +43,26 @@ inline constexpr NameRow nameRows[] = {
     {"YOM-TOV CANDLES {#}", "הדלקת נרות יום טוב {#}", "Yom Tov candles {#}", "Yom Tov candles {#}", "הדלקת נרות יום טוב {#}"},
     {"HAVDALA {#}", "הבדלה {#}", "Havdala {#}", "Havdalah {#}", "הבדלה {#}"},
 
+    // The day's hours of a place: the fasts' bounds, the Chanukah lights and the day's times.
+    {"FAST BEGINS {#}", "תחילת הצום {#}", "Fast begins {#}", "Fast begins {#}", "תחילת הצום {#}"},
+    {"FAST ENDS {#}", "סוף הצום {#}", "Fast ends {#}", "Fast ends {#}", "סוף הצום {#}"},
+    {"CHANUKAH: {#} CANDLE {#}", "", "Chanukah: {#} candle {#}", "Chanukah: {#} candle {#}", "נר חנוכה {h} {#}"},
+    {"CHANUKAH: {#} CANDLES {#}", "נר חנוכה {h} {#}", "Chanukah: {#} candles {#}", "Chanukah: {#} candles {#}", "נר חנוכה {h} {#}"},
+    {"ZMANIM", "זמני היום", "Zmanim", "Zmanim", "זמני היום"},
+    {"DAWN {#}", "עלות השחר {#}", "Dawn {#}", "Alos hashachar {#}", "עלות השחר {#}"},
+    {"MISHEYAKIR {#}", "משיכיר {#}", "Misheyakir {#}", "Misheyakir {#}", "משיכיר {#}"},
+    {"SUNRISE {#}", "הנץ החמה {#}", "Sunrise {#}", "Sunrise {#}", "הנץ החמה {#}"},
+    {"LATEST SHEMA (MGA) {#}", "סוף זמן קריאת שמע מג״א {#}", "Latest Shema (MGA) {#}", "Latest Shema (MGA) {#}", "סוף זמן קריאת שמע מג״א {#}"},
+    {"LATEST SHEMA (GRA) {#}", "סוף זמן קריאת שמע גר״א {#}", "Latest Shema (GRA) {#}", "Latest Shema (GRA) {#}", "סוף זמן קריאת שמע גר״א {#}"},
+    {"LATEST SHACHARIT (MGA) {#}", "סוף זמן תפילה מג״א {#}", "Latest Shacharit (MGA) {#}", "Latest Shacharis (MGA) {#}", "סוף זמן תפילה מג״א {#}"},
+    {"LATEST SHACHARIT (GRA) {#}", "סוף זמן תפילה גר״א {#}", "Latest Shacharit (GRA) {#}", "Latest Shacharis (GRA) {#}", "סוף זמן תפילה גר״א {#}"},
+    {"MIDDAY {#}", "חצות {#}", "Midday {#}", "Chatzos {#}", "חצות {#}"},
+    {"MINCHA GEDOLA {#}", "מנחה גדולה {#}", "Mincha gedola {#}", "Mincha gedola {#}", "מנחה גדולה {#}"},
+    {"MINCHA KETANA {#}", "מנחה קטנה {#}", "Mincha ketana {#}", "Mincha ketana {#}", "מנחה קטנה {#}"},
+    {"PLAG HAMINCHA {#}", "פלג המנחה {#}", "Plag hamincha {#}", "Plag hamincha {#}", "פלג המנחה {#}"},
+    {"SUNSET {#}", "שקיעה {#}", "Sunset {#}", "Shkiah {#}", "שקיעה {#}"},
+    {"NIGHTFALL {#}", "צאת הכוכבים {#}", "Nightfall {#}", "Tzeis hakochavim {#}", "צאת הכוכבים {#}"},
+
     // The month announced and its molad.
     {"SHABBAT MEVARCHIM {}", "שבת מברכים {}", "Shabbat Mevarchim {}", "Shabbos Mevorchim {}", "שבת מברכים {}"},
     {"MOLAD {} {} {#} + {#} CHALAKIM", "מולד {} {} {#} + {#} חלקים",

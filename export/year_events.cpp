@@ -157,9 +157,12 @@ private:
 }  // namespace
 
 std::string_view kindName(EventKind kind) {
-    static constexpr std::array<std::string_view, 10> names{
+    // clang-format off
+    static constexpr std::array<std::string_view, 15> names{
         "festival",        "fast",    "rosh-chodesh", "national-day",     "portion", "special-sabbath",
-        "candle-lighting", "havdala", "molad",        "shabbat-mevarchim"};
+        "candle-lighting", "havdala", "molad",        "shabbat-mevarchim",
+        "fast-begins", "fast-ends", "chanukah-candles", "zman", "zmanim"};
+    // clang-format on
     return names.at(static_cast<std::size_t>(kind));
 }
 

@@ -45,6 +45,12 @@ enum class EventKind {
     havdala,
     molad,
     shabbatMevarchim,
+    // The day's hours (day_hours.h).
+    fastBegins,
+    fastEnds,
+    chanukahCandles,
+    zman,    // one of the day's times
+    zmanim,  // the day's times in one all-day event
 };
 
 // A short lower-case name of a kind: "festival", "candle-lighting", ...
@@ -62,21 +68,25 @@ struct YearEvent {
     // clock's offset is known.
     std::optional<std::chrono::minutes> clockTime;
     std::optional<std::chrono::sys_seconds> utc;
+    std::string description = {};  // more lines of an event, for calendars: the day's times of a zmanim event
 };
+
+struct DayHoursWording;
 
 // How an edition words what its grid shows by marks: the edition's texts
 // as UTF-8 in reading order, and the words before a time.
 struct EventWording {
     std::string (*text)(std::string_view editionBytes);
-    std::string_view candleLighting;           // "CANDLE LIGHTING"
-    std::string_view havdala;                  // "HAVDALA": the festival or Sabbath ends
-    std::string_view yomTovCandles;            // "YOM-TOV CANDLES": a festival day follows
-    std::string_view specialSabbath;           // before a special Sabbath's name: "SHABBAT "
-    std::string_view mevarchim;                // before the announced month: "SHABBAT MEVARCHIM"
-    std::string_view molad;                    // "MOLAD"
-    std::string_view chalakim;                 // "CHALAKIM"
-    std::array<std::string_view, 8> weekdays;  // 1 = Sunday .. 7 = the Sabbath; 0 unused
-    std::string_view language;                 // of the texts, for calendars: "EN"
+    std::string_view candleLighting;            // "CANDLE LIGHTING"
+    std::string_view havdala;                   // "HAVDALA": the festival or Sabbath ends
+    std::string_view yomTovCandles;             // "YOM-TOV CANDLES": a festival day follows
+    std::string_view specialSabbath;            // before a special Sabbath's name: "SHABBAT "
+    std::string_view mevarchim;                 // before the announced month: "SHABBAT MEVARCHIM"
+    std::string_view molad;                     // "MOLAD"
+    std::string_view chalakim;                  // "CHALAKIM"
+    std::array<std::string_view, 8> weekdays;   // 1 = Sunday .. 7 = the Sabbath; 0 unused
+    std::string_view language;                  // of the texts, for calendars: "EN"
+    const DayHoursWording* dayHours = nullptr;  // the words of the day's hours (day_hours.h)
 };
 
 std::vector<YearEvent> yearEvents(const AlmanacYear& year, const TimeTexts& times, const EventWording& wording);

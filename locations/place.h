@@ -34,7 +34,8 @@ struct Place {
     std::string region;                      // a city's, may be empty
     double latitude = 0;                     // degrees, + north
     double longitude = 0;                    // degrees, + east; unknown (0) for a stored slot, whose file keeps none
-    double elevation = 0;                    // metres above the sea; the times do not use it yet
+    double elevation = 0;                    // metres above the sea: sunrise and sunset of the day's hours; candle
+                                             // lighting and havdala keep the sea-level horizon
     ClockSettings clock;                     // zone, candle minutes and havdala rule
     std::optional<Calibration> calibration;  // a stored slot's
 

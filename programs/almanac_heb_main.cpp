@@ -43,7 +43,13 @@ int main(int argc, char** argv) {
             "molad); ics the events as iCalendar (RFC 5545), times in UTC; json every day\n"
             "of the pages with its Hebrew date and events. --names sets their words: hebrew\n"
             "(the grid's words in full), title or ashkenazi (in English), or luach (the\n"
-            "grid's words as before).\n\n",
+            "grid's words as before).\n\n"
+
+            "With --city or --geo, the events also give each fast's beginning and end\n"
+            "(dawn or the eve's sunset to the stars) and each night's Chanukah lights;\n"
+            "--zmanim adds the day's times from dawn to nightfall (the manual defines each),\n"
+            "in ics one all-day event a day unless --zmanim=each. --elevation moves sunrise\n"
+            "and sunset for a height; candle lighting and havdala keep the sea level.\n\n",
         .examples =
             "  almanac-heb --city Jerusalem 2026\n"
             "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"

@@ -28,4 +28,15 @@ std::optional<std::vector<std::chrono::sys_seconds>> utcInstants(const TimesCloc
     return utc;
 }
 
+std::optional<std::vector<std::chrono::seconds>> clockOffsets(const TimesClock& clock,
+                                                              std::span<const std::chrono::sys_seconds> utc) {
+    if (!clock.zone.empty()) {
+        auto file = knownZoneFile(clock.zone);
+        const ClockZone::InForce inForce(file);
+        return ClockZone(std::move(file)).offsetsAt(utc);
+    }
+    if (!clock.utcOffsetMinutes) return std::nullopt;
+    return std::vector<std::chrono::seconds>(utc.size(), std::chrono::minutes(*clock.utcOffsetMinutes));
+}
+
 }  // namespace almanac

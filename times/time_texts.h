@@ -95,6 +95,12 @@ public:
 std::optional<std::vector<std::chrono::sys_seconds>> utcInstants(const TimesClock& clock,
                                                                  std::span<const std::chrono::sys_seconds> local);
 
+// The offsets from UTC of a times' clock at instants, to the second;
+// nothing where the clock's offset is unknown. A zone the tz database does
+// not know is refused with std::invalid_argument.
+std::optional<std::vector<std::chrono::seconds>> clockOffsets(const TimesClock& clock,
+                                                              std::span<const std::chrono::sys_seconds> utc);
+
 // A run without times.
 inline const TimeTexts noTimeTexts{};
 

@@ -63,13 +63,15 @@ DayTimes dayTimes(std::chrono::sys_days date, Place place) {
 }
 
 FastTimes fastTimes(Fast fast, std::chrono::sys_days day, Place place) {
+    return fastTimes(fast, day, place, std::chrono::weekday{day});
+}
+
+FastTimes fastTimes(Fast fast, std::chrono::sys_days day, Place place, std::chrono::weekday weekday) {
     const std::chrono::sys_days eve = day - std::chrono::days{1};
     switch (fast) {
     case Fast::minor:
         return {morningDepressionAt(day, place, dawnDepression),
-                std::chrono::weekday{day} == std::chrono::Friday
-                    ? std::nullopt
-                    : eveningDepressionAt(day, place, mediumStarsDepression)};
+                weekday == std::chrono::Friday ? std::nullopt : eveningDepressionAt(day, place, mediumStarsDepression)};
     case Fast::firstborn: return {morningDepressionAt(day, place, dawnDepression), std::nullopt};
     case Fast::tishaBav: return {sunsetAt(eve, place), eveningDepressionAt(day, place, mediumStarsDepression)};
     case Fast::yomKippur: return {sunsetAt(eve, place), eveningDepressionAt(day, place, nightfallDepression)};
@@ -82,6 +84,10 @@ std::optional<Instant> chanukahLighting(std::chrono::sys_days date, Place place,
     const std::chrono::weekday day{date};
     if (day == std::chrono::Friday) return sabbathCandles;
     if (day == std::chrono::Saturday) return havdala;
+    return chanukahWeekdayLighting(date, place);
+}
+
+std::optional<Instant> chanukahWeekdayLighting(std::chrono::sys_days date, Place place) {
     const std::optional<Instant> stars = eveningDepressionAt(date, place, mediumStarsDepression);
     if (!stars) return std::nullopt;
     return *stars - chanukahBeforeStars;

@@ -156,9 +156,17 @@ struct FastTimes {
 // The beginning and end of a fast kept on `day` (the fast's own day, not
 // the eve it may begin on).
 FastTimes fastTimes(Fast fast, std::chrono::sys_days day, Place place);
+// The same on the solar day `day` of a place whose clock calls that day a
+// `weekday` (near the date line the clock's date can be the next or the
+// previous one).
+FastTimes fastTimes(Fast fast, std::chrono::sys_days day, Place place, std::chrono::weekday weekday);
 
 // Bein hashmashot of Chanukah: 13.5 minutes before the medium stars.
 inline constexpr std::chrono::milliseconds chanukahBeforeStars{13 * 60 * 1000 + 30 * 1000};
+
+// Bein hashmashot on the evening of `date`: the lighting of a weekday
+// evening.
+std::optional<Instant> chanukahWeekdayLighting(std::chrono::sys_days date, Place place);
 
 // The time to light the Chanukah candles on the evening of `date`: on a
 // weekday evening bein hashmashot; on a Friday the Sabbath candle time

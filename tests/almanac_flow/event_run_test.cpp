@@ -41,17 +41,34 @@ TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
     clock.zone = "America/New_York";
     const almanac::SolarCandleTimes times = almanac::solarCandleTimesFor(year, sunPlace("", {40.71, -74.01}, clock));
 
+    // A place by its coordinates has the day's hours.
+    almanac::EventSource source{"almanac", "geo 40.7100,-74.0100"};
+    source.dayHours = almanac::DayHoursPlace{{40.71, -74.01, 0}, times.timesClock()};
+    source.names = almanac::NameStyle::title;
+
     const test_text::ScriptRan list = run(mc, newYork(almanac::PageFormat::list));
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.messages, "almanac: wrote the events of 2026 to standard output\n");
-    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording,
-                                                   {"almanac", {}, {}, almanac::NameStyle::title}));
+    EXPECT_EQ(list.output,
+              almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, source));
     EXPECT_THAT(list.output, HasSubstr("2026-10-09\tCandle lighting 18:06\n"));
+    EXPECT_THAT(list.output, HasSubstr("2026-09-14\tFast begins 05:13\n"));
+    EXPECT_THAT(list.output, test_text::Not(HasSubstr("Sunrise")));
 
     const test_text::ScriptRan ics = run(mc, newYork(almanac::PageFormat::ics));
     EXPECT_EQ(ics.status, 0);
-    EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording,
-                                                  {"almanac", "geo 40.7100,-74.0100", {}, almanac::NameStyle::title}));
+    EXPECT_EQ(ics.output,
+              almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording, source));
+
+    // With --zmanim, the day's times: a line each in the list.
+    almanac::ScriptOptions zmanim = newYork(almanac::PageFormat::list);
+    zmanim.dayHours.zmanim = almanac::ZmanimEvents::day;
+    zmanim.dayHours.elevation = 10;
+    source.zmanim = almanac::ZmanimEvents::day;
+    source.dayHours->at.elevation = 10;
+    EXPECT_EQ(run(mc, zmanim).output,
+              almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, source));
+    EXPECT_THAT(run(mc, zmanim).output, HasSubstr("2026-10-09\tSunrise 07:00\n")) << "10 metres up";
     EXPECT_EQ(run(mc, newYork(almanac::PageFormat::ics)).output, ics.output) << "two runs, two files alike";
 
     // Without a place: the day events only.
@@ -107,6 +124,43 @@ TEST(EventRun, WrittenToAFileWholeOrNotAtAll) {
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(mc.folder())) left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"luach.ics"});
+}
+
+// The day's hours need a place by its coordinates; the day's times go into a
+// list or a calendar file. Refused, nothing is written.
+TEST(EventRun, DayHoursWithoutCoordinatesAreRefused) {
+    const struct {
+        bool stored;
+        bool geo;
+        almanac::PageFormat format;
+        bool zmanim;
+        std::string message;
+    } cases[] = {
+        {false, false, almanac::PageFormat::list, true,
+         "almanac: --zmanim needs a place by its coordinates, --city or --geo\n"},
+        {true, false, almanac::PageFormat::ics, true,
+         "almanac: --zmanim needs a place by its coordinates, --city or --geo (a stored location keeps no longitude)\n"},
+        {false, true, almanac::PageFormat::text, true,
+         "almanac: --zmanim writes the day's times in --format list, ics or json\n"},
+        {false, false, almanac::PageFormat::list, false,
+         "almanac: --elevation needs a place by its coordinates, --city or --geo\n"},
+    };
+    for (const auto& c : cases) {
+        MemoryConsole mc;
+        mc.writeFile("lupar", fileText(std::filesystem::path(LUACH_DATA_DIR) / "lupar"));
+        almanac::ScriptOptions options = newYork(c.format);
+        if (!c.geo) options.geo.reset();
+        if (c.stored) options.slot = 1;
+        if (c.zmanim)
+            options.dayHours.zmanim = almanac::ZmanimEvents::each;
+        else
+            options.dayHours.elevation = 100;
+        options.output = (mc.folder() / "out").string();
+        const test_text::ScriptRan refused = run(mc, options);
+        EXPECT_EQ(refused.status, 2) << c.message;
+        EXPECT_EQ(refused.messages, c.message);
+        EXPECT_FALSE(std::filesystem::exists(mc.folder() / "out"));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "almanac_heb/israel_wording.h"
 #include "calendar/date_words.h"
 #include "calendar/hebrew_date.h"
+#include "export/day_hours.h"
 #include "export/english_wording.h"
 #include "export/event_formats.h"
 #include "export/name_table.h"
@@ -25,9 +26,13 @@ using namespace almanac;
 
 namespace {
 
+// A letter outside the slots ("{h}" is a Hebrew numeral's slot).
 bool hasAsciiLetter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    bool inSlot = false;
+    return std::any_of(text.begin(), text.end(), [&inSlot](char c) {
+        if (c == '{' || c == '}') inSlot = c == '{';
+        return !inSlot && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+    });
 }
 
 bool hasNonAscii(std::string_view text) {
@@ -153,6 +158,27 @@ TEST(NameTable, ReadsEveryEventOfEveryYear) {
     for (const auto& [kind, text] : texts)
         for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew})
             EXPECT_TRUE(tableWords(text, style, kind)) << text << " in " << styleName(style);
+}
+
+// The day's hours of a place, with the day's times, in either edition.
+TEST(NameTable, ReadsTheDayHoursOfAPlace) {
+    std::set<std::pair<EventKind, std::string>> texts;
+    ClockSettings clock;
+    clock.zone = "America/New_York";
+    for (const auto& [edition, wording] : {std::pair{&englishEdition, &englishWording},
+                                           std::pair{&almanac_heb::israelEdition, &almanac_heb::israelWording}}) {
+        const AlmanacYear year = prepareAlmanacYear(2026, *edition);
+        const SolarCandleTimes times =
+            solarCandleTimesFor(year, test_places::sunPlace("", {40.71, -74.01}, clock), Slots::marked);
+        const std::vector<YearEvent> printed = yearEvents(year, times, *wording);
+        for (const YearEvent& event :
+             dayHourEvents(year, printed, {{40.71, -74.01, 0}, times.timesClock()}, *wording->dayHours, true))
+            texts.insert({event.kind, event.text});
+    }
+    for (const auto& [kind, text] : texts)
+        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew})
+            EXPECT_TRUE(tableWords(text, style, kind)) << text << " in " << styleName(style);
+    EXPECT_TRUE(texts.contains({EventKind::chanukahCandles, "CHANUKAH: 1 CANDLE 16:10"}));
 }
 
 // The year as JSON, read back: its header, every day of the pages, and the
