@@ -3,7 +3,7 @@
 # a table of places and the almanac years FIRST..LAST, a line naming the place
 #   === name,latitude,longitude,elevation,zone
 # and the calendar file of `almanac --geo LAT,LONG,ELEV --zone ZONE
-# --zmanim=each --havdala-mins 50 --format ics YEAR` (havdala by minutes, as
+# --zmanim=each --names luach --havdala-mins 50 --format ics YEAR` (havdala by minutes, as
 # the comparison asks of the other side).
 #   ALMANAC=path/to/almanac day_hours_dump.sh MODE FIRST LAST
 set -euo pipefail
@@ -23,7 +23,7 @@ for place in "${places[@]}"; do
     IFS=, read -r name latitude longitude elevation zone <<<"$place"
     for year in $(seq "$first" "$last"); do
         echo "=== $place"
-        SOURCE_DATE_EPOCH=0 "$ALMANAC" --geo "$latitude,$longitude,$elevation" --zone "$zone" --zmanim=each \
+        SOURCE_DATE_EPOCH=0 "$ALMANAC" --geo "$latitude,$longitude,$elevation" --zone "$zone" --zmanim=each --names luach \
             --havdala-mins 50 --format ics "$year" 2>/dev/null
     done
 done
