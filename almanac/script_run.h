@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "console/options.h"
+#include "export/year_content.h"
 #include "export/year_events.h"
 #include "files/file_places.h"
 #include "locations/clock_settings.h"
@@ -47,11 +48,22 @@ struct ScriptEdition {
                         const CandleTimes& times);
     void (*printSolar)(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
                        const SolarCandleTimes& times);
-    const EventWording& wording;  // of --format list and ics
+    const EventWording& wording;    // of --format list and ics
+    const ContentWording& content;  // of --omer, --daf-yomi, --hebrew-dates and --anniversaries
 };
 
 // The English edition, its times as they are.
 extern const ScriptEdition englishScript;
+
+// What the list and the calendar file carry beyond the grid's events
+// (export/year_content.h).
+struct ContentOptions {
+    bool omer = false;
+    bool dafYomi = false;
+    bool hebrewDates = false;
+    std::optional<std::string> anniversaries;  // the file of --anniversaries
+    bool any() const { return omer || dafYomi || hebrewDates || anniversaries; }
+};
 
 // The options of a run without the dialog, with the clock options.
 struct ScriptOptions {
@@ -62,11 +74,14 @@ struct ScriptOptions {
     std::optional<solar::Place> geo;
     std::optional<std::string> citiesText;  // --cities [TEXT]: list the cities, print nothing
     ClockOptions clock;
+    ContentOptions content;
 };
 
 // The options of an edition, each taking its value into `options`: --location,
 // --city, --cities, --geo (Place), the clock options (Times: they need a YEAR
-// where the dialog does not take them), --format and -o (Output).
+// where the dialog does not take them), --format and -o (Output), and what the
+// list and ics carry beyond the grid (--omer, --daf-yomi, --hebrew-dates,
+// --anniversaries FILE).
 std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptOptions& options);
 
 // "LAT,LONG" in degrees, -90..90 and -180..180.

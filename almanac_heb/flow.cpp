@@ -58,6 +58,7 @@ const almanac::ScriptEdition israelScript{
     printStoredTimes,
     printSolarTimes,
     israelWording,
+    almanac::hebrewContent,
 };
 
 void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles) {

@@ -4,11 +4,16 @@
 
 namespace calendar {
 
+std::string inCapitals(std::string_view text) {
+    std::string capitals(text);
+    for (char& c : capitals)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return capitals;
+}
+
 std::string hebrewDateEnglish(const FullHebrewDate& date, LetterCase letters) {
-    std::string month(EnglishMonthNames[nameIndexOf(date.month)]);
-    if (letters == LetterCase::capitals)
-        for (char& c : month)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string_view name = EnglishMonthNames[nameIndexOf(date.month)];
+    const std::string month = letters == LetterCase::capitals ? inCapitals(name) : std::string(name);
     return std::to_string(date.day) + " " + month + " " + std::to_string(date.year);
 }
 

@@ -20,6 +20,9 @@ inline constexpr std::array<std::string_view, hebrewMonthNameCount> HebrewMonthN
 
 enum class LetterCase : std::uint8_t { title, capitals };
 
+// The text with its ASCII letters in capitals: "Adar II" -> "ADAR II".
+std::string inCapitals(std::string_view text);
+
 std::string hebrewDateEnglish(const FullHebrewDate& date, LetterCase letters = LetterCase::title);
 std::string hebrewDateHebrew(const FullHebrewDate& date);
 

@@ -141,11 +141,15 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
     return out;
 }
 
-std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
-                           const EventWording& wording, const EventSource& source) {
-    const std::vector<YearEvent> events = yearEvents(year, times, wording);
+std::string eventsFile(EventFormat format, const std::vector<YearEvent>& events, const EventWording& wording,
+                       const EventSource& source) {
     if (format == EventFormat::list) return eventList(events);
     return icsCalendar(events, {source.program, wording.language, source.place, source.made});
+}
+
+std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
+                           const EventWording& wording, const EventSource& source) {
+    return eventsFile(format, yearEvents(year, times, wording), wording, source);
 }
 
 }  // namespace almanac

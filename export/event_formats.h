@@ -47,6 +47,9 @@ struct EventSource {
 };
 
 enum class EventFormat { list, ics };
+// The file of these events as `source.program` writes it.
+std::string eventsFile(EventFormat format, const std::vector<YearEvent>& events, const EventWording& wording,
+                       const EventSource& source);
 // The whole file of a year's events as `source.program` writes it.
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
                            const EventWording& wording, const EventSource& source);

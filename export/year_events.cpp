@@ -157,9 +157,10 @@ private:
 }  // namespace
 
 std::string_view kindName(EventKind kind) {
-    static constexpr std::array<std::string_view, 10> names{
-        "festival",        "fast",    "rosh-chodesh", "national-day",     "portion", "special-sabbath",
-        "candle-lighting", "havdala", "molad",        "shabbat-mevarchim"};
+    static constexpr std::array<std::string_view, 16> names{
+        "festival",        "fast",     "rosh-chodesh", "national-day",      "portion",     "special-sabbath",
+        "candle-lighting", "havdala",  "molad",        "shabbat-mevarchim", "hebrew-date", "omer",
+        "daf-yomi",        "yahrzeit", "birthday",     "anniversary"};
     return names.at(static_cast<std::size_t>(kind));
 }
 

@@ -45,6 +45,13 @@ enum class EventKind {
     havdala,
     molad,
     shabbatMevarchim,
+    // Beyond the grid (year_content.h).
+    hebrewDate,
+    omer,
+    dafYomi,
+    yahrzeit,
+    birthday,
+    anniversary,
 };
 
 // A short lower-case name of a kind: "festival", "candle-lighting", ...

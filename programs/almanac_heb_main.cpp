@@ -40,7 +40,13 @@ int main(int argc, char** argv) {
             "printed pages (UTF-8, CR LF lines, a form feed after each page), each line in\n"
             "the page's visual order; list a line per event (YYYY-MM-DD, a tab, the Hebrew\n"
             "text in reading order; 24-hour times, each month's Shabbat Mevarchim and\n"
-            "molad); ics the events as iCalendar (RFC 5545), times in UTC.\n\n",
+            "molad); ics the events as iCalendar (RFC 5545), times in UTC.\n\n"
+            "--omer, --daf-yomi, --hebrew-dates and --anniversaries add all-day events in\n"
+            "Hebrew to a list or ics, each on the civil date whose daytime is its Hebrew\n"
+            "day (the Omer's day is counted on the evening before it). --anniversaries FILE\n"
+            "has a line each: YYYY-MM-DD [after-sunset] yahrzeit|birthday|anniversary NAME;\n"
+            "lines that begin with # are comments. A bad line is named with its cause and\n"
+            "nothing is written.\n\n",
         .examples =
             "  almanac-heb --city Jerusalem 2026\n"
             "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"

@@ -46,7 +46,13 @@ int main(int argc, char** argv) {
             "from the system's tz database (TZDIR, else /usr/share/zoneinfo). A new entry\n"
             "takes the zone of --zone, else the machine's own (TZ, else /etc/localtime)\n"
             "unless that is UTC, and stores it in luset with the options in force. A\n"
-            "location without a zone prints standard time.\n\n",
+            "location without a zone prints standard time.\n\n"
+            "--omer, --daf-yomi, --hebrew-dates and --anniversaries add all-day events to\n"
+            "a list or ics, each on the civil date whose daytime is its Hebrew day (the\n"
+            "Omer's day is counted on the evening before it). The --anniversaries FILE has\n"
+            "a line each: YYYY-MM-DD [after-sunset] yahrzeit|birthday|anniversary NAME;\n"
+            "lines that begin with # are comments. A bad line is named with its cause and\n"
+            "nothing is written.\n\n",
         .examples =
             "  almanac --city \"New York\" --format text 2026 > luach.txt\n"
             "  almanac --location 1 -o year.pdf 2026\n"
