@@ -7,6 +7,9 @@
 #   - `almanac --city "New York" --format text 2026` (no dialog, times from the
 #     sun's true position) against `hebcal -c -C "New York" -s -H 5787`, and the
 #     peak memory of both;
+#   - `almanac --city "New York" --omer --daf-yomi --hebrew-dates --format list
+#     2026` (the list with a Hebrew date, the Omer and Daf Yomi each day)
+#     against `hebcal -c -C "New York" -o -F -d -s 2026`;
 #   - converter, one conversion per process, against `hdate 13 12 2026`, and
 #     100 conversions in one converter process against 100 hdate processes;
 #   - in process, every civil day of 1584..2100 to its Hebrew date: the
@@ -78,6 +81,9 @@ printf '%-44s %12s %12s\n' "" "ours" "theirs"
 pair "almanac 2024 printed / hebcal 5785" "$bin/almanac --no-pdf <year2024.keys" 'hebcal -c -C "New York" -s -H 5785'
 pair "almanac --city 2026 text / hebcal 5787" "$bin/almanac --city 'New York' --format text 2026" \
     'hebcal -c -C "New York" -s -H 5787'
+pair "almanac --omer --daf-yomi --hebrew-dates list" \
+    "$bin/almanac --city 'New York' --omer --daf-yomi --hebrew-dates --format list 2026" \
+    'hebcal -c -C "New York" -o -F -d -s 2026'
 pair "almanac 40 years / hebcal 40 years" "sh almanac40.sh $bin/almanac" "sh hebcal40.sh"
 pair "converter one date / hdate" "$bin/converter <conversion.keys" "hdate 13 12 2026"
 pair "converter 100 dates / 100 hdate processes" "$bin/converter <conversions100.keys" "sh hdate100.sh"

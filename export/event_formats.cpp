@@ -12,15 +12,24 @@ using std::chrono::sys_days;
 
 constexpr std::size_t foldAt = 75;
 
-std::string dateText(sys_days date, const char* format) {
+// "2026-09-11", or "20260911" without the dashes: written digit by digit,
+// as every line of a list and every event of a calendar file has its date.
+std::string dateText(sys_days date, bool dashes) {
     const std::chrono::year_month_day ymd{date};
-    char text[48];
-    std::snprintf(text, sizeof text, format, static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()));
+    const int year = static_cast<int>(ymd.year());
+    const auto month = static_cast<unsigned>(ymd.month());
+    const auto day = static_cast<unsigned>(ymd.day());
+    std::string text(dashes ? 10 : 8, '-');
+    const auto digits = [&text](std::size_t at, unsigned value, std::size_t count) {
+        for (std::size_t i = count; i-- > 0; value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
+    };
+    digits(0, static_cast<unsigned>(year), 4);
+    digits(dashes ? 5 : 4, month, 2);
+    digits(dashes ? 8 : 6, day, 2);
     return text;
 }
 
-std::string basicDate(sys_days date) { return dateText(date, "%04d%02u%02u"); }
+std::string basicDate(sys_days date) { return dateText(date, false); }
 
 std::string basicUtc(std::chrono::sys_seconds instant) {
     const auto day = std::chrono::floor<std::chrono::days>(instant);
@@ -61,7 +70,7 @@ std::string eventList(const std::vector<YearEvent>& events) {
                      [](const YearEvent* a, const YearEvent* b) { return clockDate(*a) < clockDate(*b); });
     std::string list;
     for (const YearEvent* event : lines)
-        list += dateText(clockDate(*event), "%04d-%02u-%02u") + "\t" + event->text + "\n";
+        list.append(dateText(clockDate(*event), true)).append("\t").append(event->text).append("\n");
     return list;
 }
 

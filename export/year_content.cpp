@@ -1,6 +1,5 @@
 #include "export/year_content.h"
 
-#include <map>
 #include <utility>
 
 #include "calendar/anniversary.h"
@@ -40,7 +39,7 @@ constexpr EventKind anniversaryKinds[] = {EventKind::yahrzeit, EventKind::birthd
 // The anniversaries of the file that fall on the days from `first` to `last`:
 // a Hebrew year's, and those of the years before and after it that the eve
 // and the day after the year reach into.
-void addAnniversaries(std::map<sys_days, DayContent>& days, const AlmanacYear& year, sys_days first, sys_days last,
+void addAnniversaries(std::vector<DayContent>& days, const AlmanacYear& year, sys_days first, sys_days last,
                       const YearContent& content, const ContentWording& wording) {
     const int hebrewYear = year.year.hebrewYear;
     for (const anniversaries::Entry& entry : content.anniversaries) {
@@ -53,7 +52,7 @@ void addAnniversaries(std::map<sys_days, DayContent>& days, const AlmanacYear& y
             if (!civil) continue;
             const sys_days day = calendar::daysOf(*civil);
             if (day < first || day > last) continue;
-            days[day].after.push_back(
+            days[static_cast<std::size_t>((day - first).count())].after.push_back(
                 allDay(day, anniversaryKinds[kind], std::string(wording.anniversaries[kind]) + entry.name));
         }
     }
@@ -79,10 +78,10 @@ void addYearContent(std::vector<YearEvent>& events, const AlmanacYear& year, con
                     const ContentWording& wording) {
     const sys_days first = year.plan[year.plan.firstShown].civilDate;
     const sys_days last = year.plan[year.plan.dayAfterYear()].civilDate;
-    std::map<sys_days, DayContent> days;
+    std::vector<DayContent> days(static_cast<std::size_t>((last - first).count() + 1));
     for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
         const calendar::CivilDate civil = calendar::civilDateAt(day);
-        DayContent& own = days[day];
+        DayContent& own = days[static_cast<std::size_t>((day - first).count())];
         const std::optional<calendar::FullHebrewDate> hebrew = calendar::hebrewDateOf(civil);
         if (content.hebrewDates && hebrew)
             own.before.push_back(allDay(day, EventKind::hebrewDate, wording.hebrewDate(*hebrew)));
@@ -101,11 +100,13 @@ void addYearContent(std::vector<YearEvent>& events, const AlmanacYear& year, con
     std::vector<YearEvent> merged;
     merged.reserve(events.size() + 4 * days.size());
     auto own = events.begin();
-    for (auto& [day, content] : days) {
+    sys_days day = first;
+    for (DayContent& content : days) {
         for (; own != events.end() && own->date < day; ++own) merged.push_back(std::move(*own));
         for (YearEvent& event : content.before) merged.push_back(std::move(event));
         for (; own != events.end() && own->date == day; ++own) merged.push_back(std::move(*own));
         for (YearEvent& event : content.after) merged.push_back(std::move(event));
+        day += std::chrono::days{1};
     }
     for (; own != events.end(); ++own) merged.push_back(std::move(*own));
     events = std::move(merged);

@@ -33,10 +33,11 @@ TEST(Yahrzeits, CountFromTheDayTheListIsMade) {
 TEST(Yahrzeits, TheListInEnglish) {
     const std::string list =
         converter::yahrzeitList({1998, 3, 12}, true, day(2026, 12, 11), converter::englishYahrzeitWords);
-    EXPECT_TRUE(list.starts_with("Yahrzeits of a death on MARCH 12, 1998 after sunset (15 ADAR 5758), "
-                                 "from DECEMBER 11, 2026:\n"
-                                 "  15 ADAR I 5787  Monday, FEBRUARY 22, 2027\n"
-                                 "  15 ADAR 5788    Monday, MARCH 13, 2028\n"))
+    EXPECT_TRUE(
+        list.starts_with("Yahrzeits of a death on MARCH 12, 1998 after sunset (15 ADAR 5758), "
+                         "from DECEMBER 11, 2026:\n"
+                         "  15 ADAR I 5787  Monday, FEBRUARY 22, 2027\n"
+                         "  15 ADAR 5788    Monday, MARCH 13, 2028\n"))
         << list;
     EXPECT_TRUE(list.ends_with("  15 ADAR 5796    Friday, MARCH 14, 2036\n")) << list;
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 11);
@@ -70,8 +71,9 @@ TEST(Yahrzeits, CommandLine) {
         converter::YahrzeitRequest asked;
         if (c.date) asked.death = calendar::CivilDate{1998, 3, 12};
         std::ostringstream messages;
-        EXPECT_EQ(converter::runYahrzeits("converter", asked, c.operands, converter::englishYahrzeitWords, -1, messages),
-                  c.status);
+        EXPECT_EQ(
+            converter::runYahrzeits("converter", asked, c.operands, converter::englishYahrzeitWords, -1, messages),
+            c.status);
         EXPECT_EQ(messages.str(), c.message);
     }
 }
