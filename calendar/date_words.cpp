@@ -12,9 +12,9 @@ std::string inCapitals(std::string_view text) {
 }
 
 std::string hebrewDateEnglish(const FullHebrewDate& date, LetterCase letters) {
-    const std::string_view name = EnglishMonthNames[nameIndexOf(date.month)];
-    const std::string month = letters == LetterCase::capitals ? inCapitals(name) : std::string(name);
-    return std::to_string(date.day) + " " + month + " " + std::to_string(date.year);
+    const std::string_view month =
+        (letters == LetterCase::capitals ? EnglishMonthCapitals : EnglishMonthNames)[nameIndexOf(date.month)];
+    return std::to_string(date.day) + " " + std::string(month) + " " + std::to_string(date.year);
 }
 
 std::string hebrewDateHebrew(const FullHebrewDate& date) {

@@ -19,10 +19,6 @@ using std::chrono::sys_days;
 
 constexpr std::string_view afterSunsetWord = "after-sunset";
 
-calendar::Weekday weekdayOf(sys_days day) {
-    return calendar::Weekday(static_cast<int>(std::chrono::weekday(day).c_encoding()) + 1);
-}
-
 std::string englishHebrewDate(const calendar::FullHebrewDate& date) {
     return calendar::hebrewDateEnglish(date, calendar::LetterCase::capitals);
 }
@@ -32,8 +28,9 @@ std::string englishCivilDate(sys_days day, bool withWeekday) {
     const ConverterTexts& texts = englishTexts();
     const calendar::CivilDate date = calendar::civilDateAt(day);
     std::string text =
-        withWeekday ? std::string((*texts.weekdayNames)[static_cast<std::size_t>(weekdayOf(day).number() - 1)]) + ", "
-                    : std::string();
+        withWeekday
+            ? std::string((*texts.weekdayNames)[static_cast<std::size_t>(calendar::weekdayOf(day).number() - 1)]) + ", "
+            : std::string();
     return text + std::string((*texts.civilMonthNames)[static_cast<std::size_t>(date.month - 1)]) + " " +
            std::to_string(date.day) + ", " + std::to_string(date.year);
 }
