@@ -1,5 +1,6 @@
 #include "export/year_content.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calendar/anniversary.h"
@@ -52,8 +53,11 @@ void addAnniversaries(std::vector<DayContent>& days, const AlmanacYear& year, sy
             if (!civil) continue;
             const sys_days day = calendar::daysOf(*civil);
             if (day < first || day > last) continue;
-            days[static_cast<std::size_t>((day - first).count())].after.push_back(
-                allDay(day, anniversaryKinds[kind], std::string(wording.anniversaries[kind]) + entry.name));
+            // Two lines of the file that give one day the same words are one event (and one UID).
+            std::vector<YearEvent>& after = days[static_cast<std::size_t>((day - first).count())].after;
+            std::string text = std::string(wording.anniversaries[kind]) + entry.name;
+            if (std::none_of(after.begin(), after.end(), [&](const YearEvent& e) { return e.text == text; }))
+                after.push_back(allDay(day, anniversaryKinds[kind], std::move(text)));
         }
     }
 }

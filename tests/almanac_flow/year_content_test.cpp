@@ -84,6 +84,7 @@ TEST(YearContent, AnniversariesFallOnTheirHebrewDays) {
                                      "# the family\n"
                                      "1998-03-12 after-sunset yahrzeit Miriam bat Sarah\n"
                                      "1998-03-12 after-sunset birthday Dov\n"
+                                     "1998-03-13 yahrzeit Miriam bat Sarah\n"  // the same day, written again
                                      "\n"
                                      "2024-12-01 anniversary Leah & Yosef\n");
     const test_text::ScriptRan ran = test_text::runScript(
@@ -93,7 +94,7 @@ TEST(YearContent, AnniversariesFallOnTheirHebrewDays) {
     EXPECT_THAT(ran.output, HasSubstr("2027-03-24\t15 ADAR II 5787\n2027-03-24\tBIRTHDAY: Dov\n"));
     EXPECT_THAT(ran.output, HasSubstr("2026-11-10\t30 CHESHVAN 5787\n2026-11-10\tR. CHODESH KISLEV\n"
                                       "2026-11-10\tANNIVERSARY: Leah & Yosef\n"));
-    EXPECT_EQ(test_text::countOf(ran.output, "YAHRZEIT"), 1);
+    EXPECT_EQ(test_text::countOf(ran.output, "YAHRZEIT"), 1) << "one event for the day written twice";
 
     const test_text::ScriptRan hebrew =
         test_text::runScript(almanac_heb::israelScript, mc, listOf({.anniversaries = file}), {"2026"});
