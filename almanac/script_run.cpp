@@ -90,11 +90,14 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "pdf (luach-YEAR.pdf), text (the pages), list (the events) or ics (iCalendar)",
+    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
     englishWording,
+    "diaspora",
+    NameStyle::title,
+    "words in list, ics and json: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
     englishContent,
 };
 
@@ -160,7 +163,7 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
         return std::string();
     };
     const bool clockNeedsYear = !edition.dialogTakesClock;
-    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics"};  // as PageFormat
+    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics", "json"};  // as PageFormat
     static const std::string candleDefault = std::to_string(defaultCandleMinutes) + " or as stored";
     static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
     // The declarations are laid out by hand, an option a few lines.
@@ -225,6 +228,12 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
          "pdf", false, true,
          [&options](const OptionValue& value) {
              options.format = static_cast<PageFormat>(value.choice);
+             return std::string();
+         }},
+        {"--names", "STYLE", OptionGroup::output, edition.namesHelp, ValueRule::oneOf(nameStyleNames),
+         styleName(edition.defaultNames), false, true,
+         [&options](const OptionValue& value) {
+             options.names = static_cast<NameStyle>(value.choice);
              return std::string();
          }},
         {"-o", "FILE", OptionGroup::output, "with a YEAR, write to FILE (- for standard output)",
@@ -334,6 +343,7 @@ struct PlaceTimes {
     std::optional<CandleTimes> stored;
     std::optional<SolarCandleTimes> solar;
     std::string place;  // what names the place in calendar events: "location 3 Boston", "city London|GB|England"
+    std::optional<Place> where;  // the place itself, with its settings
 
     const TimeTexts& texts() const {
         if (stored) return *stored;
@@ -372,8 +382,8 @@ std::optional<Place> placeOf(const ScriptOptions& options, const std::optional<p
 // A stored slot's times from the sun tables, any other place's from the sun.
 PlaceTimes timesAt(const std::optional<Place>& place, const AlmanacYear& year) {
     if (!place) return {};
-    if (place->calibration) return {candleTimesFor(year, *place), std::nullopt, placeIdentity(*place)};
-    return {std::nullopt, solarCandleTimesFor(year, *place, Slots::marked), placeIdentity(*place)};
+    if (place->calibration) return {candleTimesFor(year, *place), std::nullopt, placeIdentity(*place), place};
+    return {std::nullopt, solarCandleTimesFor(year, *place, Slots::marked), placeIdentity(*place), place};
 }
 
 // The name of the first content option given, for a refusal.
@@ -412,22 +422,25 @@ std::vector<anniversaries::Entry> anniversariesOf(const std::string& file, const
 }
 
 // The year in the format asked for: the printed pages (and their title), or
-// the year's events as a list or an iCalendar file.
+// the year's events as a list, an iCalendar file or a JSON document.
 struct Made {
     std::string title;  // of printed pages, for their PDF
     std::string text;
 };
 
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
-            const YearContent& content, console::Console& console, std::chrono::sys_seconds made) {
-    if (format == PageFormat::list || format == PageFormat::ics) {
-        const EventFormat events = format == PageFormat::ics ? EventFormat::ics : EventFormat::list;
-        const EventSource source{edition.program, times.place, made};
+            const YearContent& content, console::Console& console, std::chrono::sys_seconds made, NameStyle names) {
+    if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json) {
+        const EventFormat events = format == PageFormat::ics    ? EventFormat::ics
+                                   : format == PageFormat::json ? EventFormat::json
+                                                                : EventFormat::list;
+        const Place* where = times.where ? &*times.where : nullptr;
+        const EventSource source{edition.program, times.place, made, names, edition.editionName, where};
         if (!content.omer && !content.dafYomi && !content.hebrewDates && content.anniversaries.empty())
             return {"", yearEventsFile(events, year, times.texts(), edition.wording, source)};
         std::vector<YearEvent> all = yearEvents(year, times.texts(), edition.wording);
         addYearContent(all, year, content, edition.content);
-        return {"", eventsFile(events, all, edition.wording, source)};
+        return {"", eventsFile(events, year, all, edition.wording, source)};
     }
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
@@ -477,6 +490,7 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
         messages << name << ": wrote the "
                  << (pdf                          ? "PDF"
                      : format == PageFormat::text ? "pages"
+                     : format == PageFormat::json ? "days and events"
                                                   : "events")
                  << " of " << year << " to standard output\n";
 }
@@ -496,10 +510,13 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         const PageFormat format = options.format.value_or(PageFormat::pdf);
         const bool pdfMaker = options.output ? bool(where.writePdfInto) : bool(where.writePdf);
         if (format == PageFormat::pdf && !pdfMaker) throw UsageError("no PDF can be made here; use --format text");
+        if (options.names && (format == PageFormat::pdf || format == PageFormat::text))
+            throw UsageError("--names " + std::string(styleName(*options.names)) +
+                             ": the printed pages keep their words; --names is for --format list, ics or json");
 
         const ContentOptions& asked = options.content;
-        if (asked.any() && format != PageFormat::list && format != PageFormat::ics)
-            throw UsageError(std::string(firstContentOption(asked)) + " goes with --format list or ics");
+        if (asked.any() && (format == PageFormat::pdf || format == PageFormat::text))
+            throw UsageError(std::string(firstContentOption(asked)) + " goes with --format list, ics or json");
         YearContent content{asked.omer, asked.dafYomi, asked.hebrewDates, {}};
         if (asked.anniversaries) content.anniversaries = anniversariesOf(*asked.anniversaries, name, messages);
 
@@ -507,7 +524,9 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
         deliver(format, requested, options.output, edition,
-                yearIn(format, edition, year, times, content, console, where.made), where, messages);
+                yearIn(format, edition, year, times, content, console, where.made,
+                       options.names.value_or(edition.defaultNames)),
+                where, messages);
         return 0;
     } catch (const UsageError& wrong) {
         messages << name << ": " << wrong.what() << "\n";

@@ -61,7 +61,7 @@ std::uint64_t fnv1a(std::string_view bytes) {
 
 }  // namespace
 
-std::string eventList(const std::vector<YearEvent>& events) {
+std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
     // Each line on the date of the clock; a time after midnight goes before
     // the day events of its date, as it is the first moment of that day.
     std::vector<const YearEvent*> lines;
@@ -70,7 +70,7 @@ std::string eventList(const std::vector<YearEvent>& events) {
                      [](const YearEvent* a, const YearEvent* b) { return clockDate(*a) < clockDate(*b); });
     std::string list;
     for (const YearEvent* event : lines)
-        list.append(dateText(clockDate(*event), true)).append("\t").append(event->text).append("\n");
+        list.append(dateText(clockDate(*event), true)).append("\t").append(eventWords(*event, names)).append("\n");
     return list;
 }
 
@@ -141,7 +141,7 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
             line("DTSTART;VALUE=DATE:" + basicDate(event.date));
             line("DTEND;VALUE=DATE:" + basicDate(event.date + std::chrono::days(1)));
         }
-        line("SUMMARY:" + icsEscaped(event.text));
+        line("SUMMARY:" + icsEscaped(eventWords(event, info.names)));
         line("CATEGORIES:" + icsEscaped(kindName(event.kind)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
@@ -150,15 +150,20 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
     return out;
 }
 
-std::string eventsFile(EventFormat format, const std::vector<YearEvent>& events, const EventWording& wording,
-                       const EventSource& source) {
-    if (format == EventFormat::list) return eventList(events);
-    return icsCalendar(events, {source.program, wording.language, source.place, source.made});
+std::string eventsFile(EventFormat format, const AlmanacYear& year, const std::vector<YearEvent>& events,
+                       const EventWording& wording, const EventSource& source) {
+    if (format == EventFormat::list) return eventList(events, source.names);
+    if (format == EventFormat::json)
+        return yearJson(year, events, wording, {source.program, source.edition, source.names, source.where});
+    const std::string_view language = source.names == NameStyle::luach    ? wording.language
+                                      : source.names == NameStyle::hebrew ? "HE"
+                                                                          : "EN";
+    return icsCalendar(events, {source.program, language, source.place, source.made, source.names});
 }
 
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
                            const EventWording& wording, const EventSource& source) {
-    return eventsFile(format, yearEvents(year, times, wording), wording, source);
+    return eventsFile(format, year, yearEvents(year, times, wording), wording, source);
 }
 
 }  // namespace almanac
