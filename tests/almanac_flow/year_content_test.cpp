@@ -21,6 +21,7 @@ almanac::ScriptOptions listOf(almanac::ContentOptions content, almanac::PageForm
     almanac::ScriptOptions options;
     options.format = format;
     options.content = std::move(content);
+    options.names = almanac::NameStyle::luach;  // the luach's own words; the Israel edition's are its Hebrew
     return options;
 }
 
@@ -66,6 +67,19 @@ TEST(YearContent, TheHebrewEditionWordsThemInHebrew) {
     EXPECT_THAT(ran.output, HasSubstr("\tדף יומי: "));
 }
 
+TEST(YearContent, TheStylesOfNamesWordThem) {
+    MemoryConsole mc;
+    almanac::ScriptOptions options = listOf({.omer = true, .hebrewDates = true, .anniversaries = {}});
+    options.names = almanac::NameStyle::title;
+    const test_text::ScriptRan title = test_text::runScript(almanac::englishScript, mc, options, {"2026"});
+    EXPECT_THAT(title.output, HasSubstr("2027-05-04\t27 Nisan 5787\n"));
+    EXPECT_THAT(title.output, HasSubstr("2027-05-04\tOmer day 12: 1 week and 5 days\n"));
+    EXPECT_THAT(title.output, HasSubstr("2027-02-22\t15 Adar I 5787\n"));
+    options.names = almanac::NameStyle::hebrew;
+    const test_text::ScriptRan hebrew = test_text::runScript(almanac::englishScript, mc, options, {"2026"});
+    EXPECT_THAT(hebrew.output, HasSubstr("2027-05-04\tכ״ז ניסן תשפ״ז\n"));
+}
+
 TEST(YearContent, CalendarFileHasAllDayEvents) {
     MemoryConsole mc;
     const test_text::ScriptRan ran = test_text::runScript(
@@ -96,8 +110,9 @@ TEST(YearContent, AnniversariesFallOnTheirHebrewDays) {
                                       "2026-11-10\tANNIVERSARY: Leah & Yosef\n"));
     EXPECT_EQ(test_text::countOf(ran.output, "YAHRZEIT"), 1) << "one event for the day written twice";
 
-    const test_text::ScriptRan hebrew =
-        test_text::runScript(almanac_heb::israelScript, mc, listOf({.anniversaries = file}), {"2026"});
+    const test_text::ScriptRan hebrew = test_text::runScript(
+        almanac_heb::israelScript, mc,
+        listOf({.omer = false, .dafYomi = false, .hebrewDates = false, .anniversaries = file}), {"2026"});
     EXPECT_THAT(hebrew.output, HasSubstr("2027-02-22\tיארצייט: Miriam bat Sarah\n"));
 }
 
@@ -125,11 +140,11 @@ TEST(YearContent, ABadFileWritesNothing) {
 
 TEST(YearContent, OnlyTheListAndCalendarFileCarryIt) {
     MemoryConsole mc;
-    const test_text::ScriptRan ran =
-        test_text::runScript(almanac::englishScript, mc,
-                             listOf({.dafYomi = true, .anniversaries = {}}, almanac::PageFormat::text), {"2026"});
+    almanac::ScriptOptions options = listOf({.dafYomi = true, .anniversaries = {}}, almanac::PageFormat::text);
+    options.names.reset();
+    const test_text::ScriptRan ran = test_text::runScript(almanac::englishScript, mc, options, {"2026"});
     EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.messages, "almanac: --daf-yomi goes with --format list or ics\n");
+    EXPECT_EQ(ran.messages, "almanac: --daf-yomi goes with --format list, ics or json\n");
     EXPECT_EQ(ran.output, "");
 }
 

@@ -2,7 +2,8 @@
 # The lists of an almanac with everything the list carries beyond the grid:
 #   ALMANAC=path/to/almanac[-heb] year_content_dump.sh MODE FIRST LAST
 # writes, for each civil year FIRST..LAST, a line "YEAR <year>", the list of
-# `--omer --daf-yomi --hebrew-dates --anniversaries FILE`, a line "GRID" and
+# `--names luach --omer --daf-yomi --hebrew-dates --anniversaries FILE` (the
+# luach's own words), a line "GRID" and
 # the list without those options, where FILE holds a
 # yahrzeit and a birthday of every day of 1950..2030, and every tenth day
 # also an after-sunset yahrzeit and an anniversary; then the file itself
@@ -25,9 +26,9 @@ require("fs").writeFileSync(process.argv[1], lines.join("\n") + "\n");
 echo "MODE $mode"
 for year in $(seq "$first" "$last"); do
     echo "YEAR $year"
-    "$ALMANAC" --omer --daf-yomi --hebrew-dates --anniversaries "$file" --format list "$year" 2>/dev/null
+    "$ALMANAC" --names luach --omer --daf-yomi --hebrew-dates --anniversaries "$file" --format list "$year" 2>/dev/null
     echo "GRID"
-    "$ALMANAC" --format list "$year" 2>/dev/null
+    "$ALMANAC" --names luach --format list "$year" 2>/dev/null
 done
 echo "FILE"
 cat "$file"
