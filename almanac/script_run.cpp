@@ -1,5 +1,8 @@
 #include "almanac/script_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "files/file_in_progress.h"
 #include "files/output_file.h"
 #include "files/posix_io.h"
+#include "files/run_moment.h"
 #include "files/shown_value.h"
 #include "grid/calendar_print.h"
 #include "locations/location_clocks.h"
@@ -94,6 +98,7 @@ const ScriptEdition englishScript{
     "diaspora",
     NameStyle::title,
     "words in list, ics and json: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
+    englishContent,
 };
 
 std::optional<solar::Place> placeFrom(std::string_view text) {
@@ -133,6 +138,40 @@ std::optional<int> yearFrom(std::string_view text) {
         return std::nullopt;
     return year;
 }
+
+namespace {
+
+// What the list and the calendar file carry beyond the grid: options of their own.
+std::vector<console::Option> contentOptions(ContentOptions& content) {
+    using console::OptionGroup;
+    using console::OptionValue;
+    const auto flag = [](bool& chosen) {
+        return [&chosen](const OptionValue&) {
+            chosen = true;
+            return std::string();
+        };
+    };
+    // clang-format off
+    return {
+        {"--omer", "", OptionGroup::output,
+         "list and ics: the count of the Omer on each of its 49 days (counted the evening before)",
+         {}, {}, false, true, flag(content.omer)},
+        {"--daf-yomi", "", OptionGroup::output, "list and ics: the page of Daf Yomi of each day",
+         {}, {}, false, true, flag(content.dafYomi)},
+        {"--hebrew-dates", "", OptionGroup::output, "list and ics: the Hebrew date of each day",
+         {}, {}, false, true, flag(content.hebrewDates)},
+        {"--anniversaries", "FILE", OptionGroup::output,
+         "list and ics: the Hebrew anniversaries listed in FILE",
+         console::ValueRule::nonEmpty("a file name"), {}, false, true,
+         [&content](const OptionValue& value) {
+             content.anniversaries = std::string(value.text);
+             return std::string();
+         }},
+    };
+    // clang-format on
+}
+
+}  // namespace
 
 std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptOptions& options) {
     using console::OptionGroup;
@@ -253,25 +292,9 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
          }, true},
     });
     // clang-format on
+    for (console::Option& option : contentOptions(options.content)) declared.push_back(std::move(option));
     return declared;
 }
-
-namespace {
-
-// SOURCE_DATE_EPOCH (seconds since 1970, the reproducible-builds variable)
-// when it holds one, else now.
-std::chrono::sys_seconds madeNow() {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        long long seconds = 0;
-        const char* end = epoch + std::char_traits<char>::length(epoch);
-        const auto [stop, error] = std::from_chars(epoch, end, seconds);
-        if (error == std::errc() && stop == end && seconds >= 0)
-            return std::chrono::sys_seconds{std::chrono::seconds(seconds)};
-    }
-    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-}
-
-}  // namespace
 
 ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf,
                                        decltype(ScriptPlaces::writePdfInto) writePdfInto) {
@@ -280,7 +303,7 @@ ScriptPlaces scriptPlacesOfThisProcess(decltype(ScriptPlaces::writePdf) writePdf
             1,
             std::move(writePdf),
             std::move(writePdfInto),
-            madeNow()};
+            files::runMoment()};
 }
 
 namespace {
@@ -439,6 +462,41 @@ EventSource eventSource(const ScriptEdition& edition, const PlaceTimes& times, s
     return source;
 }
 
+// The name of the first content option given, for a refusal.
+std::string_view firstContentOption(const ContentOptions& content) {
+    return content.omer          ? "--omer"
+           : content.dafYomi     ? "--daf-yomi"
+           : content.hebrewDates ? "--hebrew-dates"
+                                 : "--anniversaries";
+}
+
+// The file of --anniversaries, read whole; a file that cannot be read, or
+// any bad line (each by its number and cause), refuses the run.
+std::vector<anniversaries::Entry> anniversariesOf(const std::string& file, const std::string& program,
+                                                  std::ostream& messages) {
+    const int descriptor = files::retryInterrupted([&] { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC); });
+    std::optional<std::string> text;
+    if (descriptor >= 0) {
+        text = files::readAllBytes(descriptor);
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    if (!text)
+        throw UsageError("--anniversaries " + files::shownValue(file) + ": " + std::generic_category().message(errno));
+    anniversaries::ListFile list = anniversaries::readListFile(*text);
+    if (list.faults.empty()) return std::move(list.entries);
+    // The first bad lines in full, then their count; the last message ends the run.
+    files::BadLineTally tally;
+    std::vector<std::string> lines;
+    for (const anniversaries::LineFault& fault : list.faults)
+        if (tally.report())
+            lines.push_back(files::shownText(file) + " line " + std::to_string(fault.line) + ": " + fault.cause);
+    if (std::string rest = tally.rest(); !rest.empty()) lines.push_back(std::move(rest));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) messages << program << ": " << lines[i] << "\n";
+    throw UsageError(lines.back());
+}
+
 // The year in the format asked for: the printed pages (and their title), or
 // the year's events as a list, an iCalendar file or a JSON document.
 struct Made {
@@ -447,8 +505,8 @@ struct Made {
 };
 
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
-            std::optional<ZmanimEvents> zmanim, console::Console& console, std::chrono::sys_seconds made,
-            NameStyle names) {
+            std::optional<ZmanimEvents> zmanim, const YearContent& content, console::Console& console,
+            std::chrono::sys_seconds made, NameStyle names) {
     if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json) {
         const EventFormat events = format == PageFormat::ics    ? EventFormat::ics
                                    : format == PageFormat::json ? EventFormat::json
@@ -457,7 +515,11 @@ Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& 
         source.names = names;
         source.edition = edition.editionName;
         source.where = times.where ? &*times.where : nullptr;
-        return {"", yearEventsFile(events, year, times.texts(), edition.wording, source)};
+        std::vector<YearEvent> all = yearEvents(year, times.texts(), edition.wording);
+        if (content.omer || content.dafYomi || content.hebrewDates || !content.anniversaries.empty())
+            addYearContent(all, year, content, edition.content);
+        return {"", eventsFile(events, year, withDayHoursOf(events, year, std::move(all), edition.wording, source),
+                               edition.wording, source)};
     }
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
@@ -532,11 +594,17 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
             throw UsageError("--names " + std::string(styleName(*options.names)) +
                              ": the printed pages keep their words; --names is for --format list, ics or json");
 
+        const ContentOptions& asked = options.content;
+        if (asked.any() && (format == PageFormat::pdf || format == PageFormat::text))
+            throw UsageError(std::string(firstContentOption(asked)) + " goes with --format list, ics or json");
+        YearContent content{asked.omer, asked.dafYomi, asked.hebrewDates, {}};
+        if (asked.anniversaries) content.anniversaries = anniversariesOf(*asked.anniversaries, name, messages);
+
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
         deliver(format, requested, options.output, edition,
-                yearIn(format, edition, year, times, options.dayHours.zmanim, console, where.made,
+                yearIn(format, edition, year, times, options.dayHours.zmanim, content, console, where.made,
                        options.names.value_or(edition.defaultNames)),
                 where, messages);
         return 0;

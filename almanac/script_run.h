@@ -20,6 +20,7 @@
 #include "console/options.h"
 #include "export/event_names.h"
 #include "export/day_hours.h"
+#include "export/year_content.h"
 #include "export/year_events.h"
 #include "files/file_places.h"
 #include "locations/clock_settings.h"
@@ -49,10 +50,11 @@ struct ScriptEdition {
                         const CandleTimes& times);
     void (*printSolar)(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
                        const SolarCandleTimes& times);
-    const EventWording& wording;   // of --format list, ics and json
-    std::string_view editionName;  // the JSON's "edition": "diaspora", "israel"
-    NameStyle defaultNames;        // of --names
-    std::string_view namesHelp;    // --names's help
+    const EventWording& wording;    // of --format list, ics and json
+    std::string_view editionName;   // the JSON's "edition": "diaspora", "israel"
+    NameStyle defaultNames;         // of --names
+    std::string_view namesHelp;     // --names's help
+    const ContentWording& content;  // of --omer, --daf-yomi, --hebrew-dates and --anniversaries
 };
 
 // The English edition, its times as they are.
@@ -68,6 +70,16 @@ struct DayHoursOptions {
 inline constexpr double leastElevation = -500;
 inline constexpr double mostElevation = 9000;
 
+// What the list and the calendar file carry beyond the grid's events
+// (export/year_content.h).
+struct ContentOptions {
+    bool omer = false;
+    bool dafYomi = false;
+    bool hebrewDates = false;
+    std::optional<std::string> anniversaries;  // the file of --anniversaries
+    bool any() const { return omer || dafYomi || hebrewDates || anniversaries; }
+};
+
 // The options of a run without the dialog, with the clock options.
 struct ScriptOptions {
     std::optional<PageFormat> format;
@@ -79,12 +91,15 @@ struct ScriptOptions {
     std::optional<NameStyle> names;         // --names: the words of list, ics and json
     ClockOptions clock;
     DayHoursOptions dayHours;
+    ContentOptions content;
 };
 
 // The options of an edition, each taking its value into `options`: --location,
 // --city, --cities, --geo (Place, "LAT,LONG[,ELEV]"), the clock options (Times:
 // they need a YEAR where the dialog does not take them), --format, --names and
-// -o (Output), and the day's hours (--elevation, --zmanim).
+// -o (Output), the day's hours (--elevation, --zmanim) and what the list and
+// ics carry beyond the grid (--omer, --daf-yomi, --hebrew-dates,
+// --anniversaries FILE).
 std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptOptions& options);
 
 // "LAT,LONG" in degrees, -90..90 and -180..180.

@@ -61,6 +61,7 @@ const almanac::ScriptEdition israelScript{
     "israel",
     almanac::NameStyle::hebrew,
     "words in list, ics and json: hebrew, title or ashkenazi (English), luach",
+    almanac::hebrewContent,
 };
 
 void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles) {

@@ -54,14 +54,6 @@ int number(std::string_view digits) {
     return value;
 }
 
-// YYYY-MM-DD with exactly those digits; none for any other shape.
-std::optional<calendar::CivilDate> isoDate(std::string_view field) {
-    if (field.size() != 10 || field[4] != '-' || field[7] != '-') return std::nullopt;
-    const std::string_view year = field.substr(0, 4), month = field.substr(5, 2), day = field.substr(8, 2);
-    if (!digitsOnly(year) || !digitsOnly(month) || !digitsOnly(day)) return std::nullopt;
-    return calendar::CivilDate{number(year), number(month), number(day)};
-}
-
 // What is wrong with a name's bytes: not UTF-8, or a control character.
 std::optional<std::string> nameFault(std::string_view name) {
     for (std::size_t i = 0; i < name.size();) {
@@ -125,6 +117,13 @@ std::variant<Entry, std::string> readLine(std::string_view rest) {
 }
 
 }  // namespace
+
+std::optional<calendar::CivilDate> isoDate(std::string_view field) {
+    if (field.size() != 10 || field[4] != '-' || field[7] != '-') return std::nullopt;
+    const std::string_view year = field.substr(0, 4), month = field.substr(5, 2), day = field.substr(8, 2);
+    if (!digitsOnly(year) || !digitsOnly(month) || !digitsOnly(day)) return std::nullopt;
+    return calendar::CivilDate{number(year), number(month), number(day)};
+}
 
 ListFile readListFile(std::string_view text) {
     ListFile file;

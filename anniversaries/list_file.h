@@ -11,6 +11,7 @@
 // number and cause.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ struct ListFile {
 };
 
 ListFile readListFile(std::string_view text);
+
+// A date written YYYY-MM-DD with exactly those digits; none for any other
+// shape. Whether the day exists is left to calendar::isCivilDate.
+std::optional<calendar::CivilDate> isoDate(std::string_view text);
 
 // The words of the kinds as the file writes them.
 std::string_view kindWord(calendar::AnniversaryKind kind);

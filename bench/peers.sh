@@ -9,6 +9,9 @@
 #     peak memory of both;
 #   - `almanac --city "New York" --zmanim --format list 2026` (the day's times
 #     of every day of the year) against `hebcal -c -C "New York" -O -Z 2026`;
+#   - `almanac --city "New York" --omer --daf-yomi --hebrew-dates --format list
+#     2026` (the list with a Hebrew date, the Omer and Daf Yomi each day)
+#     against `hebcal -c -C "New York" -o -F -d -s 2026`;
 #   - converter, one conversion per process, against `hdate 13 12 2026`, and
 #     100 conversions in one converter process against 100 hdate processes;
 #   - in process, every civil day of 1584..2100 to its Hebrew date: the
@@ -82,6 +85,9 @@ pair "almanac --city 2026 text / hebcal 5787" "$bin/almanac --city 'New York' --
     'hebcal -c -C "New York" -s -H 5787'
 pair "almanac --zmanim list 2026 / hebcal -Z 2026" "$bin/almanac --city 'New York' --zmanim --format list 2026" \
     'hebcal -c -C "New York" -O -Z 2026'
+pair "almanac --omer --daf-yomi --hebrew-dates list" \
+    "$bin/almanac --city 'New York' --omer --daf-yomi --hebrew-dates --format list 2026" \
+    'hebcal -c -C "New York" -o -F -d -s 2026'
 pair "almanac 40 years / hebcal 40 years" "sh almanac40.sh $bin/almanac" "sh hebcal40.sh"
 pair "converter one date / hdate" "$bin/converter <conversion.keys" "hdate 13 12 2026"
 pair "converter 100 dates / 100 hdate processes" "$bin/converter <conversions100.keys" "sh hdate100.sh"

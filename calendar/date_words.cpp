@@ -4,12 +4,17 @@
 
 namespace calendar {
 
+std::string inCapitals(std::string_view text) {
+    std::string capitals(text);
+    for (char& c : capitals)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return capitals;
+}
+
 std::string hebrewDateEnglish(const FullHebrewDate& date, LetterCase letters) {
-    std::string month(EnglishMonthNames[nameIndexOf(date.month)]);
-    if (letters == LetterCase::capitals)
-        for (char& c : month)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return std::to_string(date.day) + " " + month + " " + std::to_string(date.year);
+    const std::string_view month =
+        (letters == LetterCase::capitals ? EnglishMonthCapitals : EnglishMonthNames)[nameIndexOf(date.month)];
+    return std::to_string(date.day) + " " + std::string(month) + " " + std::to_string(date.year);
 }
 
 std::string hebrewDateHebrew(const FullHebrewDate& date) {

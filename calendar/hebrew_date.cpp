@@ -31,6 +31,12 @@ HebrewYearShape hebrewYearShape(int hebrewYear) {
     return shape;
 }
 
+DayOfHebrewYear dayOfHebrewYear(const HebrewYearShape& year, int daysAfterRoshHashana) {
+    int place = 1;
+    while (daysAfterRoshHashana >= year.months.lengthOf(place)) daysAfterRoshHashana -= year.months.lengthOf(place++);
+    return {place, daysAfterRoshHashana + 1};
+}
+
 std::optional<CivilDate> civilDateOf(const FullHebrewDate& date) {
     if (date.year < firstDatedHebrewYear || date.year > lastDatedHebrewYear) return std::nullopt;
     const HebrewYearShape shape = hebrewYearShape(date.year);
@@ -50,11 +56,10 @@ std::optional<FullHebrewDate> hebrewDateOf(const CivilDate& date) {
         if (--hebrewYear < firstDatedHebrewYear) return std::nullopt;
         if (shape.hebrewYear != hebrewYear) shape = hebrewYearShape(hebrewYear);
     }
-    int rest = static_cast<int>((day - shape.roshHashana).count());  // days after 1 Tishri
-    if (rest >= shape.length) return std::nullopt;                   // after the last dated year
-    int place = 1;
-    while (rest >= shape.months.lengthOf(place)) rest -= shape.months.lengthOf(place++);
-    return FullHebrewDate{hebrewYear, shape.months.nameOf(place), rest + 1};
+    const int rest = static_cast<int>((day - shape.roshHashana).count());  // days after 1 Tishri
+    if (rest >= shape.length) return std::nullopt;                         // after the last dated year
+    const DayOfHebrewYear found = dayOfHebrewYear(shape, rest);
+    return FullHebrewDate{hebrewYear, shape.months.nameOf(found.place), found.day};
 }
 
 }  // namespace calendar

@@ -41,6 +41,15 @@ struct HebrewYearShape {
 // firstDatedHebrewYear..lastDatedHebrewYear.
 HebrewYearShape hebrewYearShape(int hebrewYear);
 
+// A day of the year: its place among the year's months (1 = Tishri) and its
+// day in the month.
+struct DayOfHebrewYear {
+    int place = 0;
+    int day = 0;
+};
+// The day `daysAfterRoshHashana` (0..length - 1) of the year.
+DayOfHebrewYear dayOfHebrewYear(const HebrewYearShape& year, int daysAfterRoshHashana);
+
 // The civil date of a Hebrew one; none when the date does not exist (30
 // Cheshvan in a year without it, Adar 1 in a common year) or lies outside
 // the dated years.
@@ -57,6 +66,9 @@ constexpr CivilDate civilDateAt(std::chrono::sys_days day) {
     const std::chrono::year_month_day d{day};
     return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
             static_cast<int>(static_cast<unsigned>(d.day()))};
+}
+constexpr Weekday weekdayOf(std::chrono::sys_days day) {
+    return Weekday(static_cast<int>(std::chrono::weekday(day).c_encoding()) + 1);
 }
 constexpr bool isCivilDate(const CivilDate& date) {
     return std::chrono::year_month_day{std::chrono::year{date.year} / date.month / date.day}.ok();

@@ -54,14 +54,19 @@ std::string counted(int number, const char* one, const char* many) {
 
 }  // namespace
 
-std::string omerEnglish(int omerDay) {
-    std::string words = ordinal(omerDay) + " day of the Omer";
+std::string omerWeeksEnglish(int omerDay) {
     const int weeks = omerDay / daysInWeek;
     const int days = omerDay % daysInWeek;
-    if (weeks == 0) return words;
-    words += ": " + counted(weeks, "week", "weeks");
+    if (weeks == 0) return {};
+    std::string words = counted(weeks, "week", "weeks");
     if (days > 0) words += " and " + counted(days, "day", "days");
     return words;
+}
+
+std::string omerEnglish(int omerDay) {
+    const std::string words = ordinal(omerDay) + " day of the Omer";
+    const std::string weeks = omerWeeksEnglish(omerDay);
+    return weeks.empty() ? words : words + ": " + weeks;
 }
 
 std::string omerHebrew(int omerDay) {

@@ -23,6 +23,9 @@ constexpr int omerDayOf(HebrewMonth month, int day) {
 // "12th day of the Omer: 1 week and 5 days"; the days before the first
 // whole week have no count in weeks ("3rd day of the Omer"). Day 1..49.
 std::string omerEnglish(int omerDay);
+// The count in weeks and days, "1 week and 5 days", "2 weeks"; empty before
+// the first whole week. Day 1..49.
+std::string omerWeeksEnglish(int omerDay);
 // The count as it is said, in UTF-8 and reading order, without vowels:
 // "היום שנים עשר יום שהם שבוע אחד וחמשה ימים לעומר". Day 1..49.
 std::string omerHebrew(int omerDay);

@@ -1,12 +1,13 @@
 // The converter's calendar core: civil month tables, the Pesach of a civil
 // year over 1583..2100, Rosh Hashana, the length of a Hebrew year and its
-// months, and the day-by-day walks between the two calendars from a nearby
-// anchor (15 Nisan on the civil date of Pesach, or 1 Tishri on the civil date
-// of Rosh Hashana). Pure functions over plain values, no I/O.
+// months, a civil day's Hebrew date (through the calendar's whole dates,
+// calendar/hebrew_date.h) and the walk from 1 Tishri to a Hebrew day's civil
+// date. Pure functions over plain values, no I/O.
 #pragma once
 
 #include <array>
 
+#include "calendar/hebrew_date.h"
 #include "calendar/year.h"
 
 namespace converter {
@@ -58,33 +59,14 @@ struct CivilDay {
     friend bool operator==(const CivilDay&, const CivilDay&) = default;
 };
 
-// A place in a Hebrew year during a walk: month position, day and weekday.
-struct HebrewWalk {
-    int month = 0;
-    int day = 0;
-    calendar::Weekday weekday;
-};
-
-// Walks forward the given number of days, a month at a time; past the last
-// month the month position runs on beyond monthCount with day 1 (the next
-// year's Tishri) and the days add up there.
-HebrewWalk walkHebrew(const calendar::MonthTable& months, HebrewWalk start, int days);
-
 // The facts of civil year Y that its conversions need, found once for all
-// its days: its months, the days of the year of its Pesach (15 Nisan of
-// Hebrew year A = Y + 3760) and of the Rosh Hashana after it (1 Tishri of
-// A + 1), and the months of A and of A + 1.
+// its days: its months, and the Hebrew years A = Y + 3760, whose Pesach is in
+// Y, and A + 1, which begins in the autumn of Y.
 struct CivilYearFacts {
     int civilYear = 0;
     CivilMonths months;
-    int pesachDay = 0;  // day of the year, 1 for January 1
-    calendar::Weekday pesachWeekday;
-    int roshHashanaDay = 0;
-    calendar::Weekday roshHashanaWeekday;
-    calendar::Weekday earlierRoshHashanaWeekday;  // 1 Tishri of A, in the autumn of Y - 1
-    int earlierDaysBeforeJanuary = 0;             // days of A from its 1 Tishri to the end of Y - 1, 1 Tishri included
-    calendar::MonthTable earlierYear;             // A
-    calendar::MonthTable laterYear;               // A + 1
+    calendar::HebrewYearShape earlierYear;  // A
+    calendar::HebrewYearShape laterYear;    // A + 1
 };
 
 CivilYearFacts civilYearFacts(int civilYear);

@@ -1,4 +1,5 @@
 // The words and layout of the English converter.
+#include "calendar/date_words.h"
 #include "converter/texts.h"
 
 namespace converter {
@@ -113,8 +114,7 @@ ConverterTexts makeEnglishTexts() {
         .weekdayNames = {{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat"}},
         .civilMonthNames = {{"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
                              "OCTOBER", "NOVEMBER", "DECEMBER"}},
-        .hebrewMonthNames = {{"TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "ADAR I", "ADAR II", "NISAN",
-                              "IYAR", "SIVAN", "TAMMUZ", "AV", "ELUL"}},
+        .hebrewMonthNames = calendar::EnglishMonthCapitals,
         .yesKeys = "Yy",
         .hebrewSourceKeys = "Hh",
         .civilSourceKeys = "Cc",

@@ -12,15 +12,24 @@ using std::chrono::sys_days;
 
 constexpr std::size_t foldAt = 75;
 
-std::string dateText(sys_days date, const char* format) {
+// "2026-09-11", or "20260911" without the dashes: written digit by digit,
+// as every line of a list and every event of a calendar file has its date.
+std::string dateText(sys_days date, bool dashes) {
     const std::chrono::year_month_day ymd{date};
-    char text[48];
-    std::snprintf(text, sizeof text, format, static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()));
+    const int year = static_cast<int>(ymd.year());
+    const auto month = static_cast<unsigned>(ymd.month());
+    const auto day = static_cast<unsigned>(ymd.day());
+    std::string text(dashes ? 10 : 8, '-');
+    const auto digits = [&text](std::size_t at, unsigned value, std::size_t count) {
+        for (std::size_t i = count; i-- > 0; value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
+    };
+    digits(0, static_cast<unsigned>(year), 4);
+    digits(dashes ? 5 : 4, month, 2);
+    digits(dashes ? 8 : 6, day, 2);
     return text;
 }
 
-std::string basicDate(sys_days date) { return dateText(date, "%04d%02u%02u"); }
+std::string basicDate(sys_days date) { return dateText(date, false); }
 
 std::string basicUtc(std::chrono::sys_seconds instant) {
     const auto day = std::chrono::floor<std::chrono::days>(instant);
@@ -61,7 +70,7 @@ std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
                      [](const YearEvent* a, const YearEvent* b) { return clockDate(*a) < clockDate(*b); });
     std::string list;
     for (const YearEvent* event : lines)
-        list += dateText(clockDate(*event), "%04d-%02u-%02u") + "\t" + eventWords(*event, names) + "\n";
+        list.append(dateText(clockDate(*event), true)).append("\t").append(eventWords(*event, names)).append("\n");
     return list;
 }
 
@@ -144,9 +153,8 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
     return out;
 }
 
-std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
-                           const EventWording& wording, const EventSource& source) {
-    std::vector<YearEvent> events = yearEvents(year, times, wording);
+std::vector<YearEvent> withDayHoursOf(EventFormat format, const AlmanacYear& year, std::vector<YearEvent> events,
+                                      const EventWording& wording, const EventSource& source) {
     if (source.dayHours && wording.dayHours) {
         std::vector<YearEvent> hours =
             dayHourEvents(year, events, *source.dayHours, *wording.dayHours, source.zmanim != ZmanimEvents::none);
@@ -154,6 +162,11 @@ std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const Ti
         if (format == EventFormat::ics && source.zmanim == ZmanimEvents::day)
             events = zmanimByDay(std::move(events), *wording.dayHours);
     }
+    return events;
+}
+
+std::string eventsFile(EventFormat format, const AlmanacYear& year, const std::vector<YearEvent>& events,
+                       const EventWording& wording, const EventSource& source) {
     if (format == EventFormat::list) return eventList(events, source.names);
     if (format == EventFormat::json)
         return yearJson(year, events, wording, {source.program, source.edition, source.names, source.where});
@@ -161,6 +174,12 @@ std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const Ti
                                       : source.names == NameStyle::hebrew ? "HE"
                                                                           : "EN";
     return icsCalendar(events, {source.program, language, source.place, source.made, source.names});
+}
+
+std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
+                           const EventWording& wording, const EventSource& source) {
+    return eventsFile(format, year, withDayHoursOf(format, year, yearEvents(year, times, wording), wording, source),
+                      wording, source);
 }
 
 }  // namespace almanac

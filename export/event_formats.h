@@ -62,6 +62,13 @@ struct EventSource {
 };
 
 enum class EventFormat { list, ics, json };
+// The year's events with the place's day hours (`source.dayHours`) among
+// them; in an iCalendar file of --zmanim=day the day's times as one event a day.
+std::vector<YearEvent> withDayHoursOf(EventFormat format, const AlmanacYear& year, std::vector<YearEvent> events,
+                                      const EventWording& wording, const EventSource& source);
+// The file of these events of the year as `source.program` writes it.
+std::string eventsFile(EventFormat format, const AlmanacYear& year, const std::vector<YearEvent>& events,
+                       const EventWording& wording, const EventSource& source);
 // The whole file of a year's events as `source.program` writes it.
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
                            const EventWording& wording, const EventSource& source);

@@ -68,6 +68,29 @@ inline constexpr NameRow nameRows[] = {
     {"MOLAD {} {} {#} + {#} CHALAKIM", "מולד {} {} {#} + {#} חלקים",
      "Molad {}: {} {#} and {#} chalakim", "Molad {}: {} {#} and {#} chalakim", "מולד {}: {} {#} ו־{#} חלקים"},
 
+    // Beyond the grid (year_content.h): a day's Hebrew date (the Israel
+    // edition's Hebrew date and its Omer, counted in words, keep their words),
+    // the Omer, Daf Yomi and the anniversaries of the user's file, whose
+    // names stay as written.
+    {EventKind::hebrewDate, "{#} {} {#}", "", "{#} {} {#}", "{#} {} {#}", "{h} {} {h}"},
+    {EventKind::omer, "OMER DAY {#}: {#} WEEK AND {#} DAY", "", "Omer day {#}: {#} week and {#} day",
+     "Omer day {#}: {#} week and {#} day", "יום {#} לעומר: שבוע {#} ויום {#}"},
+    {EventKind::omer, "OMER DAY {#}: {#} WEEK AND {#} DAYS", "", "Omer day {#}: {#} week and {#} days",
+     "Omer day {#}: {#} week and {#} days", "יום {#} לעומר: שבוע {#} ו־{#} ימים"},
+    {EventKind::omer, "OMER DAY {#}: {#} WEEKS AND {#} DAY", "", "Omer day {#}: {#} weeks and {#} day",
+     "Omer day {#}: {#} weeks and {#} day", "יום {#} לעומר: {#} שבועות ויום {#}"},
+    {EventKind::omer, "OMER DAY {#}: {#} WEEKS AND {#} DAYS", "", "Omer day {#}: {#} weeks and {#} days",
+     "Omer day {#}: {#} weeks and {#} days", "יום {#} לעומר: {#} שבועות ו־{#} ימים"},
+    {EventKind::omer, "OMER DAY {#}: {#} WEEK", "", "Omer day {#}: {#} week", "Omer day {#}: {#} week",
+     "יום {#} לעומר: שבוע {#}"},
+    {EventKind::omer, "OMER DAY {#}: {#} WEEKS", "", "Omer day {#}: {#} weeks", "Omer day {#}: {#} weeks",
+     "יום {#} לעומר: {#} שבועות"},
+    {EventKind::omer, "OMER DAY {#}", "", "Omer day {#}", "Omer day {#}", "יום {#} לעומר"},
+    {EventKind::yahrzeit, "YAHRZEIT: {*}", "יארצייט: {*}", "Yahrzeit: {*}", "Yahrzeit: {*}", "יארצייט: {*}"},
+    {EventKind::birthday, "BIRTHDAY: {*}", "יום הולדת: {*}", "Birthday: {*}", "Birthday: {*}", "יום הולדת: {*}"},
+    {EventKind::anniversary, "ANNIVERSARY: {*}", "יום נישואין: {*}", "Anniversary: {*}", "Anniversary: {*}",
+     "יום נישואין: {*}"},
+
     // Two names of a day, and a day named by another's.
     {"EVE OF {}", "ערב {}", "Erev {}", "Erev {}", "ערב {}"},
     {"{} (YIZKOR)", "", "{} (Yizkor)", "{} (Yizkor)", "{} (יזכור)"},
@@ -121,6 +144,8 @@ inline constexpr NameRow nameRows[] = {
     {"KISLEV", "כסלו", month_words::EnglishMonthNames[2], "Kislev", month_words::HebrewMonthNames[2]},
     {"TEVET", "טבת", month_words::EnglishMonthNames[3], "Teves", month_words::HebrewMonthNames[3]},
     {"SHVAT", "שבט", month_words::EnglishMonthNames[4], "Shevat", month_words::HebrewMonthNames[4]},
+    {"ADAR II", "", month_words::EnglishMonthNames[7], "Adar II", month_words::HebrewMonthNames[7]},  // of a date
+    {"ADAR I", "", month_words::EnglishMonthNames[6], "Adar I", month_words::HebrewMonthNames[6]},
     {"ADAR 1", "אדר א'", month_words::EnglishMonthNames[6], "Adar I", month_words::HebrewMonthNames[6]},
     {"ADAR 2", "אדר ב'", month_words::EnglishMonthNames[7], "Adar II", month_words::HebrewMonthNames[7]},
     {"ADAR", "אדר", month_words::EnglishMonthNames[5], "Adar", month_words::HebrewMonthNames[5]},

@@ -158,10 +158,11 @@ private:
 
 std::string_view kindName(EventKind kind) {
     // clang-format off
-    static constexpr std::array<std::string_view, 15> names{
+    static constexpr std::array<std::string_view, 21> names{
         "festival",        "fast",    "rosh-chodesh", "national-day",     "portion", "special-sabbath",
         "candle-lighting", "havdala", "molad",        "shabbat-mevarchim",
-        "fast-begins", "fast-ends", "chanukah-candles", "zman", "zmanim"};
+        "fast-begins", "fast-ends", "chanukah-candles", "zman", "zmanim",
+        "hebrew-date", "omer", "daf-yomi", "yahrzeit", "birthday", "anniversary"};
     // clang-format on
     return names.at(static_cast<std::size_t>(kind));
 }

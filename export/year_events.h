@@ -51,6 +51,13 @@ enum class EventKind {
     chanukahCandles,
     zman,    // one of the day's times
     zmanim,  // the day's times in one all-day event
+    // Beyond the grid (year_content.h).
+    hebrewDate,
+    omer,
+    dafYomi,
+    yahrzeit,
+    birthday,
+    anniversary,
 };
 
 // A short lower-case name of a kind: "festival", "candle-lighting", ...

@@ -23,8 +23,19 @@ std::optional<Daf> dafYomiOn(const calendar::CivilDate& date) {
     if (!calendar::isCivilDate(date)) return std::nullopt;
     int rest = static_cast<int>((calendar::daysOf(date) - calendar::daysOf(firstCycleStart)).count());
     if (rest < 0) return std::nullopt;
+    // The first cycles are of one length, those after of another.
+    constexpr int shortCycle = cycleDays(1);
+    constexpr int longCycle = cycleDays(cyclesWithShortShekalim + 1);
+    constexpr int shortCycles = cyclesWithShortShekalim * shortCycle;
     int cycle = 1;
-    for (; rest >= cycleDays(cycle); ++cycle) rest -= cycleDays(cycle);
+    if (rest < shortCycles) {
+        cycle += rest / shortCycle;
+        rest %= shortCycle;
+    } else {
+        rest -= shortCycles;
+        cycle += cyclesWithShortShekalim + rest / longCycle;
+        rest %= longCycle;
+    }
     for (std::size_t t = 0; t < Tractates.size(); ++t) {
         const int pages = lastPageOf(t, cycle) - Tractates[t].firstPage + 1;
         if (rest < pages) return Daf{cycle, t, Tractates[t].firstPage + rest};

@@ -49,7 +49,13 @@ int main(int argc, char** argv) {
             "(dawn or the eve's sunset to the stars) and each night's Chanukah lights;\n"
             "--zmanim adds the day's times from dawn to nightfall (the manual defines each),\n"
             "in ics one all-day event a day unless --zmanim=each. --elevation moves sunrise\n"
-            "and sunset for a height; candle lighting and havdala keep the sea level.\n\n",
+            "and sunset for a height; candle lighting and havdala keep the sea level.\n\n"
+            "--omer, --daf-yomi, --hebrew-dates and --anniversaries add all-day events in\n"
+            "Hebrew to a list, ics or json, each on the civil date whose daytime is its\n"
+            "Hebrew day (the Omer's day is counted on the evening before it).\n"
+            "--anniversaries FILE has a line each: YYYY-MM-DD [after-sunset]\n"
+            "yahrzeit|birthday|anniversary NAME; lines that begin with # are comments. A\n"
+            "bad line is named with its cause and nothing is written.\n\n",
         .examples =
             "  almanac-heb --city Jerusalem 2026\n"
             "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"

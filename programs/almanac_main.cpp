@@ -54,7 +54,13 @@ int main(int argc, char** argv) {
             "from the system's tz database (TZDIR, else /usr/share/zoneinfo). A new entry\n"
             "takes the zone of --zone, else the machine's own (TZ, else /etc/localtime)\n"
             "unless that is UTC, and stores it in luset with the options in force. A\n"
-            "location without a zone prints standard time.\n\n",
+            "location without a zone prints standard time.\n\n"
+            "--omer, --daf-yomi, --hebrew-dates and --anniversaries add all-day events to\n"
+            "a list, ics or json, each on the civil date whose daytime is its Hebrew day\n"
+            "(the Omer's day is counted on the evening before it). The --anniversaries FILE\n"
+            "has a line each: YYYY-MM-DD [after-sunset] yahrzeit|birthday|anniversary NAME;\n"
+            "lines that begin with # are comments. A bad line is named with its cause and\n"
+            "nothing is written.\n\n",
         .examples =
             "  almanac --city \"New York\" --format text 2026 > luach.txt\n"
             "  almanac --location 1 -o year.pdf 2026\n"

@@ -35,6 +35,18 @@ bool hasAsciiLetter(std::string_view text) {
     });
 }
 
+// The words without the slots of a pattern ("{h}" is no letter of the words).
+std::string withoutSlots(std::string_view text) {
+    std::string words;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{')
+            i = text.find('}', i);
+        else
+            words += text[i];
+    }
+    return words;
+}
+
 bool hasNonAscii(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
@@ -50,10 +62,10 @@ TEST(NameTable, EveryRowIsWrittenAsItsStyleIs) {
             }
         EXPECT_FALSE(hasNonAscii(row.capitals)) << "the English edition's words are ASCII";
         EXPECT_EQ(row.capitals.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string_view::npos);
-        EXPECT_FALSE(hasAsciiLetter(row.israel));
+        EXPECT_FALSE(hasAsciiLetter(withoutSlots(row.israel)));
         EXPECT_FALSE(hasNonAscii(row.title) || hasNonAscii(row.ashkenazi)) << "English words";
         // Hebrew in full: geresh and gershayim, never the apostrophe and quote of a keyboard.
-        EXPECT_FALSE(hasAsciiLetter(row.hebrew));
+        EXPECT_FALSE(hasAsciiLetter(withoutSlots(row.hebrew)));
         EXPECT_EQ(row.hebrew.find_first_of("'\"`"), std::string_view::npos) << row.hebrew;
     }
 }

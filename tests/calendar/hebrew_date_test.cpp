@@ -12,6 +12,11 @@ using namespace calendar;
 using enum HebrewMonth;
 
 namespace {
+
+// The capitals are made from the names when compiled.
+static_assert(calendar::EnglishMonthCapitals[0] == "TISHRI" && calendar::EnglishMonthCapitals[7] == "ADAR II" &&
+              calendar::EnglishMonthCapitals[13] == "ELUL");
+
 // From an independent calendar library.
 constexpr struct {
     CivilDate civil;

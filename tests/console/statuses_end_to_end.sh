@@ -55,7 +55,7 @@ done
 converter=${programs[2]}
 "$converter" -- 2026 </dev/null >/dev/null 2>errors; status=$?
 [ $status -eq 2 ] || fault "converter -- 2026: exit status $status, not 2"
-check "$(cat errors)" 'unknown argument "2026"'
+check "$(cat errors)" '"2026" goes with --yahrzeit DATE'
 # luach-pdf: the printed pages named after "--" may start with "-".
 "$pdf" -o out.pdf -- -pages.txt 2>errors; status=$?
 [ $status -eq 1 ] || fault "luach-pdf -- -pages.txt (missing): exit status $status, not 1"

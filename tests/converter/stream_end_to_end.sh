@@ -25,6 +25,14 @@ out=$(printf 'y' | "$program" 2>/dev/null); status=$?
 [ $status -eq 1 ] || fault "missing TARINST: exit status $status"
 check "$out" "File not found at address "
 
+# --yahrzeit lists without the dialog, from SOURCE_DATE_EPOCH's date (2026-12-11).
+out=$(SOURCE_DATE_EPOCH=1797000000 "$program" --yahrzeit 1998-03-12 after-sunset); status=$?
+[ $status -eq 0 ] || fault "--yahrzeit: exit status $status"
+check "$out" "Yahrzeits of a death on MARCH 12, 1998 after sunset (15 ADAR 5758), from DECEMBER 11, 2026:"
+check "$out" "  15 ADAR I 5787  Monday, FEBRUARY 22, 2027"
+"$program" --yahrzeit 1998-03-32 >/dev/null 2>&1 </dev/null; status=$?
+[ $status -eq 2 ] || fault "--yahrzeit with a wrong date: exit status $status"
+
 "$program" --help | grep -q "TARINST" || fault "--help does not name TARINST"
 help_fits "$program"
 

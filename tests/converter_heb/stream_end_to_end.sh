@@ -31,6 +31,12 @@ out=$(printf '%s' "$yes" | LANG=C.UTF-8 "$program" 2>/dev/null); status=$?
 [ $status -eq 1 ] || fault "missing HTARINST: exit status $status"
 check "$out" "File not found at address "
 
+# --yahrzeit lists in Hebrew without the dialog, from SOURCE_DATE_EPOCH's date (2026-12-11).
+out=$(SOURCE_DATE_EPOCH=1797000000 "$program" --yahrzeit 1998-03-12 after-sunset); status=$?
+[ $status -eq 0 ] || fault "--yahrzeit: exit status $status"
+check "$out" "יארצייט של פטירה ב־12.3.1998 אחרי השקיעה (ט״ו אדר תשנ״ח), מ־11.12.2026:"
+check "$out" "  ט״ו אדר א׳ תשפ״ז  יום ב' 22.2.2027"
+
 "$program" --help | grep -q "HTARINST" || fault "--help does not name HTARINST"
 help_fits "$program"
 

@@ -1,0 +1,119 @@
+#include "export/year_content.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "calendar/anniversary.h"
+#include "calendar/date_words.h"
+#include "calendar/omer.h"
+
+namespace almanac {
+
+namespace {
+
+using std::chrono::sys_days;
+
+std::string englishOmer(int omerDay) {
+    const std::string weeks = calendar::omerWeeksEnglish(omerDay);
+    return "OMER DAY " + std::to_string(omerDay) + (weeks.empty() ? "" : ": " + calendar::inCapitals(weeks));
+}
+std::string englishDaf(const learning::Daf& daf) {
+    return "DAF YOMI: " + calendar::inCapitals(learning::dafEnglish(daf));
+}
+std::string englishDate(const calendar::FullHebrewDate& date) {
+    return calendar::hebrewDateEnglish(date, calendar::LetterCase::capitals);
+}
+std::string hebrewDaf(const learning::Daf& daf) { return "דף יומי: " + learning::dafHebrew(daf); }
+
+// The events of the content on each date, before and after the grid's own.
+struct DayContent {
+    std::vector<YearEvent> before;
+    std::vector<YearEvent> after;
+};
+
+YearEvent allDay(sys_days date, EventKind kind, std::string text) {
+    return {date, kind, std::move(text), std::nullopt, std::nullopt};
+}
+
+constexpr EventKind anniversaryKinds[] = {EventKind::yahrzeit, EventKind::birthday, EventKind::anniversary};
+
+// The anniversaries of the file that fall on the days from `first` to `last`:
+// a Hebrew year's, and those of the years before and after it that the eve
+// and the day after the year reach into.
+void addAnniversaries(std::vector<DayContent>& days, const AlmanacYear& year, sys_days first, sys_days last,
+                      const YearContent& content, const ContentWording& wording) {
+    const int hebrewYear = year.year.hebrewYear;
+    for (const anniversaries::Entry& entry : content.anniversaries) {
+        const auto kind = static_cast<std::size_t>(entry.kind);
+        for (int inYear = hebrewYear - 1; inYear <= hebrewYear + 1; ++inYear) {
+            const std::optional<calendar::FullHebrewDate> date =
+                calendar::anniversaryIn(entry.kind, entry.hebrew, inYear);
+            if (!date) continue;
+            const std::optional<calendar::CivilDate> civil = calendar::civilDateOf(*date);
+            if (!civil) continue;
+            const sys_days day = calendar::daysOf(*civil);
+            if (day < first || day > last) continue;
+            // Two lines of the file that give one day the same words are one event (and one UID).
+            std::vector<YearEvent>& after = days[static_cast<std::size_t>((day - first).count())].after;
+            std::string text = std::string(wording.anniversaries[kind]) + entry.name;
+            if (std::none_of(after.begin(), after.end(), [&](const YearEvent& e) { return e.text == text; }))
+                after.push_back(allDay(day, anniversaryKinds[kind], std::move(text)));
+        }
+    }
+}
+
+}  // namespace
+
+const ContentWording englishContent{
+    .omer = englishOmer,
+    .daf = englishDaf,
+    .hebrewDate = englishDate,
+    .anniversaries = {"YAHRZEIT: ", "BIRTHDAY: ", "ANNIVERSARY: "},
+};
+
+const ContentWording hebrewContent{
+    .omer = calendar::omerHebrew,
+    .daf = hebrewDaf,
+    .hebrewDate = calendar::hebrewDateHebrew,
+    .anniversaries = {"יארצייט: ", "יום הולדת: ", "יום נישואין: "},
+};
+
+void addYearContent(std::vector<YearEvent>& events, const AlmanacYear& year, const YearContent& content,
+                    const ContentWording& wording) {
+    const sys_days first = year.plan[year.plan.firstShown].civilDate;
+    const sys_days last = year.plan[year.plan.dayAfterYear()].civilDate;
+    std::vector<DayContent> days(static_cast<std::size_t>((last - first).count() + 1));
+    for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
+        const calendar::CivilDate civil = calendar::civilDateAt(day);
+        DayContent& own = days[static_cast<std::size_t>((day - first).count())];
+        const std::optional<calendar::FullHebrewDate> hebrew = calendar::hebrewDateOf(civil);
+        if (content.hebrewDates && hebrew)
+            own.before.push_back(allDay(day, EventKind::hebrewDate, wording.hebrewDate(*hebrew)));
+        if (content.omer && hebrew) {
+            if (const int omerDay = calendar::omerDayOf(hebrew->month, hebrew->day); omerDay > 0)
+                own.after.push_back(allDay(day, EventKind::omer, wording.omer(omerDay)));
+        }
+        if (content.dafYomi) {
+            if (const std::optional<learning::Daf> daf = learning::dafYomiOn(civil))
+                own.after.push_back(allDay(day, EventKind::dafYomi, wording.daf(*daf)));
+        }
+    }
+    addAnniversaries(days, year, first, last, content, wording);
+
+    // The grid's events are in the order of their days: each day's content goes around them.
+    std::vector<YearEvent> merged;
+    merged.reserve(events.size() + 4 * days.size());
+    auto own = events.begin();
+    sys_days day = first;
+    for (DayContent& content : days) {
+        for (; own != events.end() && own->date < day; ++own) merged.push_back(std::move(*own));
+        for (YearEvent& event : content.before) merged.push_back(std::move(event));
+        for (; own != events.end() && own->date == day; ++own) merged.push_back(std::move(*own));
+        for (YearEvent& event : content.after) merged.push_back(std::move(event));
+        day += std::chrono::days{1};
+    }
+    for (; own != events.end(); ++own) merged.push_back(std::move(*own));
+    events = std::move(merged);
+}
+
+}  // namespace almanac
