@@ -124,33 +124,8 @@ std::string filterHelp() {
 
 namespace {
 
-// The output: a sink gathering cairo's many small pieces into large writes
-// to a descriptor, keeping the error of a failed write for the message.
-class Output {
-public:
-    explicit Output(int descriptor) : descriptor_(descriptor) {}
-    int writeError() const { return writeError_; }
-    Sink sink() {
-        return [this](std::string_view bytes) {
-            buffer_.append(bytes);
-            return buffer_.size() < flushSize || flush();
-        };
-    }
-    bool flush() {
-        if (writeError_ == 0 && !files::writeAllBytes(descriptor_, buffer_)) writeError_ = errno;
-        buffer_.clear();
-        return writeError_ == 0;
-    }
-
-private:
-    static constexpr std::size_t flushSize = 1 << 16;
-    int descriptor_;
-    int writeError_ = 0;
-    std::string buffer_;
-};
-
 // Draws the pages into the output; a message, or nothing when all went well.
-std::optional<std::string> writeTo(Output& output, const std::vector<Page>& pages, const Paper& paper,
+std::optional<std::string> writeTo(DescriptorSink& output, const std::vector<Page>& pages, const Paper& paper,
                                    std::string_view shownOutput) {
     try {
         writePdf(pages, paper, output.sink());
@@ -212,7 +187,7 @@ int runFilter(int argc, char** argv) {
         files::OutputFile file(
             outputName.value_or("-"), STDOUT_FILENO,
             outputName && *outputName != "-" ? "a PDF is not written to a terminal" : "name the PDF with -o");
-        Output output(file.descriptor());
+        DescriptorSink output(file.descriptor());
         if (const auto problem = writeTo(output, pages, *paper, file.shownName())) return refuse(*problem);
         file.finish();
         tellLeftOut(printed, shownInput);

@@ -47,6 +47,24 @@ std::optional<Paper> paperNamed(std::string_view name);
 // Where a PDF goes, a piece at a time; false when the write failed.
 using Sink = std::function<bool(std::string_view bytes)>;
 
+// The output of a drawing: a sink gathering cairo's many small pieces into
+// large writes to a descriptor, keeping the error of a failed write for the
+// message.
+class DescriptorSink {
+public:
+    explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
+    int writeError() const { return writeError_; }
+    Sink sink();
+    // Writes what is gathered; false when a write failed, now or before.
+    bool flush();
+
+private:
+    static constexpr std::size_t flushSize = 1 << 16;
+    int descriptor_;
+    int writeError_ = 0;
+    std::string buffer_;
+};
+
 // Draws the pages, one PDF page each, all at one scale chosen so that the
 // widest line and the longest page fit inside the margins. Throws
 // std::runtime_error when the font is missing or the output fails.
