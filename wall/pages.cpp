@@ -17,7 +17,12 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr double margin = 36;  // half an inch on every side
+// Half an inch on every side, and a point more: a PDF reader's box of a word
+// takes the whole advance of its last letter, which kerning may shorten.
+constexpr double margin = 37;
+// The weekdays' names stand on the grid's top edge; the footer's first line
+// starts this far under its bottom edge.
+constexpr double footerGap = 6;
 constexpr Colour ink{0.12, 0.12, 0.14};
 constexpr Colour grey{0.45, 0.45, 0.48};
 constexpr Colour pale{0.7, 0.7, 0.72};
@@ -186,7 +191,7 @@ public:
         const double headingHeight = heading(month, {margin, margin, contentWidth, 40, year_.israel});
         const double footerHeight = 26;
         const Box grid{margin, margin + headingHeight + 6, contentWidth,
-                       pageHeight_ - 2 * margin - headingHeight - 6 - footerHeight - 4, year_.israel};
+                       pageHeight_ - 2 * margin - headingHeight - 6 - footerHeight - footerGap, year_.israel};
         drawGrid(month, grid);
         footer({margin, pageHeight_ - margin - footerHeight, contentWidth, footerHeight, year_.israel});
         cairo_show_page(cr_);
@@ -203,14 +208,14 @@ private:
         const std::string& upper = year_.israel ? civil : names.english;
         const std::string& lower = year_.israel ? names.english : names.hebrew;
         const double half = box.width / 2 - 6;
-        text_.fit(big, 24, 12, half, box.height, Weight::bold);
+        text_.fit(big, 28, 12, half, box.height, Weight::bold);
         const double bigWidth = text_.inkWidth(), bigHeight = text_.height();
         text_.draw(box.x(0, text_.width()), box.top + (box.height - bigHeight) / 2, ink);
         const double rest = box.width - bigWidth - 12;
-        text_.fit(upper, 13, 8, rest, box.height / 2, Weight::bold, Align::end);
+        text_.fit(upper, 15, 8, rest, box.height / 2, Weight::bold, Align::end);
         const double upperHeight = text_.height();
         text_.draw(box.x(box.width - text_.width(), text_.width()), box.top, grey);
-        text_.fit(lower, 13, 8, rest, box.height - upperHeight, Weight::bold, Align::end);
+        text_.fit(lower, 15, 8, rest, box.height - upperHeight, Weight::bold, Align::end);
         text_.draw(box.x(box.width - text_.width(), text_.width()), box.top + upperHeight, grey);
         return box.height;
     }
@@ -218,12 +223,12 @@ private:
     void drawGrid(const MonthPage& month, const Box& grid) {
         const double columnWidth = grid.width / 7;
         // The weekdays' names over the columns.
-        const double namesHeight = 15;
+        const double namesHeight = 16;
         for (int column = 0; column < 7; ++column) {
             const std::string_view name = year_.hebrew ? weekdaysHebrew[column] : weekdaysEnglish[column];
-            text_.fit(name, 8.5, 6, columnWidth - 4, namesHeight, Weight::bold, Align::centre);
-            text_.draw(grid.x(column * columnWidth + 2, columnWidth - 4),
-                       grid.top + (namesHeight - text_.height()) / 2, column == 6 ? moonInk : grey);
+            text_.fit(name, 10, 6, columnWidth - 4, namesHeight, Weight::bold, Align::centre);
+            text_.draw(grid.x(column * columnWidth + 2, columnWidth - 4), grid.top + namesHeight - text_.height(),
+                       column == 6 ? moonInk : grey);
         }
         const double top = grid.top + namesHeight;
         const double rowHeight = (grid.bottom() - top) / month.rows;
@@ -269,7 +274,7 @@ private:
 
         // The civil day, large, at the start corner; the Hebrew day at the other.
         const std::string number = std::to_string(static_cast<unsigned>(cell.date.day()));
-        const double numberSize = std::clamp(box.height * 0.18, 9.0, 15.0);
+        const double numberSize = std::clamp(box.height * 0.22, 10.0, 19.0);
         text_.set(number, numberSize, Weight::bold);
         const double numberWidth = text_.width(), topHeight = text_.height();
         text_.draw(inner.x(0, numberWidth), inner.top, day ? (inYear ? ink : grey) : pale);
@@ -278,7 +283,7 @@ private:
         const std::string hebrewDay =
             named ? day->hebrewDate.dayLetters() + " " + day->hebrewDate.monthHebrew : day->hebrewDate.dayLetters();
         const double hebrewRoom = inner.width - numberWidth - 4;
-        text_.fit(hebrewDay, 9.5, 6, hebrewRoom, topHeight, named ? Weight::bold : Weight::regular, Align::end);
+        text_.fit(hebrewDay, 11.5, 7, hebrewRoom, topHeight, named ? Weight::bold : Weight::regular, Align::end);
         text_.draw(inner.x(inner.width - text_.width(), text_.width()), inner.top + (topHeight - text_.height()) / 2,
                    named ? moonInk : grey);
 
@@ -304,7 +309,7 @@ private:
     // The height taken above `bottom`.
     double drawTimes(const std::vector<const Event*>& times, const Box& row, double bottom) {
         const double gap = 4;
-        double size = 8.5;
+        double size = 10.5;
         for (;; size -= 0.25) {
             double width = 0;
             for (const Event* event : times) {
@@ -335,7 +340,7 @@ private:
     // cut.
     void drawLines(const std::vector<Line>& lines, const Box& body) {
         if (lines.empty() || body.height <= 0) return;
-        constexpr double largest = 7.5, least = 5;
+        constexpr double largest = 9.5, least = 6;
         double size = largest;
         for (; size > least; size -= 0.25) {
             double height = 0;
@@ -372,13 +377,13 @@ private:
     void footer(const Box& box) {
         cairo_set_source_rgb(cr_, ruleColour.red, ruleColour.green, ruleColour.blue);
         cairo_set_line_width(cr_, 0.5);
-        cairo_move_to(cr_, box.left, box.top + 1);
-        cairo_line_to(cr_, box.left + box.width, box.top + 1);
+        cairo_move_to(cr_, box.left, box.top - footerGap / 2);
+        cairo_line_to(cr_, box.left + box.width, box.top - footerGap / 2);
         cairo_stroke(cr_);
-        text_.fit(placeLine(year_), 7.5, 5, box.width, box.height / 2, Weight::regular);
+        text_.fit(placeLine(year_), 8.5, 5.5, box.width, box.height / 2, Weight::regular);
         const double first = text_.height();
-        text_.draw(box.x(0, box.width), box.top + 3, grey);
-        const double y = box.top + 3 + first + 1;
+        text_.draw(box.x(0, box.width), box.top, grey);
+        const double y = box.top + first + 1;
         const Words& words = wordsFor(year_);
         struct Key {
             Mark mark;
@@ -389,7 +394,7 @@ private:
                                  {Mark::cup, words.havdala}};
         keys.push_back({Mark::moon, words.roshChodesh});
         keys.push_back({Mark::diamond, words.fast});
-        const double size = 7;
+        const double size = 8;
         double offset = 0;
         for (const Key& key : keys) {
             text_.set(key.text, size);
@@ -441,10 +446,10 @@ public:
         const std::string heading = std::string(words.timesTitle) + " " +
                                     (year_.hebrew ? some.yearLetters() : std::to_string(year_.hebrewYear)) + " · " +
                                     (year_.hebrew ? std::to_string(year_.hebrewYear) : some.yearLetters());
-        text_.fit(heading, 17, 10, content.width, 30, Weight::bold);
+        text_.fit(heading, 22, 10, content.width, 34, Weight::bold);
         text_.draw(content.x(0, content.width), content.top, ink);
         double y = content.top + text_.height() + 2;
-        text_.fit(placeLine(year_), 8, 5.5, content.width, 24);
+        text_.fit(placeLine(year_), 9.5, 5.5, content.width, 28);
         text_.draw(content.x(0, content.width), y, grey);
         y += text_.height() + 8;
 
@@ -454,7 +459,7 @@ public:
         const std::size_t perColumn = (rows.size() + columns - 1) / columns;
         const double bottom = content.bottom();
         // One size for every row: the largest at which the longest column fits.
-        double size = 9.5;
+        double size = 11;
         for (; size > 5; size -= 0.25) {
             double tallest = 0;
             for (int c = 0; c < columns; ++c) {

@@ -1,6 +1,9 @@
 #include "wall/text.h"
 
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <numbers>
 
 namespace wall {
@@ -22,6 +25,8 @@ Text::Text(cairo_t* cr, bool rightToLeft)
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
+    // Sizes in points, as on the page, not in the pixels of a 96 dpi screen.
+    pango_cairo_context_set_resolution(context, 72);
     pango_context_set_base_dir(context, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     pango_layout_context_changed(layout_);
     // The alignment is the page's, not flipped by the direction of each text.
@@ -83,10 +88,89 @@ double Text::inkWidth() const {
 
 int Text::lineCount() const { return pango_layout_get_line_count(layout_); }
 
+namespace {
+// Where the text of the cluster that starts at `start` ends.
+int clusterEnd(const PangoGlyphString* glyphs, int length, int start) {
+    int end = length;
+    for (int g = 0; g < glyphs->num_glyphs; ++g)
+        if (glyphs->log_clusters[g] > start) end = std::min(end, glyphs->log_clusters[g]);
+    return end;
+}
+
+bool isHebrew(gunichar c) { return (c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F); }
+
+// A right-to-left run of glyphs. Each stretch of Hebrew letters (a word, with
+// its geresh or gershayim) is one cluster, its text in the visual order of
+// the glyphs: a PDF reader turns it into reading order as a whole and finds
+// the word, where clusters of their own would read as loose letters. Every
+// other character (a blank, a hyphen, a bracket) is a cluster of its own, in
+// its place.
+void showRightToLeft(cairo_t* cr, const char* text, const PangoGlyphItem* run, double x, double y) {
+    const PangoGlyphString* glyphs = run->glyphs;
+    const char* itemText = text + run->item->offset;
+    const bool ellipsis = run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS;
+    std::vector<cairo_glyph_t> placed;
+    std::vector<cairo_text_cluster_t> clusters;
+    std::string visual;
+    double advance = 0;
+    for (int k = 0; k < glyphs->num_glyphs;) {
+        // The glyphs of one cluster: a Hebrew stretch, or one character's.
+        const int start = glyphs->log_clusters[k];
+        const bool hebrew = !ellipsis && isHebrew(g_utf8_get_char(itemText + start));
+        int end = k + 1;
+        while (end < glyphs->num_glyphs &&
+               (ellipsis || glyphs->log_clusters[end] == start ||
+                (hebrew && isHebrew(g_utf8_get_char(itemText + glyphs->log_clusters[end])))))
+            ++end;
+        // Visual order runs from the end of the text to its start.
+        int low = start, high = start;
+        for (int g = k; g < end; ++g) {
+            low = std::min(low, glyphs->log_clusters[g]);
+            high = std::max(high, glyphs->log_clusters[g]);
+        }
+        char* reversed = ellipsis ? g_strdup("…")
+                                  : g_utf8_strreverse(itemText + low, clusterEnd(glyphs, run->item->length, high) - low);
+        const int glyphsBefore = static_cast<int>(placed.size());
+        for (int g = k; g < end; ++g) {
+            const PangoGlyphInfo& glyph = glyphs->glyphs[g];
+            if (glyph.glyph != PANGO_GLYPH_EMPTY && !(glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG))
+                placed.push_back({glyph.glyph, x + advance + points(glyph.geometry.x_offset),
+                                  y + points(glyph.geometry.y_offset)});
+            advance += points(glyph.geometry.width);
+        }
+        if (static_cast<int>(placed.size()) > glyphsBefore) {
+            clusters.push_back({static_cast<int>(std::strlen(reversed)), static_cast<int>(placed.size()) - glyphsBefore});
+            visual += reversed;
+        }
+        g_free(reversed);
+        k = end;
+    }
+    if (placed.empty()) return;
+    cairo_set_scaled_font(cr, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font)));
+    cairo_show_text_glyphs(cr, visual.data(), static_cast<int>(visual.size()), placed.data(),
+                           static_cast<int>(placed.size()), clusters.data(), static_cast<int>(clusters.size()),
+                           cairo_text_cluster_flags_t{});
+}
+}  // namespace
+
 void Text::draw(double x, double y, Colour colour) const {
     cairo_set_source_rgb(cr_, colour.red, colour.green, colour.blue);
-    cairo_move_to(cr_, x, y);
-    pango_cairo_show_layout(cr_, layout_);
+    const char* text = pango_layout_get_text(layout_);
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run) continue;
+        PangoRectangle logical;
+        pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+        const double left = x + points(logical.x), baseline = y + points(pango_layout_iter_get_baseline(iter));
+        if (run->item->analysis.level % 2 == 1) {
+            showRightToLeft(cr_, text, run, left, baseline);
+        } else {
+            cairo_move_to(cr_, left, baseline);
+            pango_cairo_show_glyph_item(cr_, text, run);
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
 }
 
 void drawCandle(cairo_t* cr, double x, double y, double size, bool hollow) {
