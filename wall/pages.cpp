@@ -593,12 +593,15 @@ std::string familyFound(PangoFontMap* map, PangoContext* context, const char* fa
 void checkFonts() {
     PangoFontMap* map = pango_cairo_font_map_get_default();
     PangoContext* context = pango_font_map_create_context(map);
-    std::string missing;
+    std::vector<std::string> missing;
     for (const char* family : {latinFamily, hebrewFamily})
-        if (familyFound(map, context, family) != family) missing += (missing.empty() ? "" : ", ") + std::string(family);
+        if (familyFound(map, context, family) != family) missing.emplace_back(family);
     g_object_unref(context);
+    if (missing.size() == 1)
+        throw std::runtime_error("the font " + missing[0] + " is missing (Debian package " + fontPackage + ")");
     if (!missing.empty())
-        throw std::runtime_error("the font " + missing + " is missing (Debian package " + fontPackage + ")");
+        throw std::runtime_error("the fonts " + missing[0] + " and " + missing[1] + " are missing (Debian package " +
+                                 fontPackage + ")");
 }
 
 void writeMonthPages(const Year& year, const pdf::Paper& paper, const pdf::Sink& sink) {
