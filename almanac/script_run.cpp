@@ -393,7 +393,7 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
     const std::string name(edition.program);
     if (format == PageFormat::pdf && !output) {
         const std::filesystem::path written =
-            where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text);
+            where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text, printing::printedPagesDrawer);
         messages << name << ": wrote " << written.filename().string() << "\n";
         return;
     }
@@ -402,7 +402,7 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
     files::OutputFile file(output.value_or("-"), where.standardOutput,
                            pdf ? std::optional<std::string_view>("a PDF is not written to a terminal") : std::nullopt);
     if (pdf)
-        where.writePdfInto(file.descriptor(), file.shownName(), pages.text);
+        where.writePdfInto(file.descriptor(), file.shownName(), pages.text, printing::printedPagesDrawer);
     else
         file.write(pages.text);
     file.finish();

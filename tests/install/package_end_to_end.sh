@@ -28,6 +28,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 check "$depends" "libc6"
 check "$depends" "libcairo2"
 check "$depends" "fonts-dejavu-core"
+check "$depends" "fonts-noto-core"
+check "$depends" "libpango"
 check "$depends" "tzdata"
 check "$(dpkg-deb -f "$package" Description)" "Jewish calendar"
 maintainer=$(sed -n 's/^LUACH_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
