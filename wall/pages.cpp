@@ -623,10 +623,17 @@ std::string placeLine(const Year& year) {
     const bool he = year.hebrew;
     if (!year.place) return std::string(wordsFor(year).noPlace);
     const Place& place = *year.place;
-    char coordinates[96];
-    std::snprintf(coordinates, sizeof coordinates, "%.2f° %s %.2f° %s", std::abs(place.latitude),
-                  place.latitude >= 0 ? "N" : "S", std::abs(place.longitude), place.longitude >= 0 ? "E" : "W");
-    std::string line = place.name + (place.country ? ", " + *place.country : "") + " · " + coordinates +
+    std::string coordinates;
+    char number[48];
+    if (place.latitude) {
+        std::snprintf(number, sizeof number, " · %.2f° %s", std::abs(*place.latitude), *place.latitude >= 0 ? "N" : "S");
+        coordinates += number;
+    }
+    if (place.longitude) {
+        std::snprintf(number, sizeof number, " %.2f° %s", std::abs(*place.longitude), *place.longitude >= 0 ? "E" : "W");
+        coordinates += number;
+    }
+    std::string line = place.name + (place.country ? ", " + *place.country : "") + coordinates +
            (place.zone ? " · " + *place.zone : "") + " · " +
            (he ? "הדלקת נרות " + std::to_string(place.candleMinutes) + " דקות לפני השקיעה"
                : "candles " + std::to_string(place.candleMinutes) + " minutes before sunset");

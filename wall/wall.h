@@ -54,7 +54,8 @@ struct Day {
 struct Place {
     std::string name;
     std::optional<std::string> country;
-    double latitude = 0, longitude = 0, elevation = 0;
+    std::optional<double> latitude, longitude;  // none where the times are a stored location's own
+    double elevation = 0;
     std::optional<std::string> zone;
     int candleMinutes = 0;
     std::optional<double> havdalaDegrees;  // the sun's depression, or

@@ -80,8 +80,8 @@ Place placeFrom(const json& item) {
     Place place;
     place.name = member<std::string>(item, "name");
     place.country = optionalMember<std::string>(item, "country");
-    place.latitude = member<double>(item, "latitude");
-    place.longitude = member<double>(item, "longitude");
+    place.latitude = optionalMember<double>(item, "latitude");
+    place.longitude = optionalMember<double>(item, "longitude");
     place.elevation = optionalMember<double>(item, "elevation").value_or(0);
     place.zone = optionalMember<std::string>(item, "zone");
     place.candleMinutes = optionalMember<int>(item, "candleMinutes").value_or(0);
