@@ -150,7 +150,7 @@ int runWall(int argc, char** argv) {
     if (!paper) return refuse("the paper size set in PAPERSIZE or /etc/papersize is unknown");
     files::ending::install();
     try {
-        checkFonts();
+        useFonts();
         files::OutputFile file(
             request.output.value_or("-"), STDOUT_FILENO,
             request.output && *request.output != "-" ? "a PDF is not written to a terminal" : "name the PDF with -o");

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include <cairo-pdf.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include "wall/text.h"
 #include "wall/wall.h"
@@ -309,15 +311,14 @@ private:
     // The height taken above `bottom`.
     double drawTimes(const std::vector<const Event*>& times, const Box& row, double bottom) {
         const double gap = 4;
-        double size = 10.5;
-        for (;; size -= 0.25) {
+        const double size = largestFitting(10.5, 5, [&](double at) {
             double width = 0;
             for (const Event* event : times) {
-                text_.set(*event->clock, size, Weight::bold);
-                width += markWidth(size * 1.1) + 1.5 + text_.width() + gap;
+                text_.set(*event->clock, at, Weight::bold);
+                width += markWidth(at * 1.1) + 1.5 + text_.width() + gap;
             }
-            if (width - gap <= row.width || size <= 5) break;
-        }
+            return width - gap <= row.width;
+        });
         text_.set(*times.front()->clock, size, Weight::bold);
         const double height = text_.height();
         const double top = bottom - height;
@@ -335,42 +336,49 @@ private:
         return height;
     }
 
-    // The lines of a cell's body, all at one size: the largest from 7.5
+    // The lines of a cell's body, all at one size: the largest from 9.5
     // points down at which they fit; at the least size, what does not fit is
     // cut.
     void drawLines(const std::vector<Line>& lines, const Box& body) {
         if (lines.empty() || body.height <= 0) return;
         constexpr double largest = 9.5, least = 6;
-        double size = largest;
-        for (; size > least; size -= 0.25) {
+        // Each line in a layout of its own, so that the lines measured at the
+        // size chosen are drawn as they are, not laid out again.
+        while (lineTexts_.size() < lines.size()) lineTexts_.push_back(std::make_unique<Text>(cr_, year_.israel));
+        std::vector<double> setAt(lines.size(), 0);
+        const auto setLine = [&](std::size_t k, double size) -> Text& {
+            const Line& line = lines[k];
+            const double s = size * line.scale;
+            if (setAt[k] != size) {
+                const double indent = line.mark == Mark::none ? 0 : markWidth(s) + 1.5;
+                lineTexts_[k]->set(line.text, s, line.weight, body.width - indent, Align::start, 0, line.italic);
+                setAt[k] = size;
+            }
+            return *lineTexts_[k];
+        };
+        const double size = largestFitting(largest, least, [&](double at) {
             double height = 0;
-            for (const Line& line : lines) height += lineHeight(line, size, body.width);
-            if (height <= body.height) break;
-        }
+            for (std::size_t k = 0; k < lines.size(); ++k) height += setLine(k, at).height();
+            return height <= body.height;
+        });
         double y = body.top;
-        for (const Line& line : lines) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const Line& line = lines[k];
+            Text& text = setLine(k, size);
             const double s = size * line.scale;
             const double indent = line.mark == Mark::none ? 0 : markWidth(s) + 1.5;
-            text_.set(line.text, s, line.weight, body.width - indent, Align::start, 0, line.italic);
-            if (y + text_.height() > body.bottom() + 0.01) {
+            if (y + text.height() > body.bottom() + 0.01) {
                 // Only the lines that still fit, the last cut with an ellipsis.
-                text_.set(line.text, s, line.weight, body.width - indent, Align::start, 1, line.italic);
-                const double one = text_.height();
+                text.set(line.text, s, line.weight, body.width - indent, Align::start, 1, line.italic);
+                const double one = text.height();
                 const int room = static_cast<int>((body.bottom() - y) / one);
                 if (room < 1) return;
-                text_.set(line.text, s, line.weight, body.width - indent, Align::start, room, line.italic);
+                text.set(line.text, s, line.weight, body.width - indent, Align::start, room, line.italic);
             }
             drawMark(cr_, line.mark, body.x(0, markWidth(s)), y + s * 0.2, s);
-            text_.draw(body.x(indent, body.width - indent), y, line.colour);
-            y += text_.height();
+            text.draw(body.x(indent, body.width - indent), y, line.colour);
+            y += text.height();
         }
-    }
-
-    double lineHeight(const Line& line, double size, double width) {
-        const double s = size * line.scale;
-        const double indent = line.mark == Mark::none ? 0 : markWidth(s) + 1.5;
-        text_.set(line.text, s, line.weight, width - indent, Align::start, 0, line.italic);
-        return text_.height();
     }
 
     // The place and its rules; the marks' legend and the program below.
@@ -413,6 +421,7 @@ private:
     cairo_t* cr_;
     const Year& year_;
     Text text_;
+    std::vector<std::unique_ptr<Text>> lineTexts_;  // the lines of a cell's body
     double pageWidth_, pageHeight_;
 };
 
@@ -459,17 +468,16 @@ public:
         const std::size_t perColumn = (rows.size() + columns - 1) / columns;
         const double bottom = content.bottom();
         // One size for every row: the largest at which the longest column fits.
-        double size = 11;
-        for (; size > 5; size -= 0.25) {
+        const double size = largestFitting(11, 5, [&](double at) {
             double tallest = 0;
             for (int c = 0; c < columns; ++c) {
-                double h = headHeight(size);
+                double h = headHeight(at);
                 for (std::size_t k = c * perColumn; k < std::min(rows.size(), (c + 1) * perColumn); ++k)
-                    h += rowHeight(rows[k], size, columnWidth);
+                    h += rowHeight(rows[k], at, columnWidth);
                 tallest = std::max(tallest, h);
             }
-            if (y + tallest <= bottom) break;
-        }
+            return y + tallest <= bottom;
+        });
         for (int c = 0; c < columns; ++c) {
             const Box column{content.x(c * (columnWidth + gutter), columnWidth), y, columnWidth, bottom - y,
                              year_.israel};
@@ -574,34 +582,49 @@ private:
     double width_, height_;
 };
 
-// Pango's fonts: the ones looked up by name are the ones it found.
-std::string familyFound(PangoFontMap* map, PangoContext* context, const char* family) {
-    PangoFontDescription* wanted = pango_font_description_from_string(family);
-    pango_font_description_set_size(wanted, 10 * PANGO_SCALE);
-    PangoFont* font = pango_font_map_load_font(map, context, wanted);
-    pango_font_description_free(wanted);
-    if (!font) return {};
-    PangoFontDescription* found = pango_font_describe(font);
-    std::string name = pango_font_description_get_family(found) ? pango_font_description_get_family(found) : "";
-    pango_font_description_free(found);
-    g_object_unref(font);
-    return name;
+// The files of a family in the system's fonts.
+std::vector<std::string> filesOf(const char* family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    std::vector<std::string> files;
+    for (int k = 0; fonts && k < fonts->nfont; ++k) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[k], FC_FILE, 0, &file) == FcResultMatch)
+            files.emplace_back(reinterpret_cast<const char*>(file));
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return files;
 }
-
 }  // namespace
 
-void checkFonts() {
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    PangoContext* context = pango_font_map_create_context(map);
+void useFonts() {
+    // A font configuration of these two families alone: every text finds its
+    // letters among a few faces, not among all the system's fonts, and the
+    // pages look the same whatever else is installed.
+    FcConfig* config = FcConfigCreate();
     std::vector<std::string> missing;
-    for (const char* family : {latinFamily, hebrewFamily})
-        if (familyFound(map, context, family) != family) missing.emplace_back(family);
-    g_object_unref(context);
-    if (missing.size() == 1)
-        throw std::runtime_error("the font " + missing[0] + " is missing (Debian package " + fontPackage + ")");
-    if (!missing.empty())
+    for (const char* family : {latinFamily, hebrewFamily}) {
+        const std::vector<std::string> files = filesOf(family);
+        if (files.empty()) missing.emplace_back(family);
+        for (const std::string& file : files)
+            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+    }
+    if (!missing.empty()) {
+        FcConfigDestroy(config);
+        if (missing.size() == 1)
+            throw std::runtime_error("the font " + missing[0] + " is missing (Debian package " + fontPackage + ")");
         throw std::runtime_error("the fonts " + missing[0] + " and " + missing[1] + " are missing (Debian package " +
                                  fontPackage + ")");
+    }
+    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+    FcConfigDestroy(config);  // the font map holds it
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map));
+    g_object_unref(map);  // the default holds it
 }
 
 void writeMonthPages(const Year& year, const pdf::Paper& paper, const pdf::Sink& sink) {

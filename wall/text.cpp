@@ -9,8 +9,6 @@
 namespace wall {
 
 namespace {
-constexpr double quarterPoint = 0.25;
-
 double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 int units(double points) { return static_cast<int>(std::lround(points * PANGO_SCALE)); }
 }  // namespace
@@ -56,10 +54,16 @@ void Text::set(std::string_view text, double size, Weight weight, double width, 
 
 double Text::fit(std::string_view text, double size, double least, double width, double height, Weight weight,
                  Align align, bool italic) {
-    for (double at = size; at >= least; at -= quarterPoint) {
+    double setAt = 0;
+    bool fitted = false;
+    const auto fits = [&](double at) {
         set(text, at, weight, width, align, 0, italic);
-        if (this->height() <= height && inkWidth() <= width) return at;
-    }
+        setAt = at;
+        fitted = this->height() <= height && inkWidth() <= width;
+        return fitted;
+    };
+    const double found = largestFitting(size, least, fits);
+    if ((setAt == found && fitted) || fits(found)) return found;
     // The lines that fit at the least size; a line at least.
     set(text, least, weight, width, align, 1, italic);
     const double line = this->height();

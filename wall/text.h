@@ -23,6 +23,21 @@ struct Colour {
     double red = 0, green = 0, blue = 0;
 };
 
+// The largest size from `largest` down to `least`, in quarter points, at
+// which `fits(size)` holds, found by halving (a smaller size never fits
+// worse); `least` when none does.
+template <class Fits>
+double largestFitting(double largest, double least, Fits fits) {
+    if (fits(largest)) return largest;
+    int low = 0, high = static_cast<int>((largest - least) * 4);  // `high` does not fit
+    if (high <= 0 || !fits(least)) return least;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(least + middle * 0.25) ? low : high) = middle;
+    }
+    return least + low * 0.25;
+}
+
 // One Pango layout at a time, in the page's direction: left to right, or
 // right to left, where `start` is the right side.
 class Text {

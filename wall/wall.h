@@ -121,9 +121,10 @@ std::string_view wordsOf(const Year& year, const Event& event);
 // festival that is not only the eve of one.
 bool isFestivalDay(const Day& day);
 
-// The families the pages are drawn in; a missing one throws
-// std::runtime_error naming the Debian package that has it.
-void checkFonts();
+// Makes the two families the pages are drawn in the only fonts of the
+// drawing; a missing one throws std::runtime_error naming the Debian package
+// that has it.
+void useFonts();
 
 // One page per MonthPage, landscape on the paper; or the times on one
 // portrait page. Throw std::runtime_error when the output fails.
