@@ -276,7 +276,7 @@ private:
 
         // The civil day, large, at the start corner; the Hebrew day at the other.
         const std::string number = std::to_string(static_cast<unsigned>(cell.date.day()));
-        const double numberSize = std::clamp(box.height * 0.22, 10.0, 19.0);
+        const double numberSize = std::clamp(box.height * 0.2, 10.0, 19.0);
         text_.set(number, numberSize, Weight::bold);
         const double numberWidth = text_.width(), topHeight = text_.height();
         text_.draw(inner.x(0, numberWidth), inner.top, day ? (inYear ? ink : grey) : pale);
@@ -302,16 +302,19 @@ private:
                          [](const Event* a, const Event* b) { return rank(a->kind) < rank(b->kind); });
         for (const Event* event : others) lines.push_back(lineOf(year_, *event));
         double bottom = inner.bottom();
-        if (!times.empty()) bottom -= drawTimes(times, {inner.left, 0, inner.width, 0, inner.rightToLeft}, bottom);
+        if (!times.empty())
+            bottom -= drawTimes(times, {inner.left, 0, inner.width, 0, inner.rightToLeft}, bottom,
+                                std::clamp(box.height * 0.12, 7.0, 10.5));
         drawLines(lines, {inner.left, inner.top + topHeight, inner.width, bottom - inner.top - topHeight - 1,
                           inner.rightToLeft});
     }
 
-    // The times in a row along the bottom of a cell, each after its mark.
-    // The height taken above `bottom`.
-    double drawTimes(const std::vector<const Event*>& times, const Box& row, double bottom) {
+    // The times in a row along the bottom of a cell, each after its mark, at
+    // `largest` or as much smaller as their width needs. The height taken
+    // above `bottom`.
+    double drawTimes(const std::vector<const Event*>& times, const Box& row, double bottom, double largest) {
         const double gap = 4;
-        const double size = largestFitting(10.5, 5, [&](double at) {
+        const double size = largestFitting(largest, 5, [&](double at) {
             double width = 0;
             for (const Event* event : times) {
                 text_.set(*event->clock, at, Weight::bold);
