@@ -392,8 +392,8 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
              const Made& pages, const ScriptPlaces& where, std::ostream& messages) {
     const std::string name(edition.program);
     if (format == PageFormat::pdf && !output) {
-        const std::filesystem::path written =
-            where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text, printing::printedPagesDrawer);
+        const std::filesystem::path written = where.writePdf(where.files.current, edition.pdfPrefix, pages.title,
+                                                             pages.text, printing::printedPagesDrawer);
         messages << name << ": wrote " << written.filename().string() << "\n";
         return;
     }

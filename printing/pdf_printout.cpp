@@ -76,8 +76,8 @@ private:
 // given descriptors, the signals at their defaults; it ends when this
 // program ends (SIGTERM), however this program ends. The error number of
 // the failed start, or 0.
-int startConverter(const std::filesystem::path& converter, const std::vector<std::string>& words, int input,
-                   int output, int messages, pid_t& child) {
+int startConverter(const std::filesystem::path& converter, const std::vector<std::string>& words, int input, int output,
+                   int messages, pid_t& child) {
     std::string program = converter.string();
     std::vector<std::string> copies(words);
     std::vector<char*> arguments{program.data()};
@@ -166,8 +166,8 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
     pid_t child = 0;
     {
         const files::ending::Deferred signalsWait;
-        if (const int result =
-                startConverter(converter, arguments, input.reading.get(), pdf.writing.get(), messages.writing.get(), child);
+        if (const int result = startConverter(converter, arguments, input.reading.get(), pdf.writing.get(),
+                                              messages.writing.get(), child);
             result != 0)
             files::fail(files::error::deviceTimeout,
                         (converter.empty() ? std::string(pdfConverterName) : converter.string()) + ": " +

@@ -139,9 +139,7 @@ void drawMark(cairo_t* cr, Mark mark, double x, double y, double size) {
     }
 }
 
-bool isTime(const Event& event) {
-    return event.clock && (event.kind == "candle-lighting" || event.kind == "havdala");
-}
+bool isTime(const Event& event) { return event.clock && (event.kind == "candle-lighting" || event.kind == "havdala"); }
 
 Mark timeMark(const Event& event) {
     if (event.kind == "candle-lighting") return Mark::candle;
@@ -151,7 +149,7 @@ Mark timeMark(const Event& event) {
 // The order of the kinds in a cell; a kind not known here goes last, as
 // small grey text.
 int rank(const std::string& kind) {
-    static constexpr std::string_view order[] = {"festival",      "fast",    "national-day", "rosh-chodesh",
+    static constexpr std::string_view order[] = {"festival",        "fast",    "national-day",      "rosh-chodesh",
                                                  "special-sabbath", "portion", "shabbat-mevarchim", "molad"};
     const auto found = std::find(std::begin(order), std::end(order), kind);
     return static_cast<int>(found - std::begin(order));
@@ -238,8 +236,9 @@ private:
         for (const Cell& cell : month.cells)
             if (!first && cell.day) first = &cell;
         for (const Cell& cell : month.cells)
-            drawCell(cell, &cell == first, {grid.x(cell.column * columnWidth, columnWidth), top + cell.row * rowHeight, columnWidth,
-                            rowHeight, grid.rightToLeft});
+            drawCell(cell, &cell == first,
+                     {grid.x(cell.column * columnWidth, columnWidth), top + cell.row * rowHeight, columnWidth,
+                      rowHeight, grid.rightToLeft});
         // The rules between the cells, and a frame round the whole.
         cairo_set_source_rgb(cr_, ruleColour.red, ruleColour.green, ruleColour.blue);
         cairo_set_line_width(cr_, 0.5);
@@ -401,8 +400,9 @@ private:
             std::string_view text;
         };
         std::vector<Key> keys;
-        if (year_.place) keys = {{Mark::candle, words.candles}, {Mark::hollowCandle, words.festivalCandles},
-                                 {Mark::cup, words.havdala}};
+        if (year_.place)
+            keys = {
+                {Mark::candle, words.candles}, {Mark::hollowCandle, words.festivalCandles}, {Mark::cup, words.havdala}};
         keys.push_back({Mark::moon, words.roshChodesh});
         keys.push_back({Mark::diamond, words.fast});
         const double size = 8;
@@ -496,9 +496,7 @@ private:
     struct Columns {
         double date, names, candles, havdala;
     };
-    Columns columnsOf(double width) const {
-        return {width * 0.27, width * 0.35, width * 0.22, width * 0.16};
-    }
+    Columns columnsOf(double width) const { return {width * 0.27, width * 0.35, width * 0.22, width * 0.16}; }
 
     double headHeight(double size) {
         text_.set("X", size * 0.8, Weight::bold);
@@ -532,8 +530,8 @@ private:
     }
 
     std::string dates(const TimesRow& row) const {
-        return dateText(year_, row.first, row.firstDay->weekday) + "\n" + row.firstDay->hebrewDate.dayLetters() +
-               " " + row.firstDay->hebrewDate.monthHebrew;
+        return dateText(year_, row.first, row.firstDay->weekday) + "\n" + row.firstDay->hebrewDate.dayLetters() + " " +
+               row.firstDay->hebrewDate.monthHebrew;
     }
 
     double rowHeight(const TimesRow& row, double size, double width) {
@@ -558,9 +556,9 @@ private:
         text_.draw(column.x(c.date, c.names - 3), top, ink);
         double at = top;
         for (const Lighting& candles : row.candles) {
-            at += timeItem(column, c.date + c.names, c.candles, at, size,
-                           candles.festivalCandles ? Mark::hollowCandle : Mark::candle, candles,
-                           row.candles.size() > 1);
+            at +=
+                timeItem(column, c.date + c.names, c.candles, at, size,
+                         candles.festivalCandles ? Mark::hollowCandle : Mark::candle, candles, row.candles.size() > 1);
         }
         if (row.havdala)
             timeItem(column, c.date + c.names + c.candles, c.havdala, top, size, Mark::cup, *row.havdala, false);
@@ -652,17 +650,19 @@ std::string placeLine(const Year& year) {
     std::string coordinates;
     char number[48];
     if (place.latitude) {
-        std::snprintf(number, sizeof number, " · %.2f° %s", std::abs(*place.latitude), *place.latitude >= 0 ? "N" : "S");
+        std::snprintf(number, sizeof number, " · %.2f° %s", std::abs(*place.latitude),
+                      *place.latitude >= 0 ? "N" : "S");
         coordinates += number;
     }
     if (place.longitude) {
-        std::snprintf(number, sizeof number, " %.2f° %s", std::abs(*place.longitude), *place.longitude >= 0 ? "E" : "W");
+        std::snprintf(number, sizeof number, " %.2f° %s", std::abs(*place.longitude),
+                      *place.longitude >= 0 ? "E" : "W");
         coordinates += number;
     }
     std::string line = place.name + (place.country ? ", " + *place.country : "") + coordinates +
-           (place.zone ? " · " + *place.zone : "") + " · " +
-           (he ? "הדלקת נרות " + std::to_string(place.candleMinutes) + " דקות לפני השקיעה"
-               : "candles " + std::to_string(place.candleMinutes) + " minutes before sunset");
+                       (place.zone ? " · " + *place.zone : "") + " · " +
+                       (he ? "הדלקת נרות " + std::to_string(place.candleMinutes) + " דקות לפני השקיעה"
+                           : "candles " + std::to_string(place.candleMinutes) + " minutes before sunset");
     char havdala[96] = "";
     if (place.havdalaMinutes)
         std::snprintf(havdala, sizeof havdala, he ? "הבדלה %d דקות אחרי השקיעה" : "havdala %d minutes after sunset",

@@ -13,8 +13,7 @@ double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 int units(double points) { return static_cast<int>(std::lround(points * PANGO_SCALE)); }
 }  // namespace
 
-Text::Text(cairo_t* cr, bool rightToLeft)
-    : cr_(cr), layout_(pango_cairo_create_layout(cr)), rightToLeft_(rightToLeft) {
+Text::Text(cairo_t* cr, bool rightToLeft) : cr_(cr), layout_(pango_cairo_create_layout(cr)), rightToLeft_(rightToLeft) {
     PangoContext* context = pango_layout_get_context(layout_);
     // The metrics of the PDF, not of a screen's pixels: the same widths at
     // every size, so that what is measured is what is drawn.
@@ -132,18 +131,20 @@ void showRightToLeft(cairo_t* cr, const char* text, const PangoGlyphItem* run, d
             low = std::min(low, glyphs->log_clusters[g]);
             high = std::max(high, glyphs->log_clusters[g]);
         }
-        char* reversed = ellipsis ? g_strdup("…")
-                                  : g_utf8_strreverse(itemText + low, clusterEnd(glyphs, run->item->length, high) - low);
+        char* reversed = ellipsis
+                             ? g_strdup("…")
+                             : g_utf8_strreverse(itemText + low, clusterEnd(glyphs, run->item->length, high) - low);
         const int glyphsBefore = static_cast<int>(placed.size());
         for (int g = k; g < end; ++g) {
             const PangoGlyphInfo& glyph = glyphs->glyphs[g];
             if (glyph.glyph != PANGO_GLYPH_EMPTY && !(glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG))
-                placed.push_back({glyph.glyph, x + advance + points(glyph.geometry.x_offset),
-                                  y + points(glyph.geometry.y_offset)});
+                placed.push_back(
+                    {glyph.glyph, x + advance + points(glyph.geometry.x_offset), y + points(glyph.geometry.y_offset)});
             advance += points(glyph.geometry.width);
         }
         if (static_cast<int>(placed.size()) > glyphsBefore) {
-            clusters.push_back({static_cast<int>(std::strlen(reversed)), static_cast<int>(placed.size()) - glyphsBefore});
+            clusters.push_back(
+                {static_cast<int>(std::strlen(reversed)), static_cast<int>(placed.size()) - glyphsBefore});
             visual += reversed;
         }
         g_free(reversed);

@@ -57,8 +57,8 @@ public:
     // fit is cut with an ellipsis. Returns the size.
     double fit(std::string_view text, double size, double least, double width, double height,
                Weight weight = Weight::regular, Align align = Align::start, bool italic = false);
-    double width() const;   // of the longest line, or the box when wrapped
-    double height() const;  // of all the lines
+    double width() const;     // of the longest line, or the box when wrapped
+    double height() const;    // of all the lines
     double inkWidth() const;  // of the letters of the longest line
     int lineCount() const;
     // Draws the text with the top left corner of its box at x, y.

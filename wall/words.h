@@ -28,10 +28,17 @@ inline constexpr std::array<std::string_view, 7> weekdaysHebrewShort{
 
 // What the pages say in the edition's language.
 struct Words {
-    std::string_view candles, festivalCandles, havdala, roshChodesh, fast;  // the legend of the marks
-    std::string_view noPlace;      // the footer without a place
-    std::string_view timesTitle;   // the heading of the times page
-    std::string_view candlesHead;  // its columns
+    // The legend of the marks.
+    std::string_view candles;
+    std::string_view festivalCandles;
+    std::string_view havdala;
+    std::string_view roshChodesh;
+    std::string_view fast;
+    // The footer without a place.
+    std::string_view noPlace;
+    // The heading of the times page and of its columns.
+    std::string_view timesTitle;
+    std::string_view candlesHead;
     std::string_view havdalaHead;
     std::string_view dateHead;
     std::string_view occasionHead;

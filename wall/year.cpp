@@ -166,8 +166,8 @@ std::vector<MonthPage> monthPages(const Year& year) {
         for (int k = 0; k < last; ++k) {
             const year_month_day date{first + std::chrono::days{k}};
             Cell cell{date, (lead + k) / 7, (lead + k) % 7, nullptr};
-            const auto found = std::find_if(year.days.begin(), year.days.end(),
-                                            [&](const Day& day) { return day.date == date; });
+            const auto found =
+                std::find_if(year.days.begin(), year.days.end(), [&](const Day& day) { return day.date == date; });
             if (found != year.days.end()) cell.day = &*found;
             page.cells.push_back(cell);
         }
