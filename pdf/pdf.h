@@ -70,16 +70,17 @@ private:
 // std::runtime_error when the font is missing or the output fails.
 void writePdf(const std::vector<Page>& pages, const Paper& paper, const Sink& sink);
 
-// What a luach-pdf command line asks for: the PDF of `input` (standard input
-// without it or for "-") written to `output` (standard output without it or
-// for "-"), the help, the version, or nothing for a wrong argument, named in
-// `wrong`.
-struct FilterRequest {
+// What the command line of a program that draws a PDF (luach-pdf,
+// luach-wall) asks for: the PDF of `input` (standard input without it or for
+// "-") written to `output` (standard output without it or for "-"), the
+// help, the version, or nothing for a wrong argument, named in `wrong`.
+struct DrawingCommand {
     enum class Action { write, help, version, wrongArgument } action = Action::write;
     std::optional<std::string> input;
     std::optional<std::string> output;
     std::string wrong;
 };
+using FilterRequest = DrawingCommand;
 FilterRequest readFilterCommandLine(const std::vector<std::string>& words);
 // luach-pdf's --help.
 std::string filterHelp();
