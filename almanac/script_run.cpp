@@ -86,11 +86,14 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "pdf (luach-YEAR.pdf), text (the pages), list (the events) or ics (iCalendar)",
+    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
     englishWording,
+    "diaspora",
+    NameStyle::title,
+    "words in list, ics and json: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
 };
 
 std::optional<solar::Place> placeFrom(std::string_view text) {
@@ -121,7 +124,7 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
         return std::string();
     };
     const bool clockNeedsYear = !edition.dialogTakesClock;
-    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics"};  // as PageFormat
+    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics", "json"};  // as PageFormat
     static const std::string candleDefault = std::to_string(defaultCandleMinutes) + " or as stored";
     static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
     // The declarations are laid out by hand, an option a few lines.
@@ -186,6 +189,12 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
          "pdf", false, true,
          [&options](const OptionValue& value) {
              options.format = static_cast<PageFormat>(value.choice);
+             return std::string();
+         }},
+        {"--names", "STYLE", OptionGroup::output, edition.namesHelp, ValueRule::oneOf(nameStyleNames),
+         styleName(edition.defaultNames), false, true,
+         [&options](const OptionValue& value) {
+             options.names = static_cast<NameStyle>(value.choice);
              return std::string();
          }},
         {"-o", "FILE", OptionGroup::output, "with a YEAR, write to FILE (- for standard output)",
@@ -310,6 +319,7 @@ struct PlaceTimes {
     std::optional<CandleTimes> stored;
     std::optional<SolarCandleTimes> solar;
     std::string place;  // what names the place in calendar events: "location 3 Boston", "city London|GB|England"
+    std::optional<Place> where;  // the place itself, with its settings
 
     const TimeTexts& texts() const {
         if (stored) return *stored;
@@ -348,22 +358,27 @@ std::optional<Place> placeOf(const ScriptOptions& options, const std::optional<p
 // A stored slot's times from the sun tables, any other place's from the sun.
 PlaceTimes timesAt(const std::optional<Place>& place, const AlmanacYear& year) {
     if (!place) return {};
-    if (place->calibration) return {candleTimesFor(year, *place), std::nullopt, placeIdentity(*place)};
-    return {std::nullopt, solarCandleTimesFor(year, *place, Slots::marked), placeIdentity(*place)};
+    if (place->calibration) return {candleTimesFor(year, *place), std::nullopt, placeIdentity(*place), place};
+    return {std::nullopt, solarCandleTimesFor(year, *place, Slots::marked), placeIdentity(*place), place};
 }
 
 // The year in the format asked for: the printed pages (and their title), or
-// the year's events as a list or an iCalendar file.
+// the year's events as a list, an iCalendar file or a JSON document.
 struct Made {
     std::string title;  // of printed pages, for their PDF
     std::string text;
 };
 
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
-            console::Console& console, std::chrono::sys_seconds made) {
-    if (format == PageFormat::list || format == PageFormat::ics)
-        return {"", yearEventsFile(format == PageFormat::ics ? EventFormat::ics : EventFormat::list, year,
-                                   times.texts(), edition.wording, {edition.program, times.place, made})};
+            console::Console& console, std::chrono::sys_seconds made, NameStyle names) {
+    if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json) {
+        const EventFormat events = format == PageFormat::ics    ? EventFormat::ics
+                                   : format == PageFormat::json ? EventFormat::json
+                                                                : EventFormat::list;
+        const Place* where = times.where ? &*times.where : nullptr;
+        return {"", yearEventsFile(events, year, times.texts(), edition.wording,
+                                   {edition.program, times.place, made, names, edition.editionName, where})};
+    }
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
     if (times.stored)
@@ -412,6 +427,7 @@ void deliver(PageFormat format, int year, const std::optional<std::string>& outp
         messages << name << ": wrote the "
                  << (pdf                          ? "PDF"
                      : format == PageFormat::text ? "pages"
+                     : format == PageFormat::json ? "days and events"
                                                   : "events")
                  << " of " << year << " to standard output\n";
 }
@@ -431,11 +447,15 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         const PageFormat format = options.format.value_or(PageFormat::pdf);
         const bool pdfMaker = options.output ? bool(where.writePdfInto) : bool(where.writePdf);
         if (format == PageFormat::pdf && !pdfMaker) throw UsageError("no PDF can be made here; use --format text");
+        if (options.names && (format == PageFormat::pdf || format == PageFormat::text))
+            throw UsageError("--names " + std::string(styleName(*options.names)) +
+                             ": the printed pages keep their words; --names is for --format list, ics or json");
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
-        deliver(format, requested, options.output, edition, yearIn(format, edition, year, times, console, where.made),
+        deliver(format, requested, options.output, edition,
+                yearIn(format, edition, year, times, console, where.made, options.names.value_or(edition.defaultNames)),
                 where, messages);
         return 0;
     } catch (const UsageError& wrong) {

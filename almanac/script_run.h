@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "console/options.h"
+#include "export/event_names.h"
 #include "export/year_events.h"
 #include "files/file_places.h"
 #include "locations/clock_settings.h"
@@ -29,7 +30,7 @@
 
 namespace almanac {
 
-enum class PageFormat { pdf, text, list, ics };
+enum class PageFormat { pdf, text, list, ics, json };
 
 // The PDF of a year is "luach-<year>.pdf".
 inline constexpr std::string_view almanacPdfPrefix = "luach";
@@ -48,7 +49,10 @@ struct ScriptEdition {
                         const CandleTimes& times);
     void (*printSolar)(console::Terminal& terminal, console::Printer& printer, const AlmanacYear& year,
                        const SolarCandleTimes& times);
-    const EventWording& wording;  // of --format list and ics
+    const EventWording& wording;   // of --format list, ics and json
+    std::string_view editionName;  // the JSON's "edition": "diaspora", "israel"
+    NameStyle defaultNames;        // of --names
+    std::string_view namesHelp;    // --names's help
 };
 
 // The English edition, its times as they are.
@@ -62,12 +66,13 @@ struct ScriptOptions {
     std::optional<std::string> cityName;
     std::optional<solar::Place> geo;
     std::optional<std::string> citiesText;  // --cities [TEXT]: list the cities, print nothing
+    std::optional<NameStyle> names;         // --names: the words of list, ics and json
     ClockOptions clock;
 };
 
 // The options of an edition, each taking its value into `options`: --location,
 // --city, --cities, --geo (Place), the clock options (Times: they need a YEAR
-// where the dialog does not take them), --format and -o (Output).
+// where the dialog does not take them), --format, --names and -o (Output).
 std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptOptions& options);
 
 // "LAT,LONG" in degrees, -90..90 and -180..180.

@@ -53,11 +53,14 @@ const almanac::ScriptEdition israelScript{
     israelEdition,
     console::CodePage::pc862,
     "luach-heb",
-    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events) or ics (iCalendar)",
+    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
     false,
     printStoredTimes,
     printSolarTimes,
     israelWording,
+    "israel",
+    almanac::NameStyle::hebrew,
+    "words in list, ics and json: hebrew, title or ashkenazi (English), luach",
 };
 
 void showOpeningText(console::Terminal& console, const files::TextFiles& textFiles) {

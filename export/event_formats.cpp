@@ -52,7 +52,7 @@ std::uint64_t fnv1a(std::string_view bytes) {
 
 }  // namespace
 
-std::string eventList(const std::vector<YearEvent>& events) {
+std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
     // Each line on the date of the clock; a time after midnight goes before
     // the day events of its date, as it is the first moment of that day.
     std::vector<const YearEvent*> lines;
@@ -61,7 +61,7 @@ std::string eventList(const std::vector<YearEvent>& events) {
                      [](const YearEvent* a, const YearEvent* b) { return clockDate(*a) < clockDate(*b); });
     std::string list;
     for (const YearEvent* event : lines)
-        list += dateText(clockDate(*event), "%04d-%02u-%02u") + "\t" + event->text + "\n";
+        list += dateText(clockDate(*event), "%04d-%02u-%02u") + "\t" + eventWords(*event, names) + "\n";
     return list;
 }
 
@@ -132,7 +132,7 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
             line("DTSTART;VALUE=DATE:" + basicDate(event.date));
             line("DTEND;VALUE=DATE:" + basicDate(event.date + std::chrono::days(1)));
         }
-        line("SUMMARY:" + icsEscaped(event.text));
+        line("SUMMARY:" + icsEscaped(eventWords(event, info.names)));
         line("CATEGORIES:" + icsEscaped(kindName(event.kind)));
         line("TRANSP:TRANSPARENT");
         line("END:VEVENT");
@@ -144,8 +144,13 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
                            const EventWording& wording, const EventSource& source) {
     const std::vector<YearEvent> events = yearEvents(year, times, wording);
-    if (format == EventFormat::list) return eventList(events);
-    return icsCalendar(events, {source.program, wording.language, source.place, source.made});
+    if (format == EventFormat::list) return eventList(events, source.names);
+    if (format == EventFormat::json)
+        return yearJson(year, events, wording, {source.program, source.edition, source.names, source.where});
+    const std::string_view language = source.names == NameStyle::luach    ? wording.language
+                                      : source.names == NameStyle::hebrew ? "HE"
+                                                                          : "EN";
+    return icsCalendar(events, {source.program, language, source.place, source.made, source.names});
 }
 
 }  // namespace almanac

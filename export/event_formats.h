@@ -4,6 +4,9 @@
 // eventList: one line per event, "YYYY-MM-DD<TAB>TEXT", LF ended, in date
 // order.
 //
+// Each writes an event's words in the style asked for (event_names.h); the
+// luach's own words by default.
+//
 // icsCalendar: an iCalendar file (RFC 5545): CRLF lines folded at 75 octets
 // (never inside a UTF-8 character), texts escaped. A day event is an all-day
 // VEVENT (DTEND the next day); a candle-lighting or havdala time is a VEVENT
@@ -11,9 +14,9 @@
 // else as a floating local time (a location without zone: its standard
 // time); a time the sun does not give is an all-day event. The UID of an
 // event comes from what the event is, never from its time: the program (the
-// edition), the place, the date of its cell, the kind and the name (a day
-// event's text, the words of a time: "HAVDALA" or "YOM-TOV CANDLES"; the
-// molad by its kind alone). So the same event has the same UID in every run,
+// edition), the place, the date of its cell, the kind and the name in the
+// luach's words whatever the style (a day event's text, the words of a time:
+// "HAVDALA" or "YOM-TOV CANDLES"; the molad by its kind alone). So the same event has the same UID in every run,
 // whatever its time, zone or candle minutes, and one place's events share no
 // UID with another's. DTSTAMP and LAST-MODIFIED are the moment the file is
 // made: a calendar that imports a later file replaces each event by its
@@ -25,17 +28,20 @@
 #include <string_view>
 #include <vector>
 
+#include "export/event_names.h"
 #include "export/year_events.h"
+#include "export/year_json.h"
 
 namespace almanac {
 
-std::string eventList(const std::vector<YearEvent>& events);
+std::string eventList(const std::vector<YearEvent>& events, NameStyle names = NameStyle::luach);
 
 struct CalendarInfo {
-    std::string_view program;         // in PRODID: "-//luach//almanac//EN"
-    std::string_view language;        // "EN", "HE"
-    std::string_view place = {};      // what names the place of the times in UIDs; empty without times
-    std::chrono::sys_seconds made{};  // DTSTAMP and LAST-MODIFIED
+    std::string_view program;            // in PRODID: "-//luach//almanac//EN"
+    std::string_view language;           // "EN", "HE"
+    std::string_view place = {};         // what names the place of the times in UIDs; empty without times
+    std::chrono::sys_seconds made{};     // DTSTAMP and LAST-MODIFIED
+    NameStyle names = NameStyle::luach;  // of SUMMARY
 };
 std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo& info);
 
@@ -44,9 +50,12 @@ struct EventSource {
     std::string_view program;  // "almanac"
     std::string_view place = {};
     std::chrono::sys_seconds made{};
+    NameStyle names = NameStyle::luach;
+    std::string_view edition = {};  // the JSON's "edition": "diaspora", "israel"
+    const Place* where = nullptr;   // the JSON's place, none without times
 };
 
-enum class EventFormat { list, ics };
+enum class EventFormat { list, ics, json };
 // The whole file of a year's events as `source.program` writes it.
 std::string yearEventsFile(EventFormat format, const AlmanacYear& year, const TimeTexts& times,
                            const EventWording& wording, const EventSource& source);

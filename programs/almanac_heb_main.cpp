@@ -36,11 +36,14 @@ int main(int argc, char** argv) {
             "--geo (none without a place) and their legend in Hebrew, and what was written\n"
             "is named on standard error. --city Jerusalem lights candles 40 minutes before\n"
             "sunset unless --candle-mins says otherwise. The Times options need a YEAR.\n"
-            "text, list and ics go to standard output unless -o names a file: text the\n"
-            "printed pages (UTF-8, CR LF lines, a form feed after each page), each line in\n"
-            "the page's visual order; list a line per event (YYYY-MM-DD, a tab, the Hebrew\n"
-            "text in reading order; 24-hour times, each month's Shabbat Mevarchim and\n"
-            "molad); ics the events as iCalendar (RFC 5545), times in UTC.\n\n",
+            "text, list, ics and json go to standard output unless -o names a file: text\n"
+            "the printed pages (UTF-8, CR LF lines, a form feed after each page), each line\n"
+            "in the page's visual order; list a line per event (YYYY-MM-DD, a tab, the text,\n"
+            "Hebrew in reading order; 24-hour times, each month's Shabbat Mevarchim and\n"
+            "molad); ics the events as iCalendar (RFC 5545), times in UTC; json every day\n"
+            "of the pages with its Hebrew date and events. --names sets their words: hebrew\n"
+            "(the grid's words in full), title or ashkenazi (in English), or luach (the\n"
+            "grid's words as before).\n\n",
         .examples =
             "  almanac-heb --city Jerusalem 2026\n"
             "  almanac-heb --city Jerusalem --format text 2026 > luach.txt\n"

@@ -44,22 +44,47 @@ TEST(EventRun, ListAndCalendarGoToStandardOutputByDefault) {
     const test_text::ScriptRan list = run(mc, newYork(almanac::PageFormat::list));
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.messages, "almanac: wrote the events of 2026 to standard output\n");
-    EXPECT_EQ(list.output,
-              almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording, {"almanac"}));
-    EXPECT_THAT(list.output, HasSubstr("2026-10-09\tCANDLE LIGHTING 18:06\n"));
+    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, times, almanac::englishWording,
+                                                   {"almanac", {}, {}, almanac::NameStyle::title}));
+    EXPECT_THAT(list.output, HasSubstr("2026-10-09\tCandle lighting 18:06\n"));
 
     const test_text::ScriptRan ics = run(mc, newYork(almanac::PageFormat::ics));
     EXPECT_EQ(ics.status, 0);
     EXPECT_EQ(ics.output, almanac::yearEventsFile(almanac::EventFormat::ics, year, times, almanac::englishWording,
-                                                  {"almanac", "geo 40.7100,-74.0100"}));
+                                                  {"almanac", "geo 40.7100,-74.0100", {}, almanac::NameStyle::title}));
     EXPECT_EQ(run(mc, newYork(almanac::PageFormat::ics)).output, ics.output) << "two runs, two files alike";
 
     // Without a place: the day events only.
     almanac::ScriptOptions plain;
     plain.format = almanac::PageFormat::list;
     const test_text::ScriptRan noTimes = run(mc, plain);
-    EXPECT_THAT(noTimes.output, HasSubstr("2026-09-19\tHAAZINU\n"));
+    EXPECT_THAT(noTimes.output, HasSubstr("2026-09-19\tParashat Haazinu\n"));
     EXPECT_THAT(noTimes.output, test_text::Not(HasSubstr("CANDLE")));
+}
+
+TEST(EventRun, NamesAreForTheEventsNotThePages) {
+    MemoryConsole mc;
+    almanac::ScriptOptions options = newYork(almanac::PageFormat::list);
+    options.names = almanac::NameStyle::hebrew;
+    EXPECT_THAT(run(mc, options).output, HasSubstr("2026-10-09\tהדלקת נרות 18:06\n"));
+    options.names = almanac::NameStyle::luach;
+    EXPECT_THAT(run(mc, options).output, HasSubstr("2026-10-09\tCANDLE LIGHTING 18:06\n"));
+
+    options.format = almanac::PageFormat::text;
+    const test_text::ScriptRan pages = run(mc, options);
+    EXPECT_EQ(pages.status, 2);
+    EXPECT_EQ(pages.output, "");
+    EXPECT_EQ(
+        pages.messages,
+        "almanac: --names luach: the printed pages keep their words; --names is for --format list, ics or json\n");
+
+    options.format = almanac::PageFormat::json;
+    options.names = std::nullopt;
+    const test_text::ScriptRan json = run(mc, options);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.messages, "almanac: wrote the days and events of 2026 to standard output\n");
+    EXPECT_TRUE(json.output.starts_with("{\n  \"format\": \"luach-year\",\n  \"version\": 1,\n"));
+    EXPECT_THAT(json.output, HasSubstr("\"text\": \"Candle lighting 18:06\""));
 }
 
 TEST(EventRun, WrittenToAFileWholeOrNotAtAll) {

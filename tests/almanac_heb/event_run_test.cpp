@@ -30,8 +30,14 @@ TEST(IsraelEventRun, ListAndCalendarOfACity) {
     EXPECT_EQ(list.messages, "almanac-heb: wrote the events of 2026 to standard output\n");
     EXPECT_TRUE(list.output.starts_with("2026-09-11\tערב ראש השנה\n2026-09-11\tהדלקת נרות "))
         << list.output.substr(0, 120);
-    EXPECT_THAT(list.output, HasSubstr("\n2026-10-10\tבראשית\n2026-10-10\tשבת מברכים חשון\n"
-                                       "2026-10-10\tמולד חשון יום ראשון 9:43 + 2 חלקים\n2026-10-10\tהבדלה "));
+    // In Hebrew words by default; as printed with --names luach.
+    EXPECT_THAT(list.output, HasSubstr("\n2026-10-10\tפרשת בראשית\n2026-10-10\tשבת מברכים חשון\n"
+                                       "2026-10-10\tמולד חשון: יום ראשון 9:43 ו־2 חלקים\n2026-10-10\tהבדלה "));
+    almanac::ScriptOptions printed = jerusalem(almanac::PageFormat::list);
+    printed.names = almanac::NameStyle::luach;
+    EXPECT_THAT(test_text::runScript(almanac_heb::israelScript, mc, printed, {"2026"}).output,
+                HasSubstr("\n2026-10-10\tבראשית\n2026-10-10\tשבת מברכים חשון\n"
+                          "2026-10-10\tמולד חשון יום ראשון 9:43 + 2 חלקים\n2026-10-10\tהבדלה "));
     EXPECT_THAT(list.output, HasSubstr("\n2027-05-12\tיום העצמאות\n"));
     EXPECT_THAT(list.output, test_text::Not(HasSubstr("YIZKOR")));
 
@@ -50,8 +56,9 @@ TEST(IsraelEventRun, WithoutAPlaceTheDayEventsOnly) {
     options.format = almanac::PageFormat::list;
     const test_text::ScriptRan list = test_text::runScript(almanac_heb::israelScript, mc, options, {"2026"});
     const almanac::AlmanacYear year = almanac::prepareAlmanacYear(2026, almanac_heb::israelEdition);
-    EXPECT_EQ(list.output, almanac::yearEventsFile(almanac::EventFormat::list, year, almanac::noTimeTexts,
-                                                   almanac_heb::israelWording, {"almanac-heb"}));
+    EXPECT_EQ(list.output,
+              almanac::yearEventsFile(almanac::EventFormat::list, year, almanac::noTimeTexts,
+                                      almanac_heb::israelWording, {"almanac-heb", {}, {}, almanac::NameStyle::hebrew}));
     EXPECT_THAT(list.output, test_text::Not(HasSubstr("הדלקת נרות")));
 }
 

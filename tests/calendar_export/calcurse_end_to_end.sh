@@ -35,11 +35,11 @@ expect() {
 
 import_year "$almanac" --geo 40.71,-74.01 --zone America/New_York
 expect " - 18:06 -> 18:06"
-expect "CANDLE LIGHTING 18:06"
-expect "BRESHIT"
-expect "SHABBAT MEVARCHIM CHESHVAN"
-expect "HAVDALA 18:58"
-expect "R. CHODESH CHESHVAN"
+expect "Candle lighting 18:06"
+expect "Parashat Breshit"
+expect "Shabbat Mevarchim Cheshvan"
+expect "Havdala 18:58"
+expect "Rosh Chodesh Cheshvan"
 
 # Jerusalem's times are imported at their UTC moment: 17:34 in Jerusalem is
 # 10:34 in New York.

@@ -6,14 +6,7 @@
 set -euo pipefail
 almanac=$1
 almanac_heb=$3
-crosscheck="$(cd "$(dirname "$0")/../crosscheck" && pwd)"
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  echo "node or npm not found: skipped"
-  exit 77
-fi
-if [ ! -d "$crosscheck/node_modules/ical.js" ]; then
-  (cd "$crosscheck" && npm ci --no-audit --no-fund --silent) || { echo "npm ci failed: skipped"; exit 77; }
-fi
+. "$(dirname "$0")/../crosscheck/node_packages.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

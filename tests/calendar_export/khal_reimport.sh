@@ -63,12 +63,16 @@ run() {
 october
 month=$(grep -c '^BEGIN:VEVENT' october.ics)
 [ "$month" -gt 20 ] || { echo "only $month events in October"; exit 1; }
-run "the same year twice" "$month" "18:06-19:06 CANDLE LIGHTING 18:06" \
+run "the same year twice" "$month" "18:06-19:06 Candle lighting 18:06" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 40.71,-74.01 --zone America/New_York"
-run "other candle minutes" "$month" "17:54-18:54 CANDLE LIGHTING 17:54" \
+run "other candle minutes" "$month" "17:54-18:54 Candle lighting 17:54" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 40.71,-74.01 --zone America/New_York --candle-mins 30"
-run "another zone" "$month" "CANDLE LIGHTING 17:06" \
+run "another zone" "$month" "Candle lighting 17:06" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 40.71,-74.01 --zone America/Chicago"
-run "two cities" "$((2 * month))" "19:00-20:00 CANDLE LIGHTING 18:00" \
+# The names of an event are not its identity: a file in another style
+# renames the events it updates.
+run "another style of names" "$month" "18:06-19:06 הדלקת נרות 18:06" \
+    "--geo 40.71,-74.01 --zone America/New_York --names luach" "--geo 40.71,-74.01 --zone America/New_York --names hebrew"
+run "two cities" "$((2 * month))" "19:00-20:00 Candle lighting 18:00" \
     "--geo 40.71,-74.01 --zone America/New_York" "--geo 41.88,-87.63 --zone America/Chicago"
 exit $fail

@@ -1,0 +1,79 @@
+// The words of an event in the style a reader asks for, from the luach's own
+// words (YearEvent::text) through the one table of phrases (name_table.h):
+//
+//   title      "Erev Rosh Hashana", "Candle lighting 18:53", "Parashat Haazinu"
+//   ashkenazi  "Erev Rosh Hashana", "Candle lighting 18:53", "Parshas Haazinu"
+//   hebrew     "ערב ראש השנה", "הדלקת נרות 18:53", "פרשת האזינו"
+//   luach      the luach's words unchanged: "EVE OF ROSH HASHANA"
+//
+// Either edition's words are read (the English capitals or the Israel
+// edition's Hebrew), so every style serves both.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "export/year_events.h"
+
+namespace almanac {
+
+enum class NameStyle { title, ashkenazi, hebrew, luach };
+
+// In the order of NameStyle: the values of --names.
+inline constexpr std::array<std::string_view, 4> nameStyleNames{"title", "ashkenazi", "hebrew", "luach"};
+
+constexpr std::string_view styleName(NameStyle style) { return nameStyleNames[static_cast<std::size_t>(style)]; }
+
+// A row of the table of phrases (name_table.h, which says how patterns read).
+struct NameRow {
+    std::string_view capitals;  // the English edition's words
+    std::string_view israel;    // the Israel edition's words
+    std::string_view title;
+    std::string_view ashkenazi;
+    std::string_view hebrew;
+    std::optional<EventKind> kind;  // only the whole text of an event of this kind
+
+    constexpr NameRow(std::string_view c, std::string_view i, std::string_view t, std::string_view a,
+                      std::string_view h)
+        : capitals(c), israel(i), title(t), ashkenazi(a), hebrew(h) {}
+    constexpr NameRow(EventKind k, std::string_view c, std::string_view i, std::string_view t, std::string_view a,
+                      std::string_view h)
+        : capitals(c), israel(i), title(t), ashkenazi(a), hebrew(h), kind(k) {}
+};
+
+// The number of slots of a pattern: "{}", "{#}", "{h}", "{*}".
+constexpr int slotCount(std::string_view pattern) {
+    return static_cast<int>(std::count(pattern.begin(), pattern.end(), '{'));
+}
+
+// Whether every key and every style of a row has the same number of slots.
+constexpr bool slotsAgree(const NameRow& row) {
+    const int slots = slotCount(row.capitals.empty() ? row.israel : row.capitals);
+    for (const std::string_view words : {row.capitals, row.israel, row.title, row.ashkenazi, row.hebrew})
+        if (!words.empty() && slotCount(words) != slots) return false;
+    return !row.title.empty() && !row.ashkenazi.empty() && !row.hebrew.empty() &&
+           !(row.capitals.empty() && row.israel.empty());
+}
+
+// The words of an event in a style; a text no row of the table reads keeps the
+// luach's words (title and Ashkenazi with capitals in title case).
+std::string eventWords(const YearEvent& event, NameStyle style);
+
+// The words of a luach text in a style as the table gives them, of the whole
+// text of an event of `kind` when one is given; nothing when no row reads the
+// text (the luach style reads every text).
+std::optional<std::string> tableWords(std::string_view luachText, NameStyle style,
+                                      std::optional<EventKind> kind = std::nullopt);
+// The same through other rows than the table's.
+std::optional<std::string> tableWords(std::span<const NameRow> rows, std::string_view luachText, NameStyle style,
+                                      std::optional<EventKind> kind = std::nullopt);
+
+// "Candle Lighting 18:53" for "CANDLE LIGHTING 18:53": each word's first
+// letter kept, the other capital letters made small.
+std::string titleCase(std::string_view capitals);
+
+}  // namespace almanac
