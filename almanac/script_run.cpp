@@ -86,7 +86,8 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
+    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar), json (the days), wall (a "
+    "calendar for the wall, luach-wall-YEAR.pdf) or times (the year's times on one page, luach-times-YEAR.pdf)",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
@@ -124,7 +125,8 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
         return std::string();
     };
     const bool clockNeedsYear = !edition.dialogTakesClock;
-    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics", "json"};  // as PageFormat
+    static constexpr std::string_view formats[] = {"pdf",  "text", "list", "ics",
+                                                   "json", "wall", "times"};  // as PageFormat
     static const std::string candleDefault = std::to_string(defaultCandleMinutes) + " or as stored";
     static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
     // The declarations are laid out by hand, an option a few lines.
@@ -371,13 +373,16 @@ struct Made {
 
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
             console::Console& console, std::chrono::sys_seconds made, NameStyle names) {
-    if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json) {
+    // The wall calendar and the times page are drawn from the JSON document.
+    const bool drawnFromDays = format == PageFormat::wall || format == PageFormat::times;
+    if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json || drawnFromDays) {
         const EventFormat events = format == PageFormat::ics    ? EventFormat::ics
-                                   : format == PageFormat::json ? EventFormat::json
-                                                                : EventFormat::list;
+                                   : format == PageFormat::list ? EventFormat::list
+                                                                : EventFormat::json;
         const Place* where = times.where ? &*times.where : nullptr;
-        return {"", yearEventsFile(events, year, times.texts(), edition.wording,
-                                   {edition.program, times.place, made, names, edition.editionName, where})};
+        return {drawnFromDays ? std::to_string(year.requestedYear) : "",
+                yearEventsFile(events, year, times.texts(), edition.wording,
+                               {edition.program, times.place, made, names, edition.editionName, where})};
     }
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
@@ -402,22 +407,40 @@ void removeStalePdfFolders(const std::string& output) {
     files::removeStaleTemporaries(folder, [](std::string_view name) { return name == "luach-pdf"; });
 }
 
+bool isPdf(PageFormat format) {
+    return format == PageFormat::pdf || format == PageFormat::wall || format == PageFormat::times;
+}
+
+// The program that draws a PDF format, and the first part of its free name:
+// "luach" (luach-2026.pdf), "luach-wall", "luach-times" ("luach-heb-..." in
+// the Israel edition).
+const printing::PdfDrawer& drawerOf(PageFormat format) {
+    return format == PageFormat::wall    ? printing::wallMonthsDrawer
+           : format == PageFormat::times ? printing::wallTimesDrawer
+                                         : printing::printedPagesDrawer;
+}
+std::string pdfPrefixOf(PageFormat format, const ScriptEdition& edition) {
+    return std::string(edition.pdfPrefix) + (format == PageFormat::wall    ? "-wall"
+                                             : format == PageFormat::times ? "-times"
+                                                                           : "");
+}
+
 // Writes what was made where it was asked for, and says so.
 void deliver(PageFormat format, int year, const std::optional<std::string>& output, const ScriptEdition& edition,
              const Made& pages, const ScriptPlaces& where, std::ostream& messages) {
     const std::string name(edition.program);
-    if (format == PageFormat::pdf && !output) {
-        const std::filesystem::path written = where.writePdf(where.files.current, edition.pdfPrefix, pages.title,
-                                                             pages.text, printing::printedPagesDrawer);
+    const bool pdf = isPdf(format);
+    if (pdf && !output) {
+        const std::filesystem::path written = where.writePdf(where.files.current, pdfPrefixOf(format, edition),
+                                                             pages.title, pages.text, drawerOf(format));
         messages << name << ": wrote " << written.filename().string() << "\n";
         return;
     }
-    const bool pdf = format == PageFormat::pdf;
-    if (pdf) removeStalePdfFolders(*output);
+    if (format == PageFormat::pdf) removeStalePdfFolders(*output);
     files::OutputFile file(output.value_or("-"), where.standardOutput,
                            pdf ? std::optional<std::string_view>("a PDF is not written to a terminal") : std::nullopt);
     if (pdf)
-        where.writePdfInto(file.descriptor(), file.shownName(), pages.text, printing::printedPagesDrawer);
+        where.writePdfInto(file.descriptor(), file.shownName(), pages.text, drawerOf(format));
     else
         file.write(pages.text);
     file.finish();
@@ -446,10 +469,13 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
             options.cityName ? std::optional(cityNamed(*options.cityName, where, note)) : std::nullopt;
         const PageFormat format = options.format.value_or(PageFormat::pdf);
         const bool pdfMaker = options.output ? bool(where.writePdfInto) : bool(where.writePdf);
-        if (format == PageFormat::pdf && !pdfMaker) throw UsageError("no PDF can be made here; use --format text");
+        if (isPdf(format) && !pdfMaker) throw UsageError("no PDF can be made here; use --format text");
+        if (format == PageFormat::times && !options.slot && !city && !options.geo)
+            throw UsageError("--format times needs a place: --location, --city or --geo");
         if (options.names && (format == PageFormat::pdf || format == PageFormat::text))
-            throw UsageError("--names " + std::string(styleName(*options.names)) +
-                             ": the printed pages keep their words; --names is for --format list, ics or json");
+            throw UsageError(
+                "--names " + std::string(styleName(*options.names)) +
+                ": the printed pages keep their words; --names is for --format list, ics, json, wall or times");
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);

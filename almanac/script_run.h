@@ -30,7 +30,7 @@
 
 namespace almanac {
 
-enum class PageFormat { pdf, text, list, ics, json };
+enum class PageFormat { pdf, text, list, ics, json, wall, times };
 
 // The PDF of a year is "luach-<year>.pdf".
 inline constexpr std::string_view almanacPdfPrefix = "luach";

@@ -53,7 +53,9 @@ const almanac::ScriptEdition israelScript{
     israelEdition,
     console::CodePage::pc862,
     "luach-heb",
-    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
+    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events), ics (iCalendar), json (the days), wall (a "
+    "calendar for the wall, luach-heb-wall-YEAR.pdf) or times (the year's times on one page, "
+    "luach-heb-times-YEAR.pdf)",
     false,
     printStoredTimes,
     printSolarTimes,
