@@ -86,15 +86,14 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar), json (the days), wall (a "
-    "calendar for the wall, luach-wall-YEAR.pdf) or times (the year's times on one page, luach-times-YEAR.pdf)",
+    "pdf (luach-YEAR.pdf), text, list, ics, json, wall (for the wall) or times (a page of times)",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
     englishWording,
     "diaspora",
     NameStyle::title,
-    "words in list, ics and json: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
+    "the words of the events: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
 };
 
 std::optional<solar::Place> placeFrom(std::string_view text) {
