@@ -19,7 +19,8 @@ endfunction()
 set(luach_gzipped)
 
 set(luach_programs)
-foreach(target almanac_program almanac_heb_program converter_program converter_heb_program luach_pdf_program)
+foreach(target almanac_program almanac_heb_program converter_program converter_heb_program luach_pdf_program
+                luach_wall_program)
   if(TARGET ${target})
     list(APPEND luach_programs ${target})
   endif()
@@ -90,5 +91,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
 if(TARGET luach_pdf_program)
   # The font the PDF pages are set in.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata")
+endif()
+if(TARGET luach_wall_program)
+  # The typeface of the wall calendar: Noto Sans and Noto Sans Hebrew.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 endif()
 include(CPack)

@@ -90,14 +90,14 @@ const ScriptEdition englishScript{
     englishEdition,
     console::CodePage::pc437,
     almanacPdfPrefix,
-    "pdf (luach-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
+    "pdf (luach-YEAR.pdf), text, list, ics, json, wall (for the wall) or times (a page of times)",
     true,
     printStoredAsTheyAre,
     printSolarAsTheyAre,
     englishWording,
     "diaspora",
     NameStyle::title,
-    "words in list, ics and json: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
+    "the words of the events: title (Sukkoth), ashkenazi (Sukkos), hebrew, luach",
     englishContent,
 };
 
@@ -184,7 +184,8 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
         return std::string();
     };
     const bool clockNeedsYear = !edition.dialogTakesClock;
-    static constexpr std::string_view formats[] = {"pdf", "text", "list", "ics", "json"};  // as PageFormat
+    static constexpr std::string_view formats[] = {"pdf",  "text", "list", "ics",
+                                                   "json", "wall", "times"};  // as PageFormat
     static const std::string candleDefault = std::to_string(defaultCandleMinutes) + " or as stored";
     static const std::string havdalaDefault = degreesText(defaultHavdalaDepression) + " or as stored";
     // The declarations are laid out by hand, an option a few lines.
@@ -428,6 +429,11 @@ std::optional<Place> placeOf(const ScriptOptions& options, const std::optional<p
     return place;
 }
 
+// Whether a format writes the year's events as a file of events.
+bool isEventFile(PageFormat format) {
+    return format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json;
+}
+
 // The day's hours need the place's longitude, which a stored location does
 // not keep.
 void checkDayHours(const ScriptOptions& options) {
@@ -438,7 +444,7 @@ void checkDayHours(const ScriptOptions& options) {
     if (options.dayHours.elevation && !coordinates)
         throw UsageError("--elevation needs a place by its coordinates, --city or --geo" + why);
     const PageFormat format = options.format.value_or(PageFormat::pdf);
-    if (options.dayHours.zmanim && (format == PageFormat::pdf || format == PageFormat::text))
+    if (options.dayHours.zmanim && !isEventFile(format))
         throw UsageError("--zmanim writes the day's times in --format list, ics or json");
 }
 
@@ -507,10 +513,12 @@ struct Made {
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
             std::optional<ZmanimEvents> zmanim, const YearContent& content, console::Console& console,
             std::chrono::sys_seconds made, NameStyle names) {
-    if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json) {
+    // The wall calendar and the times page are drawn from the JSON document.
+    const bool drawnFromDays = format == PageFormat::wall || format == PageFormat::times;
+    if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json || drawnFromDays) {
         const EventFormat events = format == PageFormat::ics    ? EventFormat::ics
-                                   : format == PageFormat::json ? EventFormat::json
-                                                                : EventFormat::list;
+                                   : format == PageFormat::list ? EventFormat::list
+                                                                : EventFormat::json;
         EventSource source = eventSource(edition, times, zmanim, made);
         source.names = names;
         source.edition = edition.editionName;
@@ -518,8 +526,9 @@ Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& 
         std::vector<YearEvent> all = yearEvents(year, times.texts(), edition.wording);
         if (content.omer || content.dafYomi || content.hebrewDates || !content.anniversaries.empty())
             addYearContent(all, year, content, edition.content);
-        return {"", eventsFile(events, year, withDayHoursOf(events, year, std::move(all), edition.wording, source),
-                               edition.wording, source)};
+        return {drawnFromDays ? std::to_string(year.requestedYear) : "",
+                eventsFile(events, year, withDayHoursOf(events, year, std::move(all), edition.wording, source),
+                           edition.wording, source)};
     }
     PagesTaken pages;
     console.setPrintoutCopy(&pages);
@@ -544,22 +553,40 @@ void removeStalePdfFolders(const std::string& output) {
     files::removeStaleTemporaries(folder, [](std::string_view name) { return name == "luach-pdf"; });
 }
 
+bool isPdf(PageFormat format) {
+    return format == PageFormat::pdf || format == PageFormat::wall || format == PageFormat::times;
+}
+
+// The program that draws a PDF format, and the first part of its free name:
+// "luach" (luach-2026.pdf), "luach-wall", "luach-times" ("luach-heb-..." in
+// the Israel edition).
+const printing::PdfDrawer& drawerOf(PageFormat format) {
+    return format == PageFormat::wall    ? printing::wallMonthsDrawer
+           : format == PageFormat::times ? printing::wallTimesDrawer
+                                         : printing::printedPagesDrawer;
+}
+std::string pdfPrefixOf(PageFormat format, const ScriptEdition& edition) {
+    return std::string(edition.pdfPrefix) + (format == PageFormat::wall    ? "-wall"
+                                             : format == PageFormat::times ? "-times"
+                                                                           : "");
+}
+
 // Writes what was made where it was asked for, and says so.
 void deliver(PageFormat format, int year, const std::optional<std::string>& output, const ScriptEdition& edition,
              const Made& pages, const ScriptPlaces& where, std::ostream& messages) {
     const std::string name(edition.program);
-    if (format == PageFormat::pdf && !output) {
-        const std::filesystem::path written =
-            where.writePdf(where.files.current, edition.pdfPrefix, pages.title, pages.text);
+    const bool pdf = isPdf(format);
+    if (pdf && !output) {
+        const std::filesystem::path written = where.writePdf(where.files.current, pdfPrefixOf(format, edition),
+                                                             pages.title, pages.text, drawerOf(format));
         messages << name << ": wrote " << written.filename().string() << "\n";
         return;
     }
-    const bool pdf = format == PageFormat::pdf;
-    if (pdf) removeStalePdfFolders(*output);
+    if (format == PageFormat::pdf) removeStalePdfFolders(*output);
     files::OutputFile file(output.value_or("-"), where.standardOutput,
                            pdf ? std::optional<std::string_view>("a PDF is not written to a terminal") : std::nullopt);
     if (pdf)
-        where.writePdfInto(file.descriptor(), file.shownName(), pages.text);
+        where.writePdfInto(file.descriptor(), file.shownName(), pages.text, drawerOf(format));
     else
         file.write(pages.text);
     file.finish();
@@ -589,13 +616,16 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
             options.cityName ? std::optional(cityNamed(*options.cityName, where, note)) : std::nullopt;
         const PageFormat format = options.format.value_or(PageFormat::pdf);
         const bool pdfMaker = options.output ? bool(where.writePdfInto) : bool(where.writePdf);
-        if (format == PageFormat::pdf && !pdfMaker) throw UsageError("no PDF can be made here; use --format text");
+        if (isPdf(format) && !pdfMaker) throw UsageError("no PDF can be made here; use --format text");
+        if (format == PageFormat::times && !options.slot && !city && !options.geo)
+            throw UsageError("--format times needs a place: --location, --city or --geo");
         if (options.names && (format == PageFormat::pdf || format == PageFormat::text))
-            throw UsageError("--names " + std::string(styleName(*options.names)) +
-                             ": the printed pages keep their words; --names is for --format list, ics or json");
+            throw UsageError(
+                "--names " + std::string(styleName(*options.names)) +
+                ": the printed pages keep their words; --names is for --format list, ics, json, wall or times");
 
         const ContentOptions& asked = options.content;
-        if (asked.any() && (format == PageFormat::pdf || format == PageFormat::text))
+        if (asked.any() && !isEventFile(format))
             throw UsageError(std::string(firstContentOption(asked)) + " goes with --format list, ics or json");
         YearContent content{asked.omer, asked.dafYomi, asked.hebrewDates, {}};
         if (asked.anniversaries) content.anniversaries = anniversariesOf(*asked.anniversaries, name, messages);

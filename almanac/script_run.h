@@ -25,13 +25,14 @@
 #include "files/file_places.h"
 #include "locations/clock_settings.h"
 #include "plan/almanac_year.h"
+#include "printing/pdf_printout.h"
 #include "solar/noaa.h"
 #include "times/solar_candle_times.h"
 #include "times/sun_candle_times.h"
 
 namespace almanac {
 
-enum class PageFormat { pdf, text, list, ics, json };
+enum class PageFormat { pdf, text, list, ics, json, wall, times };
 
 // The PDF of a year is "luach-<year>.pdf".
 inline constexpr std::string_view almanacPdfPrefix = "luach";
@@ -115,16 +116,20 @@ struct ScriptPlaces {
     files::FilePlaces files;         // "lupar", and the folder of a PDF without -o
     std::filesystem::path zone1970;  // the tz database's zone cities
     int standardOutput = 1;
-    // Makes the PDF of printed pages in a folder under a free name
-    // "<prefix>-<title>.pdf" (or with "-2" ... when taken) and returns that
-    // name; fails as a printer does. Without it a PDF is refused.
+    // Makes a PDF in a folder under a free name "<prefix>-<title>.pdf" (or
+    // with "-2" ... when taken), drawn by `drawer` from what it is given
+    // (printed pages, a year's JSON), and returns that name; fails as a
+    // printer does. Without it a PDF is refused.
     std::function<std::filesystem::path(const std::filesystem::path& folder, std::string_view prefix,
-                                        std::string_view title, std::string_view pages)>
+                                        std::string_view title, std::string_view input,
+                                        const printing::PdfDrawer& drawer)>
         writePdf = {};
-    // Writes the PDF of printed pages into an open output (-o), named in
+    // Writes a PDF drawn by `drawer` into an open output (-o), named in
     // failures as `shownOutput`; fails as a printer does. Without it a PDF
     // with -o is refused.
-    std::function<void(int output, std::string_view shownOutput, std::string_view pages)> writePdfInto = {};
+    std::function<void(int output, std::string_view shownOutput, std::string_view input,
+                       const printing::PdfDrawer& drawer)>
+        writePdfInto = {};
     // The moment the run makes its files (the stamp of calendar events).
     std::chrono::sys_seconds made{};
 };

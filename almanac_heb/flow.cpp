@@ -53,14 +53,14 @@ const almanac::ScriptEdition israelScript{
     israelEdition,
     console::CodePage::pc862,
     "luach-heb",
-    "pdf (luach-heb-YEAR.pdf), text (the pages), list (the events), ics (iCalendar) or json (the days)",
+    "pdf (luach-heb-YEAR.pdf), text, list, ics, json, wall (for the wall) or times (a page of times)",
     false,
     printStoredTimes,
     printSolarTimes,
     israelWording,
     "israel",
     almanac::NameStyle::hebrew,
-    "words in list, ics and json: hebrew, title or ashkenazi (English), luach",
+    "the words of the events: hebrew, title or ashkenazi (English), luach",
     almanac::hebrewContent,
 };
 

@@ -2,7 +2,9 @@
 # Whole-process timing of a printed year with its PDF: the almanac printing
 # 2024 with the candle times of a stored location (PRN.TXT and
 # luach-2024.pdf), beside the same pages through the standard tools (paps,
-# then ps2pdf), and the parts: the almanac without the PDF, luach-pdf alone.
+# then ps2pdf), and the parts: the almanac without the PDF, luach-pdf alone;
+# and the year's wall calendar (almanac --format wall, luach-wall alone on
+# the year's JSON).
 # Needs hyperfine, paps and ghostscript. Usage: bench/printed_pdf.sh [BUILD]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,9 +19,12 @@ cd "$work"
 keys=' 2024\ryN122\r1 '  # the year, no explanations, candle times, printer, New York
 printf "$keys" | "$bin/almanac" --no-pdf >/dev/null
 mv PRN.TXT year.txt
+"$bin/almanac" --city "New York" --format json 2024 > year.json 2>/dev/null
 
 hyperfine --warmup 3 --min-runs 20 --prepare 'rm -f PRN.TXT luach-*.pdf out.pdf' \
   -n 'almanac: printed year with its PDF' "printf '$keys' | '$bin/almanac' >/dev/null" \
   -n 'almanac --no-pdf: printed year only' "printf '$keys' | '$bin/almanac' --no-pdf >/dev/null" \
   -n 'luach-pdf of the printed year' "'$bin/luach-pdf' year.txt -o out.pdf" \
-  -n 'paps + ps2pdf of the printed year' "paps year.txt 2>/dev/null | ps2pdf - out.pdf"
+  -n 'paps + ps2pdf of the printed year' "paps year.txt 2>/dev/null | ps2pdf - out.pdf" \
+  -n 'almanac --format wall: the wall calendar' "'$bin/almanac' --city 'New York' --format wall -o out.pdf 2024" \
+  -n 'luach-wall of the year' "'$bin/luach-wall' year.json -o out.pdf"

@@ -47,21 +47,40 @@ std::optional<Paper> paperNamed(std::string_view name);
 // Where a PDF goes, a piece at a time; false when the write failed.
 using Sink = std::function<bool(std::string_view bytes)>;
 
+// The output of a drawing: a sink gathering cairo's many small pieces into
+// large writes to a descriptor, keeping the error of a failed write for the
+// message.
+class DescriptorSink {
+public:
+    explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
+    int writeError() const { return writeError_; }
+    Sink sink();
+    // Writes what is gathered; false when a write failed, now or before.
+    bool flush();
+
+private:
+    static constexpr std::size_t flushSize = 1 << 16;
+    int descriptor_;
+    int writeError_ = 0;
+    std::string buffer_;
+};
+
 // Draws the pages, one PDF page each, all at one scale chosen so that the
 // widest line and the longest page fit inside the margins. Throws
 // std::runtime_error when the font is missing or the output fails.
 void writePdf(const std::vector<Page>& pages, const Paper& paper, const Sink& sink);
 
-// What a luach-pdf command line asks for: the PDF of `input` (standard input
-// without it or for "-") written to `output` (standard output without it or
-// for "-"), the help, the version, or nothing for a wrong argument, named in
-// `wrong`.
-struct FilterRequest {
+// What the command line of a program that draws a PDF (luach-pdf,
+// luach-wall) asks for: the PDF of `input` (standard input without it or for
+// "-") written to `output` (standard output without it or for "-"), the
+// help, the version, or nothing for a wrong argument, named in `wrong`.
+struct DrawingCommand {
     enum class Action { write, help, version, wrongArgument } action = Action::write;
     std::optional<std::string> input;
     std::optional<std::string> output;
     std::string wrong;
 };
+using FilterRequest = DrawingCommand;
 FilterRequest readFilterCommandLine(const std::vector<std::string>& words);
 // luach-pdf's --help.
 std::string filterHelp();

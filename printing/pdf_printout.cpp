@@ -76,9 +76,13 @@ private:
 // given descriptors, the signals at their defaults; it ends when this
 // program ends (SIGTERM), however this program ends. The error number of
 // the failed start, or 0.
-int startConverter(const std::filesystem::path& converter, int input, int output, int messages, pid_t& child) {
+int startConverter(const std::filesystem::path& converter, const std::vector<std::string>& words, int input, int output,
+                   int messages, pid_t& child) {
     std::string program = converter.string();
-    char* arguments[] = {program.data(), nullptr};
+    std::vector<std::string> copies(words);
+    std::vector<char*> arguments{program.data()};
+    for (std::string& word : copies) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     const pid_t parent = ::getpid();
     // A pipe that closes when the program starts, or carries the errno of a
     // failed start.
@@ -98,7 +102,7 @@ int startConverter(const std::filesystem::path& converter, int input, int output
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         if (::dup2(input, STDIN_FILENO) >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
             ::dup2(messages, STDERR_FILENO) >= 0)
-            ::execve(program.c_str(), arguments, environ);
+            ::execve(program.c_str(), arguments.data(), environ);
         const int failed = errno;
         files::writeAllBytes(started.writing.get(),
                              std::string_view(reinterpret_cast<const char*>(&failed), sizeof failed));
@@ -153,7 +157,7 @@ std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::
 // another; this program writes it into the output, so that a failing write is
 // reported like a failing printer write, naming the output.
 void convertToPdf(const std::filesystem::path& converter, std::string_view printerText, int output,
-                  std::string_view shownOutput) {
+                  std::string_view shownOutput, const std::vector<std::string>& arguments) {
     const std::string converterName = converter.filename().string();
     Pipe input, pdf, messages;
     if (!input.open() || !pdf.open() || !messages.open())
@@ -162,8 +166,8 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
     pid_t child = 0;
     {
         const files::ending::Deferred signalsWait;
-        if (const int result =
-                startConverter(converter, input.reading.get(), pdf.writing.get(), messages.writing.get(), child);
+        if (const int result = startConverter(converter, arguments, input.reading.get(), pdf.writing.get(),
+                                              messages.writing.get(), child);
             result != 0)
             files::fail(files::error::deviceTimeout,
                         (converter.empty() ? std::string(pdfConverterName) : converter.string()) + ": " +
@@ -204,8 +208,8 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
     if (!delivered) files::fail(files::error::deviceFault, "the pages did not reach " + converterName);
 }
 
-void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText) {
-    convertToPdf(besideThisProgram(pdfConverterName), printerText, output, shownOutput);
+void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText, const PdfDrawer& drawer) {
+    convertToPdf(besideThisProgram(drawer.program), printerText, output, shownOutput, drawer.arguments);
 }
 
 void PdfPrintout::write(std::string_view title, std::string_view printerText) {
@@ -219,7 +223,7 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
     } catch (const std::system_error& e) {
         files::failPrinting(intended.string(), e.code().value());
     }
-    convertToPdf(converter_, printerText, file->descriptor(), intended.string());
+    convertToPdf(converter_, printerText, file->descriptor(), intended.string(), arguments_);
     try {
         lastWritten_ = file->keepUnderFreeName([&](int n) { return numberedPdfName(folder_, stem, n); });
     } catch (const std::system_error& e) {
@@ -228,8 +232,8 @@ void PdfPrintout::write(std::string_view title, std::string_view printerText) {
 }
 
 std::filesystem::path writePdf(const std::filesystem::path& folder, std::string_view prefix, std::string_view title,
-                               std::string_view printerText) {
-    PdfPrintout pdf(std::string(prefix), folder);
+                               std::string_view printerText, const PdfDrawer& drawer) {
+    PdfPrintout pdf(std::string(prefix), folder, besideThisProgram(drawer.program), drawer.arguments);
     pdf.write(title, printerText);
     return pdf.lastWritten();
 }

@@ -7,12 +7,25 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "console/printout_copy.h"
 
 namespace printing {
 
 inline constexpr std::string_view pdfConverterName = "luach-pdf";
+
+// A program beside the running program that reads what the almanac gives it
+// on standard input and writes a PDF on standard output, with its arguments:
+// luach-pdf for printed pages, luach-wall for a year's JSON (the months of
+// the wall calendar, or with --times the year's times on one page).
+struct PdfDrawer {
+    std::string_view program;
+    std::vector<std::string> arguments;
+};
+inline const PdfDrawer printedPagesDrawer{pdfConverterName, {}};
+inline const PdfDrawer wallMonthsDrawer{"luach-wall", {}};
+inline const PdfDrawer wallTimesDrawer{"luach-wall", {"--times"}};
 
 // The paragraph of --help about the PDF copies "<prefix>-<year>.pdf" of
 // printed calendars.
@@ -28,21 +41,26 @@ std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::
 // One printout as a PDF in `folder` ("<prefix>-<title>.pdf", numbered when
 // taken); the name written. Fails as PdfPrintout::write does.
 std::filesystem::path writePdf(const std::filesystem::path& folder, std::string_view prefix, std::string_view title,
-                               std::string_view printerText);
+                               std::string_view printerText, const PdfDrawer& drawer = printedPagesDrawer);
 
 // The PDF of printed pages made by `converter` (luach-pdf) and written into
 // the descriptor `output`; failures name `shownOutput` and stop as
 // PdfPrintout::write does.
 void convertToPdf(const std::filesystem::path& converter, std::string_view printerText, int output,
-                  std::string_view shownOutput);
-// The same with the converter beside the running program.
-void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText);
+                  std::string_view shownOutput, const std::vector<std::string>& arguments = {});
+// The same with the drawer beside the running program.
+void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText,
+                  const PdfDrawer& drawer = printedPagesDrawer);
 
 class PdfPrintout final : public console::PrintoutCopy {
 public:
     PdfPrintout(std::string prefix, std::filesystem::path folder,
-                std::filesystem::path converter = besideThisProgram(pdfConverterName))
-        : prefix_(std::move(prefix)), folder_(std::move(folder)), converter_(std::move(converter)) {}
+                std::filesystem::path converter = besideThisProgram(pdfConverterName),
+                std::vector<std::string> arguments = {})
+        : prefix_(std::move(prefix)),
+          folder_(std::move(folder)),
+          converter_(std::move(converter)),
+          arguments_(std::move(arguments)) {}
 
     // Failures: the converter cannot be started, error 24; it fails, error
     // 25; no room for the file, error 27, as the printer file reports them.
@@ -54,6 +72,7 @@ private:
     std::string prefix_;
     std::filesystem::path folder_;
     std::filesystem::path converter_;
+    std::vector<std::string> arguments_;
     std::filesystem::path lastWritten_;
 };
 

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
             "molad); ics the events as iCalendar (RFC 5545), times in UTC; json every day\n"
             "of the pages with its Hebrew date and events. --names sets their words: hebrew\n"
             "(the grid's words in full), title or ashkenazi (in English), or luach (the\n"
-            "grid's words as before).\n\n"
+            "grid's words as before). wall draws the year as a calendar for the wall, its\n"
+            "grid from the right (luach-heb-wall-YEAR.pdf, by luach-wall); times its candle\n"
+            "and havdala times on one page (luach-heb-times-YEAR.pdf; with a place only).\n\n"
 
             "With --city or --geo, the events also give each fast's beginning and end\n"
             "(dawn or the eve's sunset to the stars) and each night's Chanukah lights;\n"

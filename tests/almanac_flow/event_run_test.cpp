@@ -93,7 +93,7 @@ TEST(EventRun, NamesAreForTheEventsNotThePages) {
     EXPECT_EQ(pages.output, "");
     EXPECT_EQ(
         pages.messages,
-        "almanac: --names luach: the printed pages keep their words; --names is for --format list, ics or json\n");
+        "almanac: --names luach: the printed pages keep their words; --names is for --format list, ics, json, wall or times\n");
 
     options.format = almanac::PageFormat::json;
     options.names = std::nullopt;

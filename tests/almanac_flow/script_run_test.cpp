@@ -37,7 +37,7 @@ TEST(ScriptOptions, RefusedValuesNameThemselves) {
         {{"--format", "pdf", "2026"}, ""},
         {{"--format", "list", "2026"}, ""},
         {{"--format", "ics", "2026"}, ""},
-        {{"--format", "html", "2026"}, "--format \"html\": pdf, text, list, ics or json"},
+        {{"--format", "html", "2026"}, "--format \"html\": pdf, text, list, ics, json, wall or times"},
         {{"--format", "json", "--names", "ashkenazi", "2026"}, ""},
         {{"--names", "Title", "2026"}, "--names \"Title\": title, ashkenazi, hebrew or luach"},
         {{"-o", "", "2026"}, "-o needs a file name (- for standard output)"},

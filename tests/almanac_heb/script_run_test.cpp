@@ -121,7 +121,7 @@ TEST(HebrewScriptRun, StoredLocationTextEqualsTheDialogsPrintedPages) {
     almanac::ScriptPlaces where = placesOf(mc);
     std::string prefix;
     where.writePdf = [&](const std::filesystem::path& folder, std::string_view pdfPrefix, std::string_view title,
-                         std::string_view) {
+                         std::string_view, const printing::PdfDrawer&) {
         prefix = pdfPrefix;
         return folder / (std::string(pdfPrefix) + "-" + std::string(title) + ".pdf");
     };

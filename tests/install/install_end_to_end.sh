@@ -14,7 +14,7 @@ cd "$work/here"
 export HOME=$work/home XDG_DATA_HOME=$work/data-home LANG=C.UTF-8
 unset LC_ALL LC_CTYPE
 
-for program in almanac almanac-heb converter converter-heb luach-pdf; do
+for program in almanac almanac-heb converter converter-heb luach-pdf luach-wall; do
   [ -x "$prefix/bin/$program" ] || fault "$program not installed"
 done
 for file in lu1 LU2 lupar luset HLU TARINST HTARINST; do

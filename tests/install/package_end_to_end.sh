@@ -16,11 +16,11 @@ package=$work/luach_${version}_$(dpkg --print-architecture).deb
 [ -f "$package" ] || { fault "no $(basename "$package"): $(ls "$work")"; finish; }
 
 contents=$(dpkg-deb -c "$package")
-for file in bin/almanac bin/almanac-heb bin/converter bin/converter-heb bin/luach-pdf \
+for file in bin/almanac bin/almanac-heb bin/converter bin/converter-heb bin/luach-pdf bin/luach-wall \
             share/luach/lu1 share/luach/LU2 share/luach/lupar share/luach/luset share/luach/HLU share/luach/TARINST \
             share/luach/HTARINST \
             share/man/man1/almanac.1.gz share/man/man1/almanac-heb.1.gz share/man/man1/converter.1.gz \
-            share/man/man1/converter-heb.1.gz share/man/man1/luach-pdf.1.gz \
+            share/man/man1/converter-heb.1.gz share/man/man1/luach-pdf.1.gz share/man/man1/luach-wall.1.gz \
             share/doc/luach/README.md share/doc/luach/copyright share/doc/luach/changelog.gz; do
   check "$contents" " ./usr/$file"
 done
@@ -28,6 +28,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 check "$depends" "libc6"
 check "$depends" "libcairo2"
 check "$depends" "fonts-dejavu-core"
+check "$depends" "fonts-noto-core"
+check "$depends" "libpango"
 check "$depends" "tzdata"
 check "$(dpkg-deb -f "$package" Description)" "Jewish calendar"
 maintainer=$(sed -n 's/^LUACH_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
