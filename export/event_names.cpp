@@ -150,6 +150,10 @@ std::string filled(std::string_view pattern, const std::vector<Taken>& taken) {
 // Every literal of a pattern appears in the text, in order: a quick refusal
 // before the slots are tried.
 bool mayRead(std::string_view pattern, std::string_view text) {
+    // Words that begin or end the pattern begin or end the text: the first
+    // and last letters refuse most rows at once.
+    if (pattern.front() != '{' && pattern.front() != text.front()) return false;
+    if (pattern.back() != '}' && pattern.back() != text.back()) return false;
     std::size_t at = 0;
     while (!pattern.empty()) {
         const std::size_t open = pattern.find('{');
