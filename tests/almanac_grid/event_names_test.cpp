@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 
 #include "almanac_heb/israel_edition.h"
@@ -25,6 +24,18 @@
 using namespace almanac;
 
 namespace {
+
+// "2026-09-11T18:53:00", with or without an offset ("-04:00").
+bool isIsoMinute(std::string_view text) {
+    const auto shaped = [](std::string_view text, std::string_view shape) {  // '9' a digit
+        return text.size() == shape.size() && std::equal(shape.begin(), shape.end(), text.begin(), [](char s, char c) {
+                   return s == '9' ? c >= '0' && c <= '9' : s == '+' ? c == '+' || c == '-' : s == c;
+               });
+    };
+    return shaped(text, "9999-99-99T99:99:00") ||
+           (text.size() == 25 && shaped(text.substr(0, 19), "9999-99-99T99:99:00") &&
+            shaped(text.substr(19), "+99:99"));
+}
 
 // A letter outside the slots ("{h}" is a Hebrew numeral's slot).
 bool hasAsciiLetter(std::string_view text) {
@@ -249,7 +260,6 @@ void checkYearJson(const JsonCase& c, int civil) {
 
     const nlohmann::json& days = json.at("days");
     ASSERT_EQ(days.size(), static_cast<std::size_t>(year.plan.dayAfterYear() - year.plan.firstShown + 1));
-    const std::regex time(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:00([+-]\d\d:\d\d)?)");
     auto event = events.begin();
     std::chrono::sys_days date = year.plan[year.plan.firstShown].civilDate;
     for (const nlohmann::json& day : days) {
@@ -275,7 +285,7 @@ void checkYearJson(const JsonCase& c, int civil) {
             EXPECT_EQ(shown.contains("time"), event->clockTime.has_value()) << event->text;
             if (shown.contains("time")) {
                 const std::string at = shown.at("time");
-                EXPECT_TRUE(std::regex_match(at, time)) << at;
+                EXPECT_TRUE(isIsoMinute(at)) << at;
                 EXPECT_EQ(at.size() > 19, event->utc.has_value()) << "an offset where the clock's is known: " << at;
             }
             EXPECT_EQ(shown.contains("festivalCandles"), event->text.starts_with(c.wording->yomTovCandles));
