@@ -221,10 +221,8 @@ SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, Place place, Slots
     const int count = year.year.yearLength + 1;
     SolarCandleTimes::AskedSlots asked;
     if (slots == Slots::marked) {
-        for (int slot = 0; slot < count; ++slot) {
-            asked.candles.push_back(year.plan[slot].timeMark == TimeMark::candleLighting);
-            asked.havdalas.push_back(year.plan[slot].timeMark == TimeMark::havdala);
-        }
+        asked.candles = slotsMarked(year, TimeMark::candleLighting);
+        asked.havdalas = slotsMarked(year, TimeMark::havdala);
     }
     return SolarCandleTimes(std::move(place), eveOfRoshHashana(year), count, asked);
 }

@@ -72,9 +72,7 @@ private:
 };
 
 // The times of a place for the whole year of the almanac (slot 0 ..
-// yearLength): of every slot, or of the slots the year's grid marks (a
-// printed year asks for no others).
-enum class Slots { every, marked };
+// yearLength): of every slot, or of the slots the year's grid marks.
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, Place place, Slots slots = Slots::every);
 
 // The standard time of a place without a zone, that of its longitude's

@@ -174,11 +174,15 @@ std::vector<int> ClockZone::summerMinutesAtStandardTimes(std::span<const Standar
     // that far, and a moment may lie a day or two after its date's midnight.
     const OffsetTimeline offsets(midnightOf(first->date) - (monthsEitherSide + 1) * month,
                                  midnightOf(last->date) + (monthsEitherSide + 1) * month);
+    // The standard offset around each day (taken at its noon), found once
+    // for the moments of a date, then each moment in UTC.
+    std::vector<std::optional<long>> standards(static_cast<std::size_t>((last->date - first->date).count()) + 1);
     minutes.reserve(moments.size());
     for (const auto& moment : moments) {
         const UtcSeconds midnight = midnightOf(moment.date);
-        // The standard offset around the day (taken at its noon), then the moment in UTC.
-        const long standard = offsets.leastAround(midnight + day / 2);
+        auto& known = standards[static_cast<std::size_t>((moment.date - first->date).count())];
+        if (!known) known = offsets.leastAround(midnight + day / 2);
+        const long standard = *known;
         const UtcSeconds instant = midnight + (12LL * 60 + moment.minutesAfterNoon) * 60 - standard;
         minutes.push_back(static_cast<int>((offsets.offset(instant) - standard) / 60));
     }
