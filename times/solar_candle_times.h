@@ -66,6 +66,7 @@ private:
     std::string placeName_;
     bool keepsSummerTime_ = false;
     bool anyMissing_ = false;
+    std::string closingLine_;  // the legend's last line, naming where the times are for
     std::vector<bool> skippedDates_;
     std::vector<std::optional<int>> candles_;
     std::vector<std::optional<int>> havdalas_;
