@@ -117,7 +117,8 @@ void runAlmanac(console::Console& console, const ClockOptions& clock,
         const std::optional<Place> location =
             chooseLocation(console, console, console, year.civil.daysInCivilYear, choice);
         if (!location) return;  // the user ended the program from the entry dialog
-        times = candleTimesFor(year, *location);
+        // Only the times the grid shows: it asks no others.
+        times = candleTimesFor(year, *location, Slots::marked);
     }
 
     console.clearScreen();

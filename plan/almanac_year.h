@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "calendar/year.h"
 #include "plan/day_plan.h"
@@ -30,5 +31,15 @@ AlmanacYear prepareAlmanacYear(int requestedYear, const Edition& edition);
 
 // The civil date of the eve of the year's Rosh Hashana: the day-table slot 0.
 std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year);
+
+// Which slots' times are worked out: every slot's, or only those the year's
+// grid marks (a printed year asks for no others).
+enum class Slots { every, marked };
+// Whether each slot 0..yearLength bears the mark.
+inline std::vector<bool> slotsMarked(const AlmanacYear& year, TimeMark mark) {
+    std::vector<bool> marked;
+    for (int slot = 0; slot <= year.year.yearLength; ++slot) marked.push_back(year.plan[slot].timeMark == mark);
+    return marked;
+}
 
 }  // namespace almanac

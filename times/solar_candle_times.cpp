@@ -174,6 +174,15 @@ SolarCandleTimes::SolarCandleTimes(Place place, sys_days eve, int slots, const A
     havdalas_ = clockTimes(havdala, asked.havdalas, havdalaUtc, true);
     for (auto& time : havdalas_)
         if (time) *time += havdala.minutesAfter;
+
+    // The legend's last line. Coordinates given alone are not named twice; a
+    // long place name takes the short wording, so that the line keeps within
+    // the page.
+    std::string where = coordinatesText(position);
+    if (placeName_ != where) where += " for " + placeName_;
+    if (clock.zone.empty()) where += ", in " + standardTimeText(position);
+    closingLine_ = "Times computed from the sun's position at " + where;
+    if (closingLine_.size() > static_cast<std::size_t>(pageWidth)) closingLine_ = "From the sun at " + where;
 }
 
 std::optional<int> SolarCandleTimes::candleLightingMinutes(int slot) const {
@@ -207,24 +216,15 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
     std::vector<std::string> marks;
     if (anyMissing_)
         marks.push_back(std::string(noSunTime) + " = The sun does not set, or does not sink far enough, that day");
-    // Coordinates given alone are not named twice; a long place name takes
-    // the short wording, so that the line keeps within the page.
-    std::string where = coordinatesText(place_.coordinates());
-    if (placeName_ != where) where += " for " + placeName_;
-    if (place_.clock.zone.empty()) where += ", in " + standardTimeText(place_.coordinates());
-    std::string closing = "Times computed from the sun's position at " + where;
-    if (closing.size() > static_cast<std::size_t>(pageWidth)) closing = "From the sun at " + where;
-    return almanac::legendLines(place_, civilMonth, keepsSummerTime_, marks, std::move(closing));
+    return almanac::legendLines(place_, civilMonth, keepsSummerTime_, marks, closingLine_);
 }
 
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, Place place, Slots slots) {
     const int count = year.year.yearLength + 1;
     SolarCandleTimes::AskedSlots asked;
     if (slots == Slots::marked) {
-        for (int slot = 0; slot < count; ++slot) {
-            asked.candles.push_back(year.plan[slot].timeMark == TimeMark::candleLighting);
-            asked.havdalas.push_back(year.plan[slot].timeMark == TimeMark::havdala);
-        }
+        asked.candles = slotsMarked(year, TimeMark::candleLighting);
+        asked.havdalas = slotsMarked(year, TimeMark::havdala);
     }
     return SolarCandleTimes(std::move(place), eveOfRoshHashana(year), count, asked);
 }

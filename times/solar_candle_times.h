@@ -66,15 +66,14 @@ private:
     std::string placeName_;
     bool keepsSummerTime_ = false;
     bool anyMissing_ = false;
+    std::string closingLine_;  // the legend's last line, naming where the times are for
     std::vector<bool> skippedDates_;
     std::vector<std::optional<int>> candles_;
     std::vector<std::optional<int>> havdalas_;
 };
 
 // The times of a place for the whole year of the almanac (slot 0 ..
-// yearLength): of every slot, or of the slots the year's grid marks (a
-// printed year asks for no others).
-enum class Slots { every, marked };
+// yearLength): of every slot, or of the slots the year's grid marks.
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, Place place, Slots slots = Slots::every);
 
 // The standard time of a place without a zone, that of its longitude's

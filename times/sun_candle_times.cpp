@@ -4,7 +4,8 @@
 
 namespace almanac {
 
-CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers, std::chrono::sys_days eve)
+CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers, std::chrono::sys_days eve,
+                         const AskedSlots& asked)
     : withTimes_(true),
       place_(std::move(place)),
       tables_(loadSunTables(daysInCivilYear)),
@@ -12,23 +13,37 @@ CandleTimes::CandleTimes(Place place, int daysInCivilYear, std::vector<int> suns
       eve_(eve) {
     if (place_.clock.zone.empty()) return;
     auto file = knownZoneFile(place_.clock.zone);
-    const ClockZone::InForce inForce(file);  // one reading of the zone for its three queries
-    const ClockZone zone(std::move(file));
+    const ClockZone::InForce inForce(file);  // one reading of the zone for its queries
+    zone_.emplace(std::move(file));
     const auto slots = static_cast<int>(sunsetDayNumbers_.size());
-    keepsSummerTime_ = zone.changesClocks(eve_, eve_ + std::chrono::days(slots));
-    std::vector<ClockZone::StandardMoment> candles, havdalas;
+    keepsSummerTime_ = zone_->changesClocks(eve_, eve_ + std::chrono::days(slots));
+    const auto isAsked = [](const std::vector<bool>& which, int slot) {
+        return which.empty() || which[static_cast<std::size_t>(slot)];
+    };
+    // The candle and havdala times in one query, which reads the zone's
+    // offsets once for both.
+    std::vector<ClockZone::StandardMoment> moments;
+    std::vector<std::optional<int>*> clockTimes;
+    clockCandleMinutes_.resize(static_cast<std::size_t>(slots));
+    clockHavdalaMinutes_.resize(static_cast<std::size_t>(slots));
     for (int slot = 0; slot < slots; ++slot) {
         const auto date = eve_ + std::chrono::days(slot);
-        candles.push_back({date, standardCandleMinutes(slot)});
-        havdalas.push_back({date, standardHavdalaMinutes(slot)});
-    }
-    clockCandleMinutes_ = zone.summerMinutesAtStandardTimes(candles);
-    clockHavdalaMinutes_ = zone.summerMinutesAtStandardTimes(havdalas);
-    for (int slot = 0; slot < slots; ++slot) {
         const auto at = static_cast<std::size_t>(slot);
-        clockCandleMinutes_[at] += candles[at].minutesAfterNoon;
-        clockHavdalaMinutes_[at] += havdalas[at].minutesAfterNoon;
+        if (isAsked(asked.candles, slot)) {
+            moments.push_back({date, standardCandleMinutes(slot)});
+            clockTimes.push_back(&clockCandleMinutes_[at]);
+        }
+        if (isAsked(asked.havdalas, slot)) {
+            moments.push_back({date, standardHavdalaMinutes(slot)});
+            clockTimes.push_back(&clockHavdalaMinutes_[at]);
+        }
     }
+    const std::vector<int> summer = zone_->summerMinutesAtStandardTimes(moments);
+    for (std::size_t i = 0; i < moments.size(); ++i) *clockTimes[i] = moments[i].minutesAfterNoon + summer[i];
+}
+
+int CandleTimes::clockMinutes(int slot, int standardMinutes) const {
+    return standardMinutes + zone_->summerMinutesAtStandardTime(eve_ + std::chrono::days(slot), standardMinutes);
 }
 
 int CandleTimes::dayNumber(int slot) const { return sunsetDayNumbers_.at(static_cast<std::size_t>(slot)); }
@@ -49,13 +64,15 @@ int CandleTimes::standardHavdalaMinutes(int slot) const {
 }
 
 int CandleTimes::candleLightingMinutes(int slot) const {
-    if (clockCandleMinutes_.empty()) return standardCandleMinutes(slot);
-    return clockCandleMinutes_.at(static_cast<std::size_t>(slot));
+    if (!zone_) return standardCandleMinutes(slot);
+    const auto& known = clockCandleMinutes_.at(static_cast<std::size_t>(slot));
+    return known ? *known : clockMinutes(slot, standardCandleMinutes(slot));
 }
 
 int CandleTimes::havdalaMinutes(int slot) const {
-    if (clockHavdalaMinutes_.empty()) return standardHavdalaMinutes(slot);
-    return clockHavdalaMinutes_.at(static_cast<std::size_t>(slot));
+    if (!zone_) return standardHavdalaMinutes(slot);
+    const auto& known = clockHavdalaMinutes_.at(static_cast<std::size_t>(slot));
+    return known ? *known : clockMinutes(slot, standardHavdalaMinutes(slot));
 }
 
 std::optional<int> CandleTimes::candleLightingMinutesAt(int slot) const {
@@ -83,11 +100,16 @@ std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
     return almanac::legendLines(place_, civilMonth, keepsSummerTime_);
 }
 
-CandleTimes candleTimesFor(const AlmanacYear& year, Place place) {
+CandleTimes candleTimesFor(const AlmanacYear& year, Place place, Slots slots) {
+    CandleTimes::AskedSlots asked;
+    if (slots == Slots::marked) {
+        asked.candles = slotsMarked(year, TimeMark::candleLighting);
+        asked.havdalas = slotsMarked(year, TimeMark::havdala);
+    }
     return CandleTimes(
         std::move(place), year.civil.daysInCivilYear,
         buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
-        eveOfRoshHashana(year));
+        eveOfRoshHashana(year), asked);
 }
 
 std::vector<std::string> legendLines(const Place& place, int civilMonth, bool keepsSummerTime,

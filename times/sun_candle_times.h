@@ -40,7 +40,15 @@ public:
     // s days later. A zone the tz database does not know is a fault of the
     // caller (names are checked where they are read). The place is a stored
     // slot's (with its calibration).
-    CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers, std::chrono::sys_days eve);
+    // `asked`: the slots whose candle and havdala times are worked out at
+    // once (empty: every slot); with a zone, those of other slots are worked
+    // out when asked, each reading the zone afresh.
+    struct AskedSlots {
+        std::vector<bool> candles;
+        std::vector<bool> havdalas;
+    };
+    CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers, std::chrono::sys_days eve,
+                const AskedSlots& asked = {});
 
     bool active() const override { return withTimes_; }
     const Place& place() const { return place_; }
@@ -74,14 +82,18 @@ private:
     std::vector<int> sunsetDayNumbers_;
     std::chrono::sys_days eve_{};
     bool keepsSummerTime_ = false;  // the zone changes its clocks in the year
-    // With a zone, the clock times of every slot, worked out at once.
-    std::vector<int> clockCandleMinutes_;
-    std::vector<int> clockHavdalaMinutes_;
+    // With a zone, the clock times of the slots asked, worked out at once.
+    std::optional<ClockZone> zone_;
+    std::vector<std::optional<int>> clockCandleMinutes_;
+    std::vector<std::optional<int>> clockHavdalaMinutes_;
+    // The clock time of a standard time of the slot's date.
+    int clockMinutes(int slot, int standardMinutes) const;
 };
 
 // The candle times of a stored place for the year of the almanac: its day
-// numbers and the date of its first slot.
-CandleTimes candleTimesFor(const AlmanacYear& year, Place place);
+// numbers and the date of its first slot; the times of every slot, or of the
+// slots the year's grid marks.
+CandleTimes candleTimesFor(const AlmanacYear& year, Place place, Slots slots = Slots::every);
 
 // The legend lines for a stored place and a civil month: the line saying what
 // the times are (with a zone: clock times of the zone, whether it keeps

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace almanac {
@@ -84,21 +85,27 @@ std::filesystem::path zoneFolder() {
 std::filesystem::path zoneFile(std::string_view name, const std::filesystem::path& folder) {
     if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos)
         return {};
-    const std::filesystem::path relative{std::string(name)};
-    for (const auto& part : relative)
-        if (part == "." || part == ".." || part.empty()) return {};
-    const auto file = folder / relative;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return {};
+    for (std::string_view rest = name; !rest.empty();) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part == "." || part == "..") return {};
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    std::string whole = folder.native();
+    if (!whole.empty() && whole.back() != '/') whole += '/';
+    whole += name;
     // Only the first bytes are read: every stored location's zone is checked.
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting (a FIFO), then taken only when a regular file.
+    const int descriptor = ::open(whole.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) return {};
+    struct stat status {};
     std::array<char, zoneFileMagic.size()> head{};
-    const ssize_t got = ::pread(descriptor, head.data(), head.size(), 0);
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const ssize_t got = regular ? ::pread(descriptor, head.data(), head.size(), 0) : -1;
     ::close(descriptor);
     if (got != static_cast<ssize_t>(head.size()) || std::string_view(head.data(), head.size()) != zoneFileMagic)
         return {};
-    return file;
+    return std::filesystem::path(std::move(whole));
 }
 
 std::filesystem::path knownZoneFile(std::string_view name) {
@@ -174,11 +181,15 @@ std::vector<int> ClockZone::summerMinutesAtStandardTimes(std::span<const Standar
     // that far, and a moment may lie a day or two after its date's midnight.
     const OffsetTimeline offsets(midnightOf(first->date) - (monthsEitherSide + 1) * month,
                                  midnightOf(last->date) + (monthsEitherSide + 1) * month);
+    // The standard offset around each day (taken at its noon), found once
+    // for the moments of a date, then each moment in UTC.
+    std::vector<std::optional<long>> standards(static_cast<std::size_t>((last->date - first->date).count()) + 1);
     minutes.reserve(moments.size());
     for (const auto& moment : moments) {
         const UtcSeconds midnight = midnightOf(moment.date);
-        // The standard offset around the day (taken at its noon), then the moment in UTC.
-        const long standard = offsets.leastAround(midnight + day / 2);
+        auto& known = standards[static_cast<std::size_t>((moment.date - first->date).count())];
+        if (!known) known = offsets.leastAround(midnight + day / 2);
+        const long standard = *known;
         const UtcSeconds instant = midnight + (12LL * 60 + moment.minutesAfterNoon) * 60 - standard;
         minutes.push_back(static_cast<int>((offsets.offset(instant) - standard) / 60));
     }

@@ -125,6 +125,23 @@ TEST(ClockTimes, SummerTimeIsAddedFromTheMomentItIsInForce) {
     }
 }
 
+TEST(ClockTimes, MarkedSlotsFirstOthersWhenAsked) {
+    if (!hasZones()) GTEST_SKIP() << "tzdata not installed";
+    const Luach2025 luach;
+    // Summer time in both halves of the year, and a havdala by minutes.
+    for (const Place& place :
+         {stored("New York", "", 40.71f, -6.0f, {"America/New_York", 18, {}}),
+          stored("Sydney", "", -33.87f, 0.0f, {"Australia/Sydney", 22, HavdalaRule{defaultHavdalaDepression, 50}})}) {
+        SCOPED_TRACE(place.name);
+        const CandleTimes every = candleTimesFor(luach.year, place);
+        const CandleTimes marked = candleTimesFor(luach.year, place, Slots::marked);
+        for (int slot = 0; slot <= luach.year.year.yearLength; ++slot) {
+            EXPECT_EQ(marked.candleLightingMinutes(slot), every.candleLightingMinutes(slot)) << slot;
+            EXPECT_EQ(marked.havdalaMinutes(slot), every.havdalaMinutes(slot)) << slot;
+        }
+    }
+}
+
 TEST(ClockTimes, HavdalaByDegreesOrMinutes) {
     const Luach2025 luach;
     const int saturday = luach.slot(2026y / January / 3);
