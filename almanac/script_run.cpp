@@ -285,7 +285,7 @@ std::vector<console::Option> scriptOptions(const ScriptEdition& edition, ScriptO
              return elevationTaken("--elevation", value.text, value.text, options.dayHours);
          }},
         {"--zmanim", "EVENTS", OptionGroup::output,
-         "the day's times in list and ics; in ics an all-day event a day (day) or a timed one each (each)",
+         "the day's times in list, ics (one event a day: day, or one each: each); the fasts' ends in text, pdf",
          ValueRule::oneOf(zmanimEvents), "day", false, true,
          [&options](const OptionValue& value) {
              options.dayHours.zmanim = value.text.empty() || value.choice == 0 ? ZmanimEvents::day : ZmanimEvents::each;
@@ -444,8 +444,10 @@ void checkDayHours(const ScriptOptions& options) {
     if (options.dayHours.elevation && !coordinates)
         throw UsageError("--elevation needs a place by its coordinates, --city or --geo" + why);
     const PageFormat format = options.format.value_or(PageFormat::pdf);
-    if (options.dayHours.zmanim && !isEventFile(format))
-        throw UsageError("--zmanim writes the day's times in --format list, ics or json");
+    if (options.dayHours.zmanim && !isEventFile(format) && format != PageFormat::text && format != PageFormat::pdf)
+        throw UsageError(
+            "--zmanim writes the day's times in --format list, ics or json, and the fasts' ends in "
+            "text or pdf");
 }
 
 // A stored slot's times from the sun tables, any other place's from the sun.
@@ -455,17 +457,33 @@ PlaceTimes timesAt(const std::optional<Place>& place, const AlmanacYear& year) {
     return {std::nullopt, solarCandleTimesFor(year, *place, Slots::marked), placeIdentity(*place), place};
 }
 
+DayHoursPlace dayHoursPlaceOf(const SolarCandleTimes& times) {
+    const Place& place = times.place();
+    return {{place.latitude, place.longitude, place.elevation}, times.timesClock()};
+}
+
 // Who writes the events, and where: a place by its coordinates has the
 // day's hours.
 EventSource eventSource(const ScriptEdition& edition, const PlaceTimes& times, std::optional<ZmanimEvents> zmanim,
                         std::chrono::sys_seconds made) {
     EventSource source{edition.program, times.place, made};
     source.zmanim = zmanim.value_or(ZmanimEvents::none);
-    if (times.solar) {
-        const Place& place = times.solar->place();
-        source.dayHours = DayHoursPlace{{place.latitude, place.longitude, place.elevation}, times.solar->timesClock()};
-    }
+    if (times.solar) source.dayHours = dayHoursPlaceOf(*times.solar);
     return source;
+}
+
+// The fasts' ends of the year on the place's clock, by slot, as minutes
+// after 12:00 of the slot's date: what the printed cells show with --zmanim.
+std::vector<std::optional<int>> fastEndsBySlot(const AlmanacYear& year, const SolarCandleTimes& times) {
+    const DayPlans& plan = year.plan;
+    const std::chrono::sys_days first = plan[plan.firstShown].civilDate;
+    std::vector<std::optional<int>> bySlot(static_cast<std::size_t>(plan.dayAfterYear()) + 1);
+    for (const YearEvent& event : dayHourEvents(year, {}, dayHoursPlaceOf(times), englishDayHours, false)) {
+        if (event.kind != EventKind::fastEnds || !event.clockTime) continue;
+        const auto slot = static_cast<std::size_t>(plan.firstShown + (event.date - first).count());
+        if (slot < bySlot.size()) bySlot[slot] = static_cast<int>((*event.clockTime - std::chrono::hours(12)).count());
+    }
+    return bySlot;
 }
 
 // The name of the first content option given, for a refusal.
@@ -632,7 +650,9 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
 
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
-        const PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
+        PlaceTimes times = timesAt(placeOf(options, city, where, note), year);
+        if (options.dayHours.zmanim && times.solar && !isEventFile(format))
+            times.solar->showFastEnds(fastEndsBySlot(year, *times.solar));
         deliver(format, requested, options.output, edition,
                 yearIn(format, edition, year, times, options.dayHours.zmanim, content, console, where.made,
                        options.names.value_or(edition.defaultNames)),

@@ -69,6 +69,12 @@ std::string IsraelTimeTexts::havdalaTime(int slot) const {
     return israelTimeText(source_.havdalaTime(slot), almanac::havdalaMarker, havdalaMark);
 }
 
+std::string IsraelTimeTexts::fastEndsTime(int slot) const {
+    const std::string english = source_.fastEndsTime(slot);
+    if (english.empty()) return english;
+    return english.substr(almanac::fastEndsMarker.size() + 1) + " " + std::string(fastEndsMark);
+}
+
 std::string IsraelTimeTexts::clockMarkLine(almanac::ClockMark mark) const {
     return std::string(mark == almanac::ClockMark::morning ? morningLegend : nextDayLegend);
 }

@@ -25,6 +25,8 @@ using namespace hebrew::literals;
 // The marks: candle lighting (הדלקה) and havdala (הבדלה), in visual order.
 inline constexpr std::string_view candleLightingMark = "'ה"_cp862;
 inline constexpr std::string_view havdalaMark = "'ב"_cp862;
+// The word after the end of a fast in its cell ("7:40 סוף", in visual order).
+inline constexpr std::string_view fastEndsMark = "ףוס"_cp862;
 
 // The legend lines explaining the marks.
 inline constexpr std::string_view candleLightingLegend = "וז העשמ רחואי אל תורנ תקלדה = 'ה"_cp862;
@@ -113,6 +115,8 @@ public:
         return source_.candleLightingMinutesAt(slot);
     }
     std::optional<int> havdalaMinutesAt(int slot) const override { return source_.havdalaMinutesAt(slot); }
+    std::optional<int> fastEndsMinutesAt(int slot) const override { return source_.fastEndsMinutesAt(slot); }
+    std::string fastEndsTime(int slot) const override;
     almanac::TimesClock timesClock() const override { return source_.timesClock(); }
     std::string clockMarkLine(almanac::ClockMark mark) const override;
 

@@ -145,6 +145,14 @@ void MonthGrid::showTimeMark(const GridCell& cell) {
     if (!text.empty() && minutes) pageMarks_.at(static_cast<std::size_t>(clockMarkOf(*minutes))) = true;
 }
 
+// The end of a fast on a line of its own where the cell has one free and
+// its time line shows no time (Yom Kippur's havdala is its end).
+void MonthGrid::showFastEnd(const GridCell& cell) {
+    if (cell.plan->timeMark != TimeMark::none || cellNextLine_ > cellTextLines) return;
+    const std::string text = times_.fastEndsTime(cell.slot);
+    if (!text.empty()) placeText(text, eventTextWidth);
+}
+
 // ---- The walk ----
 
 namespace {
@@ -353,6 +361,7 @@ void MonthGrid::printCell(const GridCell& cell) {
     } else if (cell.kind == GridCell::Kind::day) {
         if (cell.plan->reading) showReading(*cell.plan->reading);
         showEvents(*cell.plan);
+        showFastEnd(cell);
     }
     if (cell.plan != nullptr) showTimeMark(cell);
 }

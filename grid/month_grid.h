@@ -100,6 +100,7 @@ private:
     void showEvents(const DayPlan& day);
     void showEvent(Event event, const DayPlan& day);
     void showTimeMark(const GridCell& cell);
+    void showFastEnd(const GridCell& cell);
     void printHeading(const GridPage& page);
     void printCell(const GridCell& cell);
     // The row's lines; under the last row of a printed page, the legend of its civil month.

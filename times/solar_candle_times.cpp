@@ -193,6 +193,11 @@ std::optional<int> SolarCandleTimes::havdalaMinutes(int slot) const {
     return havdalas_.at(static_cast<std::size_t>(slot));
 }
 
+std::optional<int> SolarCandleTimes::fastEndsMinutesAt(int slot) const {
+    const auto at = static_cast<std::size_t>(slot);
+    return slot >= 0 && at < fastEnds_.size() ? fastEnds_[at] : std::nullopt;
+}
+
 bool SolarCandleTimes::dateSkipped(int slot) const { return skippedDates_.at(static_cast<std::size_t>(slot)); }
 
 std::string SolarCandleTimes::candleLightingTime(int slot) const {

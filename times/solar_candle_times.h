@@ -52,6 +52,10 @@ public:
     std::optional<int> havdalaMinutes(int slot) const;
     std::optional<int> candleLightingMinutesAt(int slot) const override { return candleLightingMinutes(slot); }
     std::optional<int> havdalaMinutesAt(int slot) const override { return havdalaMinutes(slot); }
+    // The fasts' ends to show in their cells, as minutes after 12:00 of the
+    // slot's date, by slot (the day's hours compute them).
+    void showFastEnds(std::vector<std::optional<int>> bySlot) { fastEnds_ = std::move(bySlot); }
+    std::optional<int> fastEndsMinutesAt(int slot) const override;
     // Whether the place's clock never shows the slot's date.
     bool dateSkipped(int slot) const;
     // The zone, or without one the standard time of the longitude's whole hour.
@@ -70,6 +74,7 @@ private:
     std::vector<bool> skippedDates_;
     std::vector<std::optional<int>> candles_;
     std::vector<std::optional<int>> havdalas_;
+    std::vector<std::optional<int>> fastEnds_;
 };
 
 // The times of a place for the whole year of the almanac (slot 0 ..

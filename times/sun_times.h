@@ -64,6 +64,8 @@ inline constexpr std::string_view candleLightingMarker = "\xA1\xA1";
 inline constexpr std::string_view havdalaMarker = "\x9D";
 std::string timeText(std::string_view marker, int minutes);
 inline constexpr std::size_t timeTextWidth = 8;
+// The word before the end of a fast in its cell: "ENDS 7:40".
+inline constexpr std::string_view fastEndsMarker = "ENDS";
 
 // Candle lighting is 18 minutes before sunset unless a location says otherwise.
 inline constexpr int candleLightingLead = defaultCandleMinutes;

@@ -1,5 +1,7 @@
 #include "times/time_texts.h"
 
+#include "times/sun_times.h"
+
 #include "zones/clock_zone.h"
 
 namespace almanac {
@@ -37,6 +39,12 @@ std::optional<std::vector<std::chrono::seconds>> clockOffsets(const TimesClock& 
     }
     if (!clock.utcOffsetMinutes) return std::nullopt;
     return std::vector<std::chrono::seconds>(utc.size(), std::chrono::minutes(*clock.utcOffsetMinutes));
+}
+
+std::string TimeTexts::fastEndsTime(int slot) const {
+    const std::optional<int> minutes = fastEndsMinutesAt(slot);
+    if (!minutes || clockMarkOf(*minutes) != ClockMark::none) return {};
+    return std::string(fastEndsMarker) + " " + formatClockTime(*minutes);
 }
 
 }  // namespace almanac

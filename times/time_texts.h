@@ -78,6 +78,15 @@ public:
     virtual std::optional<int> candleLightingMinutesAt(int /*slot*/) const { return std::nullopt; }
     virtual std::optional<int> havdalaMinutesAt(int /*slot*/) const { return std::nullopt; }
 
+    // The end of a fast on the slot's day, as minutes after 12:00 of its
+    // date, where the run shows it in the fast's cell (the day's hours were
+    // asked for); nothing elsewhere.
+    virtual std::optional<int> fastEndsMinutesAt(int /*slot*/) const { return std::nullopt; }
+
+    // That end as a line of the cell ("ENDS 7:40"), or empty; a time the
+    // dial would have to mark (before noon, after midnight) is not shown.
+    virtual std::string fastEndsTime(int slot) const;
+
     // The clock of the times.
     virtual TimesClock timesClock() const { return {}; }
 

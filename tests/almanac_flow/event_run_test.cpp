@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "almanac/script_run.h"
 #include "export/english_wording.h"
 #include "export/event_formats.h"
@@ -140,8 +142,9 @@ TEST(EventRun, DayHoursWithoutCoordinatesAreRefused) {
          "almanac: --zmanim needs a place by its coordinates, --city or --geo\n"},
         {true, false, almanac::PageFormat::ics, true,
          "almanac: --zmanim needs a place by its coordinates, --city or --geo (a stored location keeps no longitude)\n"},
-        {false, true, almanac::PageFormat::text, true,
-         "almanac: --zmanim writes the day's times in --format list, ics or json\n"},
+        {false, true, almanac::PageFormat::wall, true,
+         "almanac: --zmanim writes the day's times in --format list, ics or json, and the fasts' ends in text or "
+         "pdf\n"},
         {false, false, almanac::PageFormat::list, false,
          "almanac: --elevation needs a place by its coordinates, --city or --geo\n"},
     };
@@ -161,6 +164,51 @@ TEST(EventRun, DayHoursWithoutCoordinatesAreRefused) {
         EXPECT_EQ(refused.messages, c.message);
         EXPECT_FALSE(std::filesystem::exists(mc.folder() / "out"));
     }
+}
+
+// With the day's hours asked for, the printed pages show each fast's end on
+// a free line of its cell, at the minute the list gives it; every other line
+// is as before. Yom Kippur's end is its havdala, already in the time line.
+TEST(EventRun, DayHoursPutEachFastsEndInItsCell) {
+    MemoryConsole mc;
+    almanac::ScriptOptions options = newYork(almanac::PageFormat::list);
+    options.dayHours.zmanim = almanac::ZmanimEvents::day;
+    options.names = almanac::NameStyle::luach;
+    std::vector<std::string> listed;  // "7:40" for "FAST ENDS 19:40"
+    std::istringstream list(run(mc, options).output);
+    for (std::string line; std::getline(list, line);) {
+        const std::string_view ends = "\tFAST ENDS ";
+        const std::size_t at = line.find(ends);
+        if (at == std::string::npos || line.starts_with("2026-09-21")) continue;
+        const int hour = std::stoi(line.substr(at + ends.size(), 2));
+        listed.push_back(std::to_string(hour > 12 ? hour - 12 : hour) + line.substr(at + ends.size() + 2));
+    }
+    ASSERT_EQ(listed.size(), 5u) << "the year's minor fasts and Tisha B'Av";
+
+    options.format = almanac::PageFormat::text;
+    options.names.reset();
+    const test_text::ScriptRan shown = run(mc, options);
+    ASSERT_EQ(shown.status, 0) << shown.messages;
+    options.dayHours.zmanim.reset();
+    const std::string plain = run(mc, options).output;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) all.push_back(line);
+        return all;
+    };
+    const std::vector<std::string> before = lines(plain), after = lines(shown.output);
+    ASSERT_EQ(before.size(), after.size());
+    std::vector<std::string> added;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i]) continue;
+        const std::size_t at = after[i].find("ENDS ");
+        ASSERT_NE(at, std::string::npos) << after[i];
+        std::string time = after[i].substr(at + 5, after[i].find(' ', at + 5) - at - 5);
+        EXPECT_EQ(std::string(after[i]).replace(at, 5 + time.size(), std::string(5 + time.size(), ' ')), before[i]);
+        added.push_back(time);
+    }
+    EXPECT_EQ(added, listed);
 }
 
 }  // namespace

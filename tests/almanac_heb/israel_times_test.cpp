@@ -118,6 +118,23 @@ TEST(IsraelTimes, TimeTextsPutTheMarkOnTheRight) {
     EXPECT_TRUE(noTimes.legendLines(4).empty());
 }
 
+// A fast's end in its cell: the time, then "סוף" to its right (in visual
+// order, as the page holds it); one the dial would mark (after midnight) is
+// not shown, nor a slot without one.
+TEST(IsraelTimes, FastEndsReadFromTheRight) {
+    const AlmanacYear year = prepareAlmanacYear(2026, almanac_heb::israelEdition);
+    SolarCandleTimes solar =
+        solarCandleTimesFor(year, sunPlace("Jerusalem", {31.78, 35.22}, {"Asia/Jerusalem", 40, {}}));
+    solar.showFastEnds({std::nullopt, 437, 605, 12 * 60 + 6});
+    const IsraelTimeTexts times(solar);
+    EXPECT_EQ(solar.fastEndsTime(1), "ENDS 7:17");
+    EXPECT_EQ(utf8(times.fastEndsTime(1)), "7:17 ףוס");
+    EXPECT_EQ(utf8(times.fastEndsTime(2)), "10:05 ףוס");
+    EXPECT_EQ(times.fastEndsTime(3), "");
+    EXPECT_EQ(times.fastEndsTime(0), "");
+    EXPECT_EQ(times.fastEndsTime(200), "");
+}
+
 TEST(IsraelTimes, HebrewLegendReadsFromTheRight) {
     const AlmanacYear year = prepareAlmanacYear(2025, almanac_heb::israelEdition);
     const CandleTimes candles = candleTimesFor(year, jerusalem);
