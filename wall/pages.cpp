@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
@@ -583,8 +586,21 @@ private:
     double width_, height_;
 };
 
-// The files of a family in the system's fonts.
-std::vector<std::string> filesOf(const char* family) {
+// The files of a family where Debian's fonts-noto-core puts them, in the
+// order of their faces: reading a few known names is much cheaper than
+// loading the system's font configuration and caches to list them.
+struct KnownFiles {
+    const char* family;
+    std::array<const char*, 4> files;  // nullptr after the last
+};
+constexpr const char* notoFolder = "/usr/share/fonts/truetype/noto/";
+constexpr KnownFiles knownFiles[] = {
+    {latinFamily, {"NotoSans-Regular.ttf", "NotoSans-Italic.ttf", "NotoSans-Bold.ttf", "NotoSans-BoldItalic.ttf"}},
+    {hebrewFamily, {"NotoSansHebrew-Bold.ttf", "NotoSansHebrew-Regular.ttf", nullptr, nullptr}},
+};
+
+// The files of a family in the system's fonts, as fontconfig lists them.
+std::vector<std::string> listedFilesOf(const char* family) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
@@ -600,6 +616,21 @@ std::vector<std::string> filesOf(const char* family) {
     FcPatternDestroy(pattern);
     return files;
 }
+
+// The files of a family: the known ones when they are all there and no
+// font configuration of the user's own is named in the environment, else
+// those fontconfig lists.
+std::vector<std::string> filesOf(const KnownFiles& known) {
+    const bool ownConfiguration =
+        std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH") || std::getenv("FONTCONFIG_SYSROOT");
+    std::vector<std::string> files;
+    for (const char* name : known.files)
+        if (name) files.push_back(std::string(notoFolder) + name);
+    if (!ownConfiguration && std::all_of(files.begin(), files.end(),
+                                         [](const std::string& file) { return ::access(file.c_str(), R_OK) == 0; }))
+        return files;
+    return listedFilesOf(known.family);
+}
 }  // namespace
 
 void useFonts() {
@@ -608,9 +639,9 @@ void useFonts() {
     // pages look the same whatever else is installed.
     FcConfig* config = FcConfigCreate();
     std::vector<std::string> missing;
-    for (const char* family : {latinFamily, hebrewFamily}) {
-        const std::vector<std::string> files = filesOf(family);
-        if (files.empty()) missing.emplace_back(family);
+    for (const KnownFiles& known : knownFiles) {
+        const std::vector<std::string> files = filesOf(known);
+        if (files.empty()) missing.emplace_back(known.family);
         for (const std::string& file : files)
             FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
     }
@@ -621,9 +652,13 @@ void useFonts() {
         throw std::runtime_error("the fonts " + missing[0] + " and " + missing[1] + " are missing (Debian package " +
                                  fontPackage + ")");
     }
+    // It is fontconfig's current configuration too: Pango's first font map
+    // starts fontconfig, which then has a configuration and does not load
+    // the system's.
+    FcConfigSetCurrent(config);
     PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-    FcConfigDestroy(config);  // the font map holds it
+    FcConfigDestroy(config);  // the font map and fontconfig hold it
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map));
     g_object_unref(map);  // the default holds it
 }
