@@ -187,7 +187,7 @@ Line lineOf(const Year& year, const Event& event) {
 class MonthDrawer {
 public:
     MonthDrawer(cairo_t* cr, const Year& year, double width, double height)
-        : cr_(cr), year_(year), text_(cr, year.israel), pageWidth_(width), pageHeight_(height) {}
+        : cr_(cr), year_(year), layouts_(cr, year.israel), text_(layouts_), pageWidth_(width), pageHeight_(height) {}
 
     void page(const MonthPage& month) {
         const double contentWidth = pageWidth_ - 2 * margin;
@@ -349,7 +349,7 @@ private:
         constexpr double largest = 9.5, least = 6;
         // Each line in a layout of its own, so that the lines measured at the
         // size chosen are drawn as they are, not laid out again.
-        while (lineTexts_.size() < lines.size()) lineTexts_.push_back(std::make_unique<Text>(cr_, year_.israel));
+        while (lineTexts_.size() < lines.size()) lineTexts_.push_back(std::make_unique<Text>(layouts_));
         std::vector<double> setAt(lines.size(), 0);
         const auto setLine = [&](std::size_t k, double size) -> Text& {
             const Line& line = lines[k];
@@ -426,6 +426,7 @@ private:
 
     cairo_t* cr_;
     const Year& year_;
+    Layouts layouts_;
     Text text_;
     std::vector<std::unique_ptr<Text>> lineTexts_;  // the lines of a cell's body
     double pageWidth_, pageHeight_;
@@ -448,7 +449,7 @@ std::string shortDay(const Year& year, int weekday) {
 class TimesDrawer {
 public:
     TimesDrawer(cairo_t* cr, const Year& year, double width, double height)
-        : cr_(cr), year_(year), text_(cr, year.israel), width_(width), height_(height) {}
+        : cr_(cr), year_(year), layouts_(cr, year.israel), text_(layouts_), width_(width), height_(height) {}
 
     void page() {
         const std::vector<TimesRow> rows = timesRows(year_);
@@ -582,6 +583,7 @@ private:
 
     cairo_t* cr_;
     const Year& year_;
+    Layouts layouts_;
     Text text_;
     double width_, height_;
 };

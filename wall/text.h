@@ -2,6 +2,8 @@
 // a box and set smaller only when they do not fit. For the wall pages alone.
 #pragma once
 
+#include <compare>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -38,14 +40,48 @@ double largestFitting(double largest, double least, Fits fits) {
     return least + low * 0.25;
 }
 
-// One Pango layout at a time, in the page's direction: left to right, or
-// right to left, where `start` is the right side.
+// How a text is set: its words, size in points, weight, style, the width it
+// is wrapped at (none at 0), its alignment and the lines it is cut to (none
+// at 0).
+struct Setting {
+    std::string text;
+    double size = 0;
+    Weight weight = Weight::regular;
+    double width = 0;
+    Align align = Align::start;
+    int lines = 0;
+    bool italic = false;
+    auto operator<=>(const Setting&) const = default;
+};
+
+// The Pango layouts of a drawing in the page's direction: left to right, or
+// right to left, where `start` is the right side. Each setting is laid out
+// (shaped, wrapped, measured) once: a text set again as before, such as a
+// weekday's name, a day's number or the footer on every page, takes the
+// layout already made.
+class Layouts {
+public:
+    Layouts(cairo_t* cr, bool rightToLeft);
+    ~Layouts();
+    Layouts(const Layouts&) = delete;
+    Layouts& operator=(const Layouts&) = delete;
+
+    PangoLayout* layout(const Setting& setting);
+    cairo_t* cr() const { return cr_; }
+    bool rightToLeft() const { return rightToLeft_; }
+
+private:
+    cairo_t* cr_;
+    PangoContext* context_;
+    bool rightToLeft_;
+    std::map<Setting, PangoLayout*> made_;
+};
+
+// A text of the page, one setting at a time, drawn with the layouts of
+// `layouts`.
 class Text {
 public:
-    Text(cairo_t* cr, bool rightToLeft);
-    ~Text();
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
+    explicit Text(Layouts& layouts) : layouts_(layouts) {}
 
     // Sets the text at a size in points, wrapped at `width` when it is above
     // zero (and aligned in it), on at most `lines` lines when above zero,
@@ -65,9 +101,8 @@ public:
     void draw(double x, double y, Colour colour = {}) const;
 
 private:
-    cairo_t* cr_;
-    PangoLayout* layout_;
-    bool rightToLeft_;
+    Layouts& layouts_;
+    PangoLayout* layout_ = nullptr;
 };
 
 // Small drawn marks, `size` high with the top left corner at x, y.
