@@ -316,14 +316,19 @@ private:
     // above `bottom`.
     double drawTimes(const std::vector<const Event*>& times, const Box& row, double bottom, double largest) {
         const double gap = 4;
-        const double size = largestFitting(largest, 5, [&](double at) {
-            double width = 0;
-            for (const Event* event : times) {
-                text_.set(*event->clock, at, Weight::bold);
-                width += markWidth(at * 1.1) + 1.5 + text_.width() + gap;
-            }
-            return width - gap <= row.width;
-        });
+        double measured = 0;
+        const double size = largestFitting(
+            largest, 5,
+            [&](double at) {
+                double width = 0;
+                for (const Event* event : times) {
+                    text_.set(*event->clock, at, Weight::bold);
+                    width += markWidth(at * 1.1) + 1.5 + text_.width() + gap;
+                }
+                measured = width - gap;
+                return measured <= row.width;
+            },
+            [&] { return largest * row.width / measured; });
         text_.set(*times.front()->clock, size, Weight::bold);
         const double height = text_.height();
         const double top = bottom - height;
@@ -361,11 +366,15 @@ private:
             }
             return *lineTexts_[k];
         };
-        const double size = largestFitting(largest, least, [&](double at) {
-            double height = 0;
-            for (std::size_t k = 0; k < lines.size(); ++k) height += setLine(k, at).height();
-            return height <= body.height;
-        });
+        double measured = 0;
+        const double size = largestFitting(
+            largest, least,
+            [&](double at) {
+                measured = 0;
+                for (std::size_t k = 0; k < lines.size(); ++k) measured += setLine(k, at).height();
+                return measured <= body.height;
+            },
+            [&] { return largest * body.height / measured; });
         double y = body.top;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const Line& line = lines[k];

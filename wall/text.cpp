@@ -71,7 +71,13 @@ double Text::fit(std::string_view text, double size, double least, double width,
         fitted = this->height() <= height && inkWidth() <= width;
         return fitted;
     };
-    const double found = largestFitting(size, least, fits);
+    // Heights and widths grow about as the size: the size at which the text
+    // set at `size` would just fit.
+    const auto guess = [&] {
+        const double high = this->height(), wide = inkWidth();
+        return size * std::min(high > 0 ? height / high : 1.0, wide > 0 ? width / wide : 1.0);
+    };
+    const double found = largestFitting(size, least, fits, guess);
     if ((setAt == found && fitted) || fits(found)) return found;
     // The lines that fit at the least size; a line at least.
     set(text, least, weight, width, align, 1, italic);
