@@ -2,7 +2,6 @@
 // a box and set smaller only when they do not fit. For the wall pages alone.
 #pragma once
 
-#include <cmath>
 #include <compare>
 #include <map>
 #include <string>
@@ -10,6 +9,8 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+
+#include "wall/fitting.h"
 
 namespace wall {
 
@@ -25,40 +26,6 @@ enum class Weight { regular, bold };
 struct Colour {
     double red = 0, green = 0, blue = 0;
 };
-
-// The largest size from `largest` down to `least`, in quarter points, at
-// which `fits(size)` holds, found by halving (a smaller size never fits
-// worse); `least` when none does. `guess()`, asked once `largest` has not
-// fitted, names the size it is likely to be (0 for none): where that fits
-// and the step above it does not, it is the size, found in two tries rather
-// than halving's five or more.
-template <class Fits, class Guess>
-double largestFitting(double largest, double least, Fits fits, Guess guess) {
-    if (fits(largest)) return largest;
-    int low = 0, high = static_cast<int>((largest - least) * 4);  // `low` fits once tried, `high` does not
-    if (high <= 0) return least;
-    bool leastTried = false;
-    const int step = static_cast<int>(std::floor((guess() - least) * 4));
-    if (step > 0 && step < high) {
-        if (fits(least + step * 0.25)) {
-            if (step + 1 == high || !fits(least + (step + 1) * 0.25)) return least + step * 0.25;
-            low = step + 1;
-            leastTried = true;  // a larger size fits
-        } else {
-            high = step;
-        }
-    }
-    if (!leastTried && !fits(least)) return least;
-    while (high - low > 1) {
-        const int middle = (low + high) / 2;
-        (fits(least + middle * 0.25) ? low : high) = middle;
-    }
-    return least + low * 0.25;
-}
-template <class Fits>
-double largestFitting(double largest, double least, Fits fits) {
-    return largestFitting(largest, least, fits, [] { return 0.0; });
-}
 
 // How a text is set: its words, size in points, weight, style, the width it
 // is wrapped at (none at 0), its alignment and the lines it is cut to (none
