@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
@@ -184,7 +187,7 @@ Line lineOf(const Year& year, const Event& event) {
 class MonthDrawer {
 public:
     MonthDrawer(cairo_t* cr, const Year& year, double width, double height)
-        : cr_(cr), year_(year), text_(cr, year.israel), pageWidth_(width), pageHeight_(height) {}
+        : cr_(cr), year_(year), layouts_(cr, year.israel), text_(layouts_), pageWidth_(width), pageHeight_(height) {}
 
     void page(const MonthPage& month) {
         const double contentWidth = pageWidth_ - 2 * margin;
@@ -313,14 +316,19 @@ private:
     // above `bottom`.
     double drawTimes(const std::vector<const Event*>& times, const Box& row, double bottom, double largest) {
         const double gap = 4;
-        const double size = largestFitting(largest, 5, [&](double at) {
-            double width = 0;
-            for (const Event* event : times) {
-                text_.set(*event->clock, at, Weight::bold);
-                width += markWidth(at * 1.1) + 1.5 + text_.width() + gap;
-            }
-            return width - gap <= row.width;
-        });
+        double measured = 0;
+        const double size = largestFitting(
+            largest, 5,
+            [&](double at) {
+                double width = 0;
+                for (const Event* event : times) {
+                    text_.set(*event->clock, at, Weight::bold);
+                    width += markWidth(at * 1.1) + 1.5 + text_.width() + gap;
+                }
+                measured = width - gap;
+                return measured <= row.width;
+            },
+            [&] { return largest * row.width / measured; });
         text_.set(*times.front()->clock, size, Weight::bold);
         const double height = text_.height();
         const double top = bottom - height;
@@ -346,7 +354,7 @@ private:
         constexpr double largest = 9.5, least = 6;
         // Each line in a layout of its own, so that the lines measured at the
         // size chosen are drawn as they are, not laid out again.
-        while (lineTexts_.size() < lines.size()) lineTexts_.push_back(std::make_unique<Text>(cr_, year_.israel));
+        while (lineTexts_.size() < lines.size()) lineTexts_.push_back(std::make_unique<Text>(layouts_));
         std::vector<double> setAt(lines.size(), 0);
         const auto setLine = [&](std::size_t k, double size) -> Text& {
             const Line& line = lines[k];
@@ -358,11 +366,15 @@ private:
             }
             return *lineTexts_[k];
         };
-        const double size = largestFitting(largest, least, [&](double at) {
-            double height = 0;
-            for (std::size_t k = 0; k < lines.size(); ++k) height += setLine(k, at).height();
-            return height <= body.height;
-        });
+        double measured = 0;
+        const double size = largestFitting(
+            largest, least,
+            [&](double at) {
+                measured = 0;
+                for (std::size_t k = 0; k < lines.size(); ++k) measured += setLine(k, at).height();
+                return measured <= body.height;
+            },
+            [&] { return largest * body.height / measured; });
         double y = body.top;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const Line& line = lines[k];
@@ -423,6 +435,7 @@ private:
 
     cairo_t* cr_;
     const Year& year_;
+    Layouts layouts_;
     Text text_;
     std::vector<std::unique_ptr<Text>> lineTexts_;  // the lines of a cell's body
     double pageWidth_, pageHeight_;
@@ -445,7 +458,7 @@ std::string shortDay(const Year& year, int weekday) {
 class TimesDrawer {
 public:
     TimesDrawer(cairo_t* cr, const Year& year, double width, double height)
-        : cr_(cr), year_(year), text_(cr, year.israel), width_(width), height_(height) {}
+        : cr_(cr), year_(year), layouts_(cr, year.israel), text_(layouts_), width_(width), height_(height) {}
 
     void page() {
         const std::vector<TimesRow> rows = timesRows(year_);
@@ -579,12 +592,26 @@ private:
 
     cairo_t* cr_;
     const Year& year_;
+    Layouts layouts_;
     Text text_;
     double width_, height_;
 };
 
-// The files of a family in the system's fonts.
-std::vector<std::string> filesOf(const char* family) {
+// The files of a family where Debian's fonts-noto-core puts them, in the
+// order of their faces: reading a few known names is much cheaper than
+// loading the system's font configuration and caches to list them.
+struct KnownFiles {
+    const char* family;
+    std::array<const char*, 4> files;  // nullptr after the last
+};
+constexpr const char* notoFolder = "/usr/share/fonts/truetype/noto/";
+constexpr KnownFiles knownFiles[] = {
+    {latinFamily, {"NotoSans-Regular.ttf", "NotoSans-Italic.ttf", "NotoSans-Bold.ttf", "NotoSans-BoldItalic.ttf"}},
+    {hebrewFamily, {"NotoSansHebrew-Bold.ttf", "NotoSansHebrew-Regular.ttf", nullptr, nullptr}},
+};
+
+// The files of a family in the system's fonts, as fontconfig lists them.
+std::vector<std::string> listedFilesOf(const char* family) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
@@ -600,6 +627,21 @@ std::vector<std::string> filesOf(const char* family) {
     FcPatternDestroy(pattern);
     return files;
 }
+
+// The files of a family: the known ones when they are all there and no
+// font configuration of the user's own is named in the environment, else
+// those fontconfig lists.
+std::vector<std::string> filesOf(const KnownFiles& known) {
+    const bool ownConfiguration =
+        std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH") || std::getenv("FONTCONFIG_SYSROOT");
+    std::vector<std::string> files;
+    for (const char* name : known.files)
+        if (name) files.push_back(std::string(notoFolder) + name);
+    if (!ownConfiguration && std::all_of(files.begin(), files.end(),
+                                         [](const std::string& file) { return ::access(file.c_str(), R_OK) == 0; }))
+        return files;
+    return listedFilesOf(known.family);
+}
 }  // namespace
 
 void useFonts() {
@@ -608,9 +650,9 @@ void useFonts() {
     // pages look the same whatever else is installed.
     FcConfig* config = FcConfigCreate();
     std::vector<std::string> missing;
-    for (const char* family : {latinFamily, hebrewFamily}) {
-        const std::vector<std::string> files = filesOf(family);
-        if (files.empty()) missing.emplace_back(family);
+    for (const KnownFiles& known : knownFiles) {
+        const std::vector<std::string> files = filesOf(known);
+        if (files.empty()) missing.emplace_back(known.family);
         for (const std::string& file : files)
             FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
     }
@@ -621,9 +663,13 @@ void useFonts() {
         throw std::runtime_error("the fonts " + missing[0] + " and " + missing[1] + " are missing (Debian package " +
                                  fontPackage + ")");
     }
+    // It is fontconfig's current configuration too: Pango's first font map
+    // starts fontconfig, which then has a configuration and does not load
+    // the system's.
+    FcConfigSetCurrent(config);
     PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-    FcConfigDestroy(config);  // the font map holds it
+    FcConfigDestroy(config);  // the font map and fontconfig hold it
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map));
     g_object_unref(map);  // the default holds it
 }

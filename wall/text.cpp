@@ -13,42 +13,52 @@ double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 int units(double points) { return static_cast<int>(std::lround(points * PANGO_SCALE)); }
 }  // namespace
 
-Text::Text(cairo_t* cr, bool rightToLeft) : cr_(cr), layout_(pango_cairo_create_layout(cr)), rightToLeft_(rightToLeft) {
-    PangoContext* context = pango_layout_get_context(layout_);
+Layouts::Layouts(cairo_t* cr, bool rightToLeft)
+    : cr_(cr), context_(pango_cairo_create_context(cr)), rightToLeft_(rightToLeft) {
     // The metrics of the PDF, not of a screen's pixels: the same widths at
     // every size, so that what is measured is what is drawn.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options);
+    pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
     // Sizes in points, as on the page, not in the pixels of a 96 dpi screen.
-    pango_cairo_context_set_resolution(context, 72);
-    pango_context_set_base_dir(context, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
-    pango_layout_context_changed(layout_);
-    // The alignment is the page's, not flipped by the direction of each text.
-    pango_layout_set_auto_dir(layout_, FALSE);
+    pango_cairo_context_set_resolution(context_, 72);
+    pango_context_set_base_dir(context_, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
 }
 
-Text::~Text() { g_object_unref(layout_); }
+Layouts::~Layouts() {
+    for (const auto& [setting, layout] : made_) g_object_unref(layout);
+    g_object_unref(context_);
+}
 
-void Text::set(std::string_view text, double size, Weight weight, double width, Align align, int lines, bool italic) {
+PangoLayout* Layouts::layout(const Setting& setting) {
+    if (const auto found = made_.find(setting); found != made_.end()) return found->second;
+    PangoLayout* layout = pango_layout_new(context_);
+    // The alignment is the page's, not flipped by the direction of each text.
+    pango_layout_set_auto_dir(layout, FALSE);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, (std::string(latinFamily) + "," + hebrewFamily).c_str());
-    pango_font_description_set_size(font, units(size));
-    pango_font_description_set_weight(font, weight == Weight::bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout_, font);
+    pango_font_description_set_size(font, units(setting.size));
+    pango_font_description_set_weight(font, setting.weight == Weight::bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font, setting.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
-    pango_layout_set_width(layout_, width > 0 ? units(width) : -1);
-    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_height(layout_, lines > 0 ? -lines : -1);
-    pango_layout_set_ellipsize(layout_, lines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-    const bool left = (align == Align::start) != rightToLeft_;
-    pango_layout_set_alignment(layout_, align == Align::centre ? PANGO_ALIGN_CENTER
-                                        : left                 ? PANGO_ALIGN_LEFT
-                                                               : PANGO_ALIGN_RIGHT);
+    pango_layout_set_text(layout, setting.text.data(), static_cast<int>(setting.text.size()));
+    pango_layout_set_width(layout, setting.width > 0 ? units(setting.width) : -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_height(layout, setting.lines > 0 ? -setting.lines : -1);
+    pango_layout_set_ellipsize(layout, setting.lines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    const bool left = (setting.align == Align::start) != rightToLeft_;
+    pango_layout_set_alignment(layout, setting.align == Align::centre ? PANGO_ALIGN_CENTER
+                                       : left                         ? PANGO_ALIGN_LEFT
+                                                                      : PANGO_ALIGN_RIGHT);
+    made_.emplace(setting, layout);
+    return layout;
+}
+
+void Text::set(std::string_view text, double size, Weight weight, double width, Align align, int lines, bool italic) {
+    layout_ = layouts_.layout({std::string(text), size, weight, width, align, lines, italic});
 }
 
 double Text::fit(std::string_view text, double size, double least, double width, double height, Weight weight,
@@ -61,7 +71,13 @@ double Text::fit(std::string_view text, double size, double least, double width,
         fitted = this->height() <= height && inkWidth() <= width;
         return fitted;
     };
-    const double found = largestFitting(size, least, fits);
+    // Heights and widths grow about as the size: the size at which the text
+    // set at `size` would just fit.
+    const auto guess = [&] {
+        const double high = this->height(), wide = inkWidth();
+        return size * std::min(high > 0 ? height / high : 1.0, wide > 0 ? width / wide : 1.0);
+    };
+    const double found = largestFitting(size, least, fits, guess);
     if ((setAt == found && fitted) || fits(found)) return found;
     // The lines that fit at the least size; a line at least.
     set(text, least, weight, width, align, 1, italic);
@@ -159,7 +175,8 @@ void showRightToLeft(cairo_t* cr, const char* text, const PangoGlyphItem* run, d
 }  // namespace
 
 void Text::draw(double x, double y, Colour colour) const {
-    cairo_set_source_rgb(cr_, colour.red, colour.green, colour.blue);
+    cairo_t* cr = layouts_.cr();
+    cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue);
     const char* text = pango_layout_get_text(layout_);
     PangoLayoutIter* iter = pango_layout_get_iter(layout_);
     do {
@@ -169,10 +186,10 @@ void Text::draw(double x, double y, Colour colour) const {
         pango_layout_iter_get_run_extents(iter, nullptr, &logical);
         const double left = x + points(logical.x), baseline = y + points(pango_layout_iter_get_baseline(iter));
         if (run->item->analysis.level % 2 == 1) {
-            showRightToLeft(cr_, text, run, left, baseline);
+            showRightToLeft(cr, text, run, left, baseline);
         } else {
-            cairo_move_to(cr_, left, baseline);
-            pango_cairo_show_glyph_item(cr_, text, run);
+            cairo_move_to(cr, left, baseline);
+            pango_cairo_show_glyph_item(cr, text, run);
         }
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);

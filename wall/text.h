@@ -2,11 +2,15 @@
 // a box and set smaller only when they do not fit. For the wall pages alone.
 #pragma once
 
+#include <compare>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+
+#include "wall/fitting.h"
 
 namespace wall {
 
@@ -23,29 +27,48 @@ struct Colour {
     double red = 0, green = 0, blue = 0;
 };
 
-// The largest size from `largest` down to `least`, in quarter points, at
-// which `fits(size)` holds, found by halving (a smaller size never fits
-// worse); `least` when none does.
-template <class Fits>
-double largestFitting(double largest, double least, Fits fits) {
-    if (fits(largest)) return largest;
-    int low = 0, high = static_cast<int>((largest - least) * 4);  // `high` does not fit
-    if (high <= 0 || !fits(least)) return least;
-    while (high - low > 1) {
-        const int middle = (low + high) / 2;
-        (fits(least + middle * 0.25) ? low : high) = middle;
-    }
-    return least + low * 0.25;
-}
+// How a text is set: its words, size in points, weight, style, the width it
+// is wrapped at (none at 0), its alignment and the lines it is cut to (none
+// at 0).
+struct Setting {
+    std::string text;
+    double size = 0;
+    Weight weight = Weight::regular;
+    double width = 0;
+    Align align = Align::start;
+    int lines = 0;
+    bool italic = false;
+    auto operator<=>(const Setting&) const = default;
+};
 
-// One Pango layout at a time, in the page's direction: left to right, or
-// right to left, where `start` is the right side.
+// The Pango layouts of a drawing in the page's direction: left to right, or
+// right to left, where `start` is the right side. Each setting is laid out
+// (shaped, wrapped, measured) once: a text set again as before, such as a
+// weekday's name, a day's number or the footer on every page, takes the
+// layout already made.
+class Layouts {
+public:
+    Layouts(cairo_t* cr, bool rightToLeft);
+    ~Layouts();
+    Layouts(const Layouts&) = delete;
+    Layouts& operator=(const Layouts&) = delete;
+
+    PangoLayout* layout(const Setting& setting);
+    cairo_t* cr() const { return cr_; }
+    bool rightToLeft() const { return rightToLeft_; }
+
+private:
+    cairo_t* cr_;
+    PangoContext* context_;
+    bool rightToLeft_;
+    std::map<Setting, PangoLayout*> made_;
+};
+
+// A text of the page, one setting at a time, drawn with the layouts of
+// `layouts`.
 class Text {
 public:
-    Text(cairo_t* cr, bool rightToLeft);
-    ~Text();
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
+    explicit Text(Layouts& layouts) : layouts_(layouts) {}
 
     // Sets the text at a size in points, wrapped at `width` when it is above
     // zero (and aligned in it), on at most `lines` lines when above zero,
@@ -65,9 +88,8 @@ public:
     void draw(double x, double y, Colour colour = {}) const;
 
 private:
-    cairo_t* cr_;
-    PangoLayout* layout_;
-    bool rightToLeft_;
+    Layouts& layouts_;
+    PangoLayout* layout_ = nullptr;
 };
 
 // Small drawn marks, `size` high with the top left corner at x, y.

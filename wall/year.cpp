@@ -19,14 +19,21 @@ std::string lastWord(std::string_view text) {
     return std::string(space == std::string_view::npos ? text : text.substr(space + 1));
 }
 
+// The member `name` of an object, not copied; BadYear naming it when it is
+// missing.
+const json& memberOf(const json& object, const char* name) {
+    const auto found = object.find(name);
+    if (found == object.end()) throw BadYear(std::string("no \"") + name + "\"");
+    return *found;
+}
+
 // The member `name` of an object, of the type asked for; BadYear naming it
 // when it is missing or of another type.
 template <class T>
 T member(const json& object, const char* name) {
-    const auto found = object.find(name);
-    if (found == object.end()) throw BadYear(std::string("no \"") + name + "\"");
+    const json& found = memberOf(object, name);
     try {
-        return found->get<T>();
+        return found.get<T>();
     } catch (const json::exception&) {
         throw BadYear(std::string("\"") + name + "\" is not of its type");
     }
@@ -102,14 +109,14 @@ Day dayFrom(const json& item) {
     day.weekday = member<int>(item, "weekday");
     if (day.weekday != static_cast<int>(weekday{sys_days{day.date}}.c_encoding()) + 1)
         throw BadYear(date + " is not on weekday " + std::to_string(day.weekday));
-    const json& hebrew = member<json>(item, "hebrewDate");
+    const json& hebrew = memberOf(item, "hebrewDate");
     day.hebrewDate.day = member<int>(hebrew, "day");
     day.hebrewDate.month = member<std::string>(hebrew, "month");
     day.hebrewDate.monthHebrew = member<std::string>(hebrew, "monthHebrew");
     day.hebrewDate.year = member<int>(hebrew, "year");
     day.hebrewDate.text = optionalMember<std::string>(hebrew, "text").value_or("");
     day.hebrewDate.hebrew = member<std::string>(hebrew, "hebrew");
-    for (const json& event : member<json>(item, "events")) day.events.push_back(eventFrom(event));
+    for (const json& event : memberOf(item, "events")) day.events.push_back(eventFrom(event));
     return day;
 }
 
@@ -136,7 +143,7 @@ Year readYear(std::string_view text) {
     year.hebrewYear = member<int>(document, "hebrewYear");
     if (const auto place = document.find("place"); place != document.end() && !place->is_null())
         year.place = placeFrom(*place);
-    const json& list = member<json>(document, "days");
+    const json& list = memberOf(document, "days");
     if (!list.is_array()) throw BadYear("\"days\" is not a list");
     for (const json& item : list) {
         Day day = dayFrom(item);

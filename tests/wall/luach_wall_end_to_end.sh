@@ -2,8 +2,10 @@
 # luach-wall as a user runs it, on a month of a year's JSON (Elul's last day
 # to the middle of Cheshvan 5787, New York): the pages proved by what a PDF
 # reader finds on them (check_pages.py) on A4 and Letter, the times page,
-# and refusals that leave no file: JSON that is not a year, the times page of
-# a year without a place, the typeface missing, a wrong argument.
+# the same pages whether the fonts are found where Debian puts them or through
+# a font configuration named in the environment, and refusals that leave no
+# file: JSON that is not a year, the times page of a year without a place,
+# the typeface missing, a wrong argument.
 set -u
 program=$1 data=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +41,19 @@ json.dump(d, open("bare.json", "w"), ensure_ascii=False)' "$year"
 check "$(pdftotext bare.pdf - | tr '\n' ' ')" "No place was given"
 message=$("$program" --times bare.json -o bare-times.pdf 2>&1); [ $? -eq 1 ] || fault "a times page without times must exit 1"
 check "$message" "needs a place"
+
+# A font configuration named in the environment finds the same faces.
+noto=/usr/share/fonts/truetype/noto
+if [ -r $noto/NotoSans-Regular.ttf ] && [ -r $noto/NotoSansHebrew-Regular.ttf ]; then
+  mkdir fontconfig
+  printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    $noto "$work/fontconfig" > fontconfig/noto.conf
+  PAPERSIZE=a4 FONTCONFIG_FILE=$work/fontconfig/noto.conf "$program" "$year" -o listed.pdf ||
+    fault "exit status $? with the fonts of a font configuration"
+  undated() { sed -E 's/CreationDate \(D:[0-9Z+-]+\)/CreationDate ()/' "$1"; }
+  cmp -s <(undated a4.pdf) <(undated listed.pdf) || fault "the fonts of a font configuration draw other pages"
+  rm -rf fontconfig listed.pdf
+fi
 
 # Refusals leave an earlier file whole and no other.
 echo kept > kept.pdf
