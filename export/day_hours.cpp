@@ -175,6 +175,8 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
         }
     }
 
+    const std::size_t dayTimesCount = moments.size();  // the fasts' and the lights' moments follow
+
     std::vector<YearEvent> sabbathEdges;  // the Chanukah lights at a printed candle or havdala time
     for (int slot = plan.firstShown; slot <= plan.dayAfterYear(); ++slot) {
         const DayPlan& day = plan[slot];
@@ -230,8 +232,16 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
         order.emplace_back(placeOf(moment.date + std::chrono::floor<days>(clockTime), clockTime, 0),
                            sabbathEdges.size() + i);
     }
-    // The day's times come day by day, mostly in order already.
-    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+    // Three runs each sorted, then merged: the Sabbath's edges, the day's
+    // times (day by day, mostly in order already) and the fasts' bounds and
+    // lights.
+    const auto dayTimesFrom = order.begin() + static_cast<std::ptrdiff_t>(sabbathEdges.size());
+    const auto othersFrom = dayTimesFrom + static_cast<std::ptrdiff_t>(dayTimesCount);
+    for (const auto& [from, to] : {std::pair(order.begin(), dayTimesFrom), std::pair(dayTimesFrom, othersFrom),
+                                   std::pair(othersFrom, order.end())})
+        if (!std::is_sorted(from, to)) std::sort(from, to);
+    std::inplace_merge(dayTimesFrom, othersFrom, order.end());
+    std::inplace_merge(order.begin(), dayTimesFrom, order.end());
 
     std::vector<YearEvent> events;
     events.reserve(order.size());
@@ -246,7 +256,7 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
         const minutes clockTime = clockTimes[i];
         std::optional<sys_seconds> utc;
         if (offsets) utc = sys_seconds{sys_days{moment.date} + clockTime} - (*offsets)[i];
-        events.push_back({moment.date, moment.kind, timedText(moment.words, clockTime), clockTime, utc});
+        events.emplace_back(moment.date, moment.kind, timedText(moment.words, clockTime), clockTime, utc);
     }
     return events;
 }

@@ -73,8 +73,12 @@ std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
     if (!std::is_sorted(lines.begin(), lines.end(), byDate)) std::stable_sort(lines.begin(), lines.end(), byDate);
     std::string list;
     list.reserve(events.size() * 40);
-    for (const auto& [date, event] : lines)
-        list.append(dateText(date, true)).append("\t").append(eventWords(*event, names)).append("\n");
+    std::string date;  // the text of the date of the line before, which most lines share
+    sys_days dated{};
+    for (const auto& [day, event] : lines) {
+        if (date.empty() || day != dated) date = dateText(dated = day, true);
+        list.append(date).append("\t").append(eventWords(*event, names)).append("\n");
+    }
     return list;
 }
 
