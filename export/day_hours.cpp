@@ -84,10 +84,11 @@ const YearEvent* printedTime(const std::vector<YearEvent>& printed, sys_days dat
     return found == printed.end() ? nullptr : &*found;
 }
 
-// The clock's offsets at the moments. The moments of a date lie within a
-// day and a half, in which the clocks change at most once: where the offset
-// at the earliest and at the latest is the same, it is that of each moment
-// of the date, and only the dates of a change are asked moment by moment.
+// The clock's offsets at the moments. The moments of a run of one date lie
+// within a solar day (two where the clock repeats a date), in which the
+// clocks change at most once: where the offset at the earliest and at the
+// latest is the same, it is that of each moment of the run, and only the
+// runs of a change are asked moment by moment.
 std::optional<std::vector<seconds>> offsetsAt(const std::vector<Moment>& moments, const TimesClock& clock) {
     const auto instant = [&](std::size_t i) { return std::chrono::floor<seconds>(moments[i].at); };
     // The runs of moments of one date: [starts[k], starts[k + 1]).
