@@ -20,7 +20,27 @@ double julianDay(std::chrono::sys_days date) {
 
 double centuries(double julianDay) { return (julianDay - julianDay2000) / daysPerCentury; }
 
-double meanLongitude(double t) { return std::fmod(280.46646 + t * (36000.76983 + 0.0003032 * t), 360.0); }
+// std::fmod(x, 360), the same to the bit for |x| below 2^40, without its
+// long division: x - 360 n is a multiple of x's last place below 720 across,
+// so it comes out exact, and a quotient rounded to the next whole number is
+// put right by one step of 360.
+double modulo360(double x) {
+    double r = x - 360.0 * std::trunc(x / 360.0);
+    if (x >= 0) {
+        if (r < 0)
+            r += 360.0;
+        else if (r >= 360.0)
+            r -= 360.0;
+    } else {
+        if (r > 0)
+            r -= 360.0;
+        else if (r <= -360.0)
+            r += 360.0;
+    }
+    return r == 0 ? std::copysign(0.0, x) : r;
+}
+
+double meanLongitude(double t) { return modulo360(280.46646 + t * (36000.76983 + 0.0003032 * t)); }
 double meanAnomaly(double t) { return 357.52911 + t * (35999.05029 - 0.0001537 * t); }
 double eccentricity(double t) { return 0.016708634 - t * (0.000042037 + 0.0000001267 * t); }
 double omega(double t) { return 125.04 - 1934.136 * t; }
