@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <cmath>
 #include <map>
 #include <optional>
-#include <tuple>
+#include <utility>
 
 namespace almanac {
 
@@ -85,57 +84,66 @@ const YearEvent* printedTime(const std::vector<YearEvent>& printed, sys_days dat
     return found == printed.end() ? nullptr : &*found;
 }
 
-// The moments on the place's clock, rounded to the minute, as events after
-// those of `events`.
-void onTheClock(const std::vector<Moment>& moments, const TimesClock& clock, std::vector<YearEvent>& events) {
+// The clock's offsets at the moments. The moments of a run of one date lie
+// within a solar day (two where the clock repeats a date), in which the
+// clocks change at most once: where the offset at the earliest and at the
+// latest is the same, it is that of each moment of the run, and only the
+// runs of a change are asked moment by moment.
+std::optional<std::vector<seconds>> offsetsAt(const std::vector<Moment>& moments, const TimesClock& clock) {
+    const auto instant = [&](std::size_t i) { return std::chrono::floor<seconds>(moments[i].at); };
+    // The runs of moments of one date: [starts[k], starts[k + 1]).
+    std::vector<std::size_t> starts;
+    std::vector<sys_seconds> ends;  // the earliest and the latest of each run
+    for (std::size_t i = 0; i < moments.size();) {
+        std::size_t end = i + 1;
+        sys_seconds earliest = instant(i), latest = earliest;
+        for (; end < moments.size() && moments[end].date == moments[i].date; ++end) {
+            earliest = std::min(earliest, instant(end));
+            latest = std::max(latest, instant(end));
+        }
+        starts.push_back(i);
+        ends.push_back(earliest);
+        ends.push_back(latest);
+        i = end;
+    }
+    starts.push_back(moments.size());
+    const auto atEnds = clockOffsets(clock, ends);
+    if (!atEnds) return std::nullopt;
+    std::vector<seconds> offsets(moments.size());
+    std::vector<std::size_t> changing;  // the moments of the dates whose clocks change
     std::vector<sys_seconds> instants;
-    instants.reserve(moments.size());
-    for (const Moment& moment : moments) instants.push_back(std::chrono::floor<seconds>(moment.at));
-    const auto offsets = clockOffsets(clock, instants);
-    events.reserve(events.size() + moments.size());
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        const Moment& moment = moments[i];
-        const seconds offset = offsets ? (*offsets)[i] : seconds(0);
-        const auto local = moment.at + offset;
-        const auto minute = moment.rounding == Rounding::down ? std::chrono::floor<minutes>(local)
-                            : moment.rounding == Rounding::up ? std::chrono::ceil<minutes>(local)
-                                                              : std::chrono::round<minutes>(local);
-        events.push_back(
-            {moment.date, moment.kind, std::string(moment.words), minute - sys_days{moment.date}, std::nullopt});
-        YearEvent& event = events.back();
-        if (offsets) event.utc = sys_seconds{minute} - offset;
-        event.text += " " + clockText(*event.clockTime);
+    for (std::size_t run = 0; run + 1 < starts.size(); ++run) {
+        const seconds first = (*atEnds)[2 * run], last = (*atEnds)[2 * run + 1];
+        for (std::size_t i = starts[run]; i < starts[run + 1]; ++i) {
+            offsets[i] = first;
+            if (first == last) continue;
+            changing.push_back(i);
+            instants.push_back(instant(i));
+        }
     }
-}
-
-// The events in the order of `before`, moved in place (a year's day's times
-// are many to copy).
-// The events put in `order` (order[i]: where the i-th was), moved in place.
-void reorder(std::vector<YearEvent>& events, const std::vector<std::size_t>& order) {
-    // Position i takes the event first at order[i], which earlier swaps may
-    // have moved on to the position it names in turn.
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        std::size_t from = order[i];
-        while (from < i) from = order[from];
-        if (from != i) std::swap(events[i], events[from]);
+    if (!changing.empty()) {
+        const auto exact = clockOffsets(clock, instants);
+        for (std::size_t k = 0; k < changing.size(); ++k) offsets[changing[k]] = (*exact)[k];
     }
+    return offsets;
 }
 
-template <typename Before>
-void sortInPlace(std::vector<YearEvent>& events, Before before) {
-    std::vector<std::size_t> order(events.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return before(events[a], events[b]); });
-    reorder(events, order);
+// Where an event goes among the day's, as one number: its clock's date, then
+// day events before times, then its minute, then `rank` (-1..1) at the same
+// minute.
+long long placeOf(sys_days date, std::optional<minutes> clockTime, int rank) {
+    const long long minute = clockTime ? (*clockTime - std::chrono::floor<days>(*clockTime)).count() : -1;
+    return (static_cast<long long>(date.time_since_epoch().count()) * 2048 + minute + 1) * 4 + rank + 1;
 }
 
-// Where an event goes among the day's: its clock's date, then day events
-// before times, then its minute, then `rank` at the same minute.
-std::tuple<sys_days, long long, int> placeOf(const YearEvent& event, int rank) {
-    const minutes time = event.clockTime.value_or(minutes(-1));
-    const long long minute = event.clockTime ? (time - std::chrono::floor<days>(time)).count() : -1;
-    return {clockDate(event), minute, rank};
+long long placeOf(const YearEvent& event, int rank) { return placeOf(clockDate(event), event.clockTime, rank); }
+
+// Words and a clock time: "SUNRISE 06:12".
+std::string timedText(std::string_view words, minutes clockTime) {
+    std::string text;
+    text.reserve(words.size() + 6);
+    text.append(words).append(" ").append(clockText(clockTime));
+    return text;
 }
 
 }  // namespace
@@ -167,6 +175,8 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
                     Rounding::nearest);
         }
     }
+
+    const std::size_t dayTimesCount = moments.size();  // the fasts' and the lights' moments follow
 
     std::vector<YearEvent> sabbathEdges;  // the Chanukah lights at a printed candle or havdala time
     for (int slot = plan.firstShown; slot <= plan.dayAfterYear(); ++slot) {
@@ -203,11 +213,52 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
         }
     }
 
-    std::vector<YearEvent> events = std::move(sabbathEdges);
-    // Room for the year's own events too, which withDayHours puts among them.
-    events.reserve(events.size() + moments.size() + printed.size());
-    onTheClock(moments, place.clock, events);
-    sortInPlace(events, [](const YearEvent& a, const YearEvent& b) { return placeOf(a, 0) < placeOf(b, 0); });
+    // The moments on the place's clock, rounded to the minute: beginnings
+    // down, ends up, the rest to the nearest.
+    const auto offsets = offsetsAt(moments, place.clock);
+    std::vector<minutes> clockTimes;  // from the midnight of each moment's date
+    clockTimes.reserve(moments.size());
+    // Each event by its place, the Sabbath's edges first at the same place.
+    std::vector<std::pair<long long, std::size_t>> order;
+    order.reserve(sabbathEdges.size() + moments.size());
+    for (std::size_t i = 0; i < sabbathEdges.size(); ++i) order.emplace_back(placeOf(sabbathEdges[i], 0), i);
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        const Moment& moment = moments[i];
+        const auto local = moment.at + (offsets ? (*offsets)[i] : seconds(0));
+        const auto minute = moment.rounding == Rounding::down ? std::chrono::floor<minutes>(local)
+                            : moment.rounding == Rounding::up ? std::chrono::ceil<minutes>(local)
+                                                              : std::chrono::round<minutes>(local);
+        const minutes clockTime = minute - sys_days{moment.date};
+        clockTimes.push_back(clockTime);
+        order.emplace_back(placeOf(moment.date + std::chrono::floor<days>(clockTime), clockTime, 0),
+                           sabbathEdges.size() + i);
+    }
+    // Three runs each sorted, then merged: the Sabbath's edges, the day's
+    // times (day by day, mostly in order already) and the fasts' bounds and
+    // lights.
+    const auto dayTimesFrom = order.begin() + static_cast<std::ptrdiff_t>(sabbathEdges.size());
+    const auto othersFrom = dayTimesFrom + static_cast<std::ptrdiff_t>(dayTimesCount);
+    for (const auto& [from, to] : {std::pair(order.begin(), dayTimesFrom), std::pair(dayTimesFrom, othersFrom),
+                                   std::pair(othersFrom, order.end())})
+        if (!std::is_sorted(from, to)) std::sort(from, to);
+    std::inplace_merge(dayTimesFrom, othersFrom, order.end());
+    std::inplace_merge(order.begin(), dayTimesFrom, order.end());
+
+    std::vector<YearEvent> events;
+    events.reserve(order.size());
+    for (const auto& entry : order) {
+        const std::size_t at = entry.second;
+        if (at < sabbathEdges.size()) {
+            events.push_back(std::move(sabbathEdges[at]));
+            continue;
+        }
+        const std::size_t i = at - sabbathEdges.size();
+        const Moment& moment = moments[i];
+        const minutes clockTime = clockTimes[i];
+        std::optional<sys_seconds> utc;
+        if (offsets) utc = sys_seconds{sys_days{moment.date} + clockTime} - (*offsets)[i];
+        events.emplace_back(moment.date, moment.kind, timedText(moment.words, clockTime), clockTime, utc);
+    }
     return events;
 }
 
@@ -218,21 +269,20 @@ std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, std::vector<Y
         return event.kind == EventKind::chanukahCandles && std::chrono::weekday{event.date} == std::chrono::Friday ? -1
                                                                                                                    : 1;
     };
-    // Both in `added`, which dayHourEvents leaves room in: the year's own
-    // events after the added ones, then each put in its place.
-    const std::size_t count = added.size();
-    std::vector<std::size_t> order;
-    order.reserve(count + events.size());
-    std::size_t next = 0;
-    for (std::size_t own = 0; own < events.size(); ++own) {
-        for (; next < count && placeOf(added[next], rank(added[next])) < placeOf(events[own], 0); ++next)
-            order.push_back(next);
-        order.push_back(count + own);
+    std::vector<YearEvent> out;
+    out.reserve(events.size() + added.size());
+    auto next = added.begin();
+    long long nextPlace = next == added.end() ? 0 : placeOf(*next, rank(*next));
+    for (YearEvent& own : events) {
+        const long long ownPlace = placeOf(own, 0);
+        for (; next != added.end() && nextPlace < ownPlace; ++next) {
+            out.push_back(std::move(*next));
+            if (next + 1 != added.end()) nextPlace = placeOf(next[1], rank(next[1]));
+        }
+        out.push_back(std::move(own));
     }
-    for (; next < count; ++next) order.push_back(next);
-    std::move(events.begin(), events.end(), std::back_inserter(added));
-    reorder(added, order);
-    return added;
+    std::move(next, added.end(), std::back_inserter(out));
+    return out;
 }
 
 std::vector<YearEvent> zmanimByDay(std::vector<YearEvent> events, const DayHoursWording& wording) {

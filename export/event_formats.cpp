@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace almanac {
 
@@ -64,13 +65,20 @@ std::uint64_t fnv1a(std::string_view bytes) {
 std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
     // Each line on the date of the clock; a time after midnight goes before
     // the day events of its date, as it is the first moment of that day.
-    std::vector<const YearEvent*> lines;
-    for (const YearEvent& event : events) lines.push_back(&event);
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const YearEvent* a, const YearEvent* b) { return clockDate(*a) < clockDate(*b); });
+    std::vector<std::pair<sys_days, const YearEvent*>> lines;
+    lines.reserve(events.size());
+    for (const YearEvent& event : events) lines.emplace_back(clockDate(event), &event);
+    // Mostly in that order already.
+    const auto byDate = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(lines.begin(), lines.end(), byDate)) std::stable_sort(lines.begin(), lines.end(), byDate);
     std::string list;
-    for (const YearEvent* event : lines)
-        list.append(dateText(clockDate(*event), true)).append("\t").append(eventWords(*event, names)).append("\n");
+    list.reserve(events.size() * 40);
+    std::string date;  // the text of the date of the line before, which most lines share
+    sys_days dated{};
+    for (const auto& [day, event] : lines) {
+        if (date.empty() || day != dated) date = dateText(dated = day, true);
+        list.append(date).append("\t").append(eventWords(*event, names)).append("\n");
+    }
     return list;
 }
 

@@ -168,11 +168,11 @@ std::string_view kindName(EventKind kind) {
 }
 
 std::string clockText(minutes timeOfDay) {
-    const std::chrono::hh_mm_ss time{timeOfDay - std::chrono::floor<std::chrono::days>(timeOfDay)};
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()));
-    return text;
+    // Digit by digit: a year's list has thousands.
+    const auto minute = static_cast<int>((timeOfDay - std::chrono::floor<std::chrono::days>(timeOfDay)).count());
+    const int hour = minute / 60, ofHour = minute % 60;
+    return {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10), ':',
+            static_cast<char>('0' + ofHour / 10), static_cast<char>('0' + ofHour % 10)};
 }
 
 sys_days clockDate(const YearEvent& event) {

@@ -20,7 +20,27 @@ double julianDay(std::chrono::sys_days date) {
 
 double centuries(double julianDay) { return (julianDay - julianDay2000) / daysPerCentury; }
 
-double meanLongitude(double t) { return std::fmod(280.46646 + t * (36000.76983 + 0.0003032 * t), 360.0); }
+// std::fmod(x, 360), the same to the bit for |x| below 2^40, without its
+// long division: x - 360 n is a multiple of x's last place below 720 across,
+// so it comes out exact, and a quotient rounded to the next whole number is
+// put right by one step of 360.
+double modulo360(double x) {
+    double r = x - 360.0 * std::trunc(x / 360.0);
+    if (x >= 0) {
+        if (r < 0)
+            r += 360.0;
+        else if (r >= 360.0)
+            r -= 360.0;
+    } else {
+        if (r > 0)
+            r -= 360.0;
+        else if (r <= -360.0)
+            r += 360.0;
+    }
+    return r == 0 ? std::copysign(0.0, x) : r;
+}
+
+double meanLongitude(double t) { return modulo360(280.46646 + t * (36000.76983 + 0.0003032 * t)); }
 double meanAnomaly(double t) { return 357.52911 + t * (35999.05029 - 0.0001537 * t); }
 double eccentricity(double t) { return 0.016708634 - t * (0.000042037 + 0.0000001267 * t); }
 double omega(double t) { return 125.04 - 1934.136 * t; }
@@ -81,49 +101,8 @@ double solarNoonUtc(double t, double westLongitude) {
     return 720 + westLongitude * 4 - equationOfTime(Sun(second));
 }
 
-// The cosine of the evening hour angle at which the sun stands at a zenith
-// distance, at one latitude: outside -1..1 when it never reaches it that day.
-class HourAngle {
-public:
-    HourAngle(double latitude, double zenith)
-        : cosZenith_(std::cos(radians(zenith))),
-          cosLatitude_(std::cos(radians(latitude))),
-          tanLatitude_(std::tan(radians(latitude))) {}
-    double cosine(double declinationDegrees) const {
-        const double dec = radians(declinationDegrees);
-        return cosZenith_ / (cosLatitude_ * std::cos(dec)) - tanLatitude_ * std::tan(dec);
-    }
-
-private:
-    double cosZenith_, cosLatitude_, tanLatitude_;
-};
-
 // The sun's hour angle is negative in the morning, positive in the evening.
 enum class Half { morning = -1, evening = 1 };
-
-std::variant<double, NoEvent> minutesUtc(std::chrono::sys_days date, Place place, double zenith, Half half) {
-    const double day = julianDay(date);
-    const double t = centuries(day);
-    const double west = -place.longitude;
-    const double noon = solarNoonUtc(t, west);
-    // Two passes: the sun's place at solar noon gives a first time, its place
-    // at that time the answer.
-    double at = centuries(day + noon / 1440.0);
-    double minutes = 0;
-    const HourAngle hourAngles(place.latitude, zenith);
-    for (int pass = 0; pass < 2; ++pass) {
-        const Sun sun(at);
-        const double cosine = hourAngles.cosine(declination(sun));
-        // At the poles the cosine is ±inf or NaN; NaN is neither above nor
-        // below, so it is tested the way that answers rather than crashes.
-        if (!(cosine <= 1.0)) return NoEvent::SunStaysDown;
-        if (!(cosine >= -1.0)) return NoEvent::SunStaysUp;
-        const double hourAngle = static_cast<int>(half) * degrees(std::acos(cosine));
-        minutes = 720 + 4 * (west + hourAngle) - equationOfTime(sun);
-        at = centuries(day + minutes / 1440.0);
-    }
-    return minutes;
-}
 
 Moment momentOf(std::chrono::sys_days date, const std::variant<double, NoEvent>& minutes) {
     if (const auto* none = std::get_if<NoEvent>(&minutes)) return *none;
@@ -141,20 +120,68 @@ double sunsetZenithAt(double metres) {
     return sunsetZenith + degrees(std::acos(earthRadiusKm / (earthRadiusKm + metres / 1000.0)));
 }
 
+SolarDay::SolarDay(std::chrono::sys_days date, Place place)
+    : day_(julianDay(date)),
+      date_(date),
+      west_(-place.longitude),
+      cosLatitude_(std::cos(radians(place.latitude))),
+      tanLatitude_(std::tan(radians(place.latitude))) {
+    // The sun's place at solar noon gives each moment's first time.
+    const Sun sun(centuries(day_ + solarNoonUtc(centuries(day_), west_) / 1440.0));
+    const double noonDeclination = radians(declination(sun));
+    noonCosines_ = cosLatitude_ * std::cos(noonDeclination);
+    noonTangents_ = tanLatitude_ * std::tan(noonDeclination);
+    noonEquation_ = equationOfTime(sun);
+}
+
+// The cosine of the hour angle at which the sun stands at a zenith distance
+// is cos z / (cos lat cos dec) - tan lat tan dec: outside -1..1 when it never
+// reaches it that day. At the poles it is ±inf or NaN; NaN is neither above
+// nor below, so it is tested the way that answers rather than crashes.
+std::variant<double, NoEvent> SolarDay::minutesUtc(double zenith, int half) const {
+    const double cosZenith = std::cos(radians(zenith));
+    // The first pass with the sun's place at noon, the second with its place
+    // at the first pass's time.
+    double cosine = cosZenith / noonCosines_ - noonTangents_;
+    double equation = noonEquation_;
+    for (int pass = 0;; ++pass) {
+        if (!(cosine <= 1.0)) return NoEvent::SunStaysDown;
+        if (!(cosine >= -1.0)) return NoEvent::SunStaysUp;
+        const double minutes = 720 + 4 * (west_ + half * degrees(std::acos(cosine))) - equation;
+        if (pass == 1) return minutes;
+        const Sun sun(centuries(day_ + minutes / 1440.0));
+        const double dec = radians(declination(sun));
+        cosine = cosZenith / (cosLatitude_ * std::cos(dec)) - tanLatitude_ * std::tan(dec);
+        equation = equationOfTime(sun);
+    }
+}
+
+std::variant<double, NoEvent> SolarDay::eveningMinutesUtc(double zenith) const {
+    return minutesUtc(zenith, static_cast<int>(Half::evening));
+}
+
+std::variant<double, NoEvent> SolarDay::morningMinutesUtc(double zenith) const {
+    return minutesUtc(zenith, static_cast<int>(Half::morning));
+}
+
+Moment SolarDay::evening(double zenith) const { return momentOf(date_, eveningMinutesUtc(zenith)); }
+
+Moment SolarDay::morning(double zenith) const { return momentOf(date_, morningMinutesUtc(zenith)); }
+
 std::variant<double, NoEvent> eveningMinutesUtc(std::chrono::sys_days date, Place place, double zenith) {
-    return minutesUtc(date, place, zenith, Half::evening);
+    return SolarDay(date, place).eveningMinutesUtc(zenith);
 }
 
 std::variant<double, NoEvent> morningMinutesUtc(std::chrono::sys_days date, Place place, double zenith) {
-    return minutesUtc(date, place, zenith, Half::morning);
+    return SolarDay(date, place).morningMinutesUtc(zenith);
 }
 
 Moment eveningAtZenith(std::chrono::sys_days date, Place place, double zenith) {
-    return momentOf(date, eveningMinutesUtc(date, place, zenith));
+    return SolarDay(date, place).evening(zenith);
 }
 
 Moment morningAtZenith(std::chrono::sys_days date, Place place, double zenith) {
-    return momentOf(date, morningMinutesUtc(date, place, zenith));
+    return SolarDay(date, place).morning(zenith);
 }
 
 }  // namespace solar

@@ -42,6 +42,32 @@ enum class NoEvent {
 // The moment, to the millisecond, or why there is none.
 using Moment = std::variant<std::chrono::sys_time<std::chrono::milliseconds>, NoEvent>;
 
+// One solar day at a place: what all its moments share (solar noon and the
+// sun's place then) worked out once, for a day whose many moments are asked.
+// Each answer is the same as the functions below give.
+class SolarDay {
+public:
+    SolarDay(std::chrono::sys_days date, Place place);
+
+    // Minutes after 00:00 UTC of the date at which the sun's centre stands
+    // at `zenith` degrees from the zenith in the evening or the morning.
+    std::variant<double, NoEvent> eveningMinutesUtc(double zenith) const;
+    std::variant<double, NoEvent> morningMinutesUtc(double zenith) const;
+    Moment evening(double zenith) const;
+    Moment morning(double zenith) const;
+
+private:
+    std::variant<double, NoEvent> minutesUtc(double zenith, int half) const;
+
+    double day_;  // Julian day at 0h UT
+    std::chrono::sys_days date_;
+    double west_;  // west-positive longitude
+    double cosLatitude_, tanLatitude_;
+    // At solar noon: cos latitude cos declination, tan latitude tan
+    // declination, and the equation of time in minutes.
+    double noonCosines_ = 0, noonTangents_ = 0, noonEquation_ = 0;
+};
+
 // The evening moment at which the sun's centre stands at `zenith` degrees
 // from the zenith, on the solar day of `date` at the place's longitude (for
 // places far east or west the instant can fall on the UTC day before or

@@ -33,23 +33,27 @@ std::optional<Instant> eveningDepressionAt(std::chrono::sys_days date, Place pla
 }
 
 DayTimes dayTimes(std::chrono::sys_days date, Place place) {
-    const solar::Place where = onTheMap(place);
-    const std::optional<Instant> sunrise = sunriseAt(date, place);
-    const std::optional<Instant> sunset = sunsetAt(date, place);
+    // One solar day for all of the day's moments.
+    const solar::SolarDay sun(date, onTheMap(place));
+    const double horizon = solar::sunsetZenithAt(place.elevation);
+    const std::optional<Instant> sunrise = instant(sun.morning(horizon));
+    const std::optional<Instant> sunset = instant(sun.evening(horizon));
     // Without a height the horizon is the sea's: the same moments.
     const bool high = place.elevation > 0;
-    const std::optional<Instant> seaLevelSunrise = high ? instant(solar::sunrise(date, where)) : sunrise;
-    const std::optional<Instant> seaLevelSunset = high ? instant(solar::sunset(date, where)) : sunset;
+    const std::optional<Instant> seaLevelSunrise = high ? instant(sun.morning(solar::sunsetZenith)) : sunrise;
+    const std::optional<Instant> seaLevelSunset = high ? instant(sun.evening(solar::sunsetZenith)) : sunset;
     // The Magen Avraham's day runs from dawn to the sun as far below the
     // horizon in the evening.
-    const std::optional<Instant> dawn = morningDepressionAt(date, place, dawnDepression);
-    const std::optional<Instant> dawnsEvening = eveningDepressionAt(date, place, dawnDepression);
+    const std::optional<Instant> dawn = instant(sun.morning(90.0 + dawnDepression));
+    const std::optional<Instant> dawnsEvening = instant(sun.evening(90.0 + dawnDepression));
     DayTimes times;
     for (const Definition& definition : definitions) {
         std::optional<Instant>& time = times[definition.time];
         switch (definition.reckoning) {
-        case Reckoning::morningDepression: time = morningDepressionAt(date, place, definition.amount); break;
-        case Reckoning::eveningDepression: time = eveningDepressionAt(date, place, definition.amount); break;
+        case Reckoning::morningDepression:
+            time = definition.amount == dawnDepression ? dawn : instant(sun.morning(90.0 + definition.amount));
+            break;
+        case Reckoning::eveningDepression: time = instant(sun.evening(90.0 + definition.amount)); break;
         case Reckoning::sunrise: time = sunrise; break;
         case Reckoning::sunset: time = sunset; break;
         case Reckoning::graHours: time = proportionalHours(sunrise, sunset, definition.amount); break;

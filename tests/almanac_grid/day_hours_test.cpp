@@ -161,6 +161,32 @@ TEST(DayHours, TheHeightMovesSunriseAndSunsetOnly) {
     EXPECT_EQ(at(high, "MIDDAY", "2026-10-09"), at(sea, "MIDDAY", "2026-10-09"));
 }
 
+// Each time on the clock of its own instant, where the clocks change in the
+// middle of a date's times: far west of Greenwich on London's clock, the
+// times of 27 March 2027 run from 15:00 to past 04:00 UTC of the next day,
+// when summer time begins at 01:00 UTC.
+TEST(DayHours, TheClocksChangeAmongADatesTimes) {
+    const City pacific{"Mid-Pacific", {0, -150}, "Europe/London"};
+    const std::vector<YearEvent> events = yearAt(2026, pacific, true).all;
+    const std::string list = listOf(events);
+    EXPECT_THAT(list, HasSubstr("2027-03-27\tNIGHTFALL 04:40\n"));      // of the 26th, before the change
+    EXPECT_THAT(list, HasSubstr("2027-03-28\tMINCHA KETANA 02:37\n"));  // of the 27th, after it
+    const TimesClock clock{pacific.zone, std::nullopt};
+    std::size_t timed = 0;
+    for (const YearEvent& event : events) {
+        if (event.kind != EventKind::zman) continue;
+        ASSERT_TRUE(event.clockTime && event.utc) << event.text;
+        const std::chrono::sys_seconds instant = *event.utc;
+        const std::chrono::seconds minute(60);
+        const auto offsets = clockOffsets(clock, std::vector{instant - minute, instant, instant + minute});
+        if ((*offsets)[0] != (*offsets)[2]) continue;  // rounded across the change
+        EXPECT_EQ(std::chrono::sys_seconds{event.date} + *event.clockTime - instant, (*offsets)[1])
+            << eventList({event});
+        ++timed;
+    }
+    EXPECT_GT(timed, 4000u);
+}
+
 // In a calendar file: the day's times as one all-day event a day, or each a
 // timed event in UTC; the fasts' and lights' times timed in UTC.
 TEST(DayHours, CalendarFileEvents) {
