@@ -83,10 +83,24 @@ void addYearContent(std::vector<YearEvent>& events, const AlmanacYear& year, con
     const sys_days first = year.plan[year.plan.firstShown].civilDate;
     const sys_days last = year.plan[year.plan.dayAfterYear()].civilDate;
     std::vector<DayContent> days(static_cast<std::size_t>((last - first).count() + 1));
+    // The Hebrew date of each day from the shape of its year, found once a year.
+    std::optional<calendar::HebrewYearShape> shape;
+    const auto hebrewDateOf = [&shape](sys_days day, const calendar::CivilDate& civil) {
+        if (shape && day >= shape->roshHashana && day < shape->roshHashana + std::chrono::days{shape->length}) {
+            const calendar::DayOfHebrewYear found =
+                calendar::dayOfHebrewYear(*shape, static_cast<int>((day - shape->roshHashana).count()));
+            return std::optional(
+                calendar::FullHebrewDate{shape->hebrewYear, shape->months.nameOf(found.place), found.day});
+        }
+        const std::optional<calendar::FullHebrewDate> date = calendar::hebrewDateOf(civil);
+        if (date) shape = calendar::hebrewYearShape(date->year);
+        return date;
+    };
     for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
         const calendar::CivilDate civil = calendar::civilDateAt(day);
         DayContent& own = days[static_cast<std::size_t>((day - first).count())];
-        const std::optional<calendar::FullHebrewDate> hebrew = calendar::hebrewDateOf(civil);
+        const std::optional<calendar::FullHebrewDate> hebrew =
+            content.hebrewDates || content.omer ? hebrewDateOf(day, civil) : std::nullopt;
         if (content.hebrewDates && hebrew)
             own.before.push_back(allDay(day, EventKind::hebrewDate, wording.hebrewDate(*hebrew)));
         if (content.omer && hebrew) {
