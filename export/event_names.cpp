@@ -79,14 +79,14 @@ std::string_view wordsIn(const NameRow& row, NameStyle style) {
 struct Taken {
     std::string_view text;
     std::optional<int> number;
-    bool phrase = false;
+    Slot slot = Slot::words;
     std::size_t at = 0;  // a phrase's words in the buffer
     std::size_t length = 0;
 };
 
 // The slots a pattern took so far, and the words of those that are phrases.
 struct TakenSlots {
-    static constexpr std::size_t most = 8;
+    static constexpr std::size_t most = 4;
     std::array<Taken, most> parts;
     std::size_t count = 0;
     std::string words;
@@ -118,7 +118,7 @@ bool phrase(std::string_view text, const Reading& reading, Scope scope, std::str
 bool take(Slot slot, std::string_view text, const Reading& reading, Scope inner, TakenSlots& taken) {
     Taken& part = taken.parts[taken.count];
     part.text = text;
-    part.phrase = slot == Slot::phrase;
+    part.slot = slot;
     part.number = std::nullopt;
     switch (slot) {
     case Slot::phrase:
@@ -194,9 +194,9 @@ void fill(std::string_view pattern, const TakenSlots& taken, std::string& out) {
         if (*slot == Slot::hebrewNumber && part.number)
             out += *part.number >= 1000 ? calendar::hebrewYearNumeral(*part.number)
                                         : calendar::hebrewNumeral(*part.number);
-        else if (*slot == Slot::number && part.number && !digitsValue(part.text))
+        else if (*slot == Slot::number && part.slot == Slot::hebrewNumber)  // digits for a Hebrew numeral
             out += std::to_string(*part.number);
-        else if (part.phrase)
+        else if (part.slot == Slot::phrase)
             out.append(taken.words, part.at, part.length);
         else
             out += part.text;
@@ -249,6 +249,13 @@ bool phrase(std::string_view text, const Reading& reading, Scope scope, std::str
     out += wordsIn(reading.rows[same->row], reading.style);
     return true;
 }
+
+static_assert(std::all_of(std::begin(nameRows), std::end(nameRows),
+                          [](const NameRow& row) {
+                              return slotCount(row.capitals) <= static_cast<int>(TakenSlots::most) &&
+                                     slotCount(row.israel) <= static_cast<int>(TakenSlots::most);
+                          }),
+              "a phrase has at most as many slots as a reading takes");
 
 // The table's keys, grouped at compile time.
 constexpr NameIndex<std::size(nameRows)> nameIndex{nameRows};
