@@ -194,7 +194,8 @@ TEST(NameTable, RowsReadNumbersHebrewNumeralsAndNames) {
     }
 }
 
-// Every text either edition writes in 1901..2099 is read by a row.
+// Every text either edition writes in 1901..2099 is read by a row, through
+// the table's index as by trying each of its keys.
 TEST(NameTable, ReadsEveryEventOfEveryYear) {
     std::set<std::pair<EventKind, std::string>> texts;
     for (int civil = 1901; civil <= 2099; ++civil) {
@@ -206,8 +207,11 @@ TEST(NameTable, ReadsEveryEventOfEveryYear) {
         }
     }
     for (const auto& [kind, text] : texts)
-        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew})
-            EXPECT_TRUE(tableWords(text, style, kind)) << text << " in " << styleName(style);
+        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew}) {
+            const std::optional<std::string> words = tableWords(text, style, kind);
+            EXPECT_TRUE(words) << text << " in " << styleName(style);
+            EXPECT_EQ(words, tableWords(std::span(nameRows), text, style, kind)) << text << " in " << styleName(style);
+        }
 }
 
 // The day's hours of a place, with the day's times, in either edition.
@@ -226,8 +230,11 @@ TEST(NameTable, ReadsTheDayHoursOfAPlace) {
             texts.insert({event.kind, event.text});
     }
     for (const auto& [kind, text] : texts)
-        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew})
-            EXPECT_TRUE(tableWords(text, style, kind)) << text << " in " << styleName(style);
+        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew}) {
+            const std::optional<std::string> words = tableWords(text, style, kind);
+            EXPECT_TRUE(words) << text << " in " << styleName(style);
+            EXPECT_EQ(words, tableWords(std::span(nameRows), text, style, kind)) << text << " in " << styleName(style);
+        }
     EXPECT_TRUE(texts.contains({EventKind::chanukahCandles, "CHANUKAH: 1 CANDLE 16:10"}));
 }
 
