@@ -1,33 +1,38 @@
 #include "export/event_names.h"
 
+#include <limits>
 #include <vector>
 
 #include "calendar/hebrew_numerals.h"
+#include "export/name_index.h"
 #include "export/name_table.h"
 
 namespace almanac {
 
 namespace {
 
-// What a slot of a luach phrase took: the words it stands for in the style
-// asked for, and its number where it is one.
-struct Taken {
-    std::string words;
-    std::optional<int> number;
-};
-
 enum class Slot { phrase, number, hebrewNumber, words };
 
-// The slot at the start of a pattern, and its length; none at a plain "{".
+// The slot at the start of a pattern ("{}", "{#}", "{h}", "{*}"), and its
+// length; none at a plain "{".
 std::optional<Slot> slotAt(std::string_view pattern, std::size_t& length) {
-    static constexpr std::pair<std::string_view, Slot> slots[] = {
-        {"{}", Slot::phrase}, {"{#}", Slot::number}, {"{h}", Slot::hebrewNumber}, {"{*}", Slot::words}};
-    for (const auto& [mark, slot] : slots)
-        if (pattern.starts_with(mark)) {
-            length = mark.size();
-            return slot;
-        }
-    return std::nullopt;
+    if (pattern.size() < 2 || pattern[0] != '{') return std::nullopt;
+    length = 2;
+    if (pattern[1] == '}') return Slot::phrase;
+    if (pattern.size() < 3 || pattern[2] != '}') return std::nullopt;
+    length = 3;
+    switch (pattern[1]) {
+    case '#': return Slot::number;
+    case 'h': return Slot::hebrewNumber;
+    case '*': return Slot::words;
+    default: return std::nullopt;
+    }
+}
+
+// Digits, a clock time ("18:53") or its blank ("--:--").
+bool isNumberText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == ':' || c == '.' || c == '-'; });
 }
 
 std::optional<int> digitsValue(std::string_view text) {
@@ -69,35 +74,72 @@ std::string_view wordsIn(const NameRow& row, NameStyle style) {
     }
 }
 
-// What a phrase reads through: the rows, the style, how deep it stands.
-struct Reading {
-    std::span<const NameRow> rows;
-    NameStyle style;
-    int depth = 0;
-    Reading deeper() const { return {rows, style, depth + 1}; }
+// What a slot of a luach phrase took: its words, and its number where it is
+// one; a phrase's words in the style asked for stand in the reading's buffer.
+struct Taken {
+    std::string_view text;
+    std::optional<int> number;
+    Slot slot = Slot::words;
+    std::size_t at = 0;  // a phrase's words in the buffer
+    std::size_t length = 0;
 };
 
-std::optional<std::string> phrase(std::string_view text, const Reading& reading, std::optional<EventKind> kind);
+// The slots a pattern took so far, and the words of those that are phrases.
+struct TakenSlots {
+    static constexpr std::size_t most = 4;
+    std::array<Taken, most> parts;
+    std::size_t count = 0;
+    std::string words;
+};
+
+// Which rows of a kind a phrase may be read by: the whole text of an event
+// reads those of its kind; a slot of a row of a kind reads that kind's rows
+// without slots; a slot of another row reads no row of a kind.
+struct Scope {
+    std::optional<EventKind> kind;
+    bool whole = false;
+    bool admits(const NameRow& row, const NameKey& key) const {
+        return !row.kind || (row.kind == kind && (whole || !key.slots));
+    }
+};
+
+// What a phrase reads through: the rows and their keys, the style, how deep it stands.
+struct Reading {
+    std::span<const NameRow> rows;
+    NameKeys keys;
+    NameStyle style;
+    int depth = 0;
+    Reading deeper() const { return {rows, keys, style, depth + 1}; }
+};
+
+bool phrase(std::string_view text, const Reading& reading, Scope scope, std::string& out);
 
 // Whether `text` is what the slot stands for, and what it took.
-std::optional<Taken> take(Slot slot, std::string_view text, const Reading& reading) {
+bool take(Slot slot, std::string_view text, const Reading& reading, Scope inner, TakenSlots& taken) {
+    Taken& part = taken.parts[taken.count];
+    part.text = text;
+    part.slot = slot;
+    part.number = std::nullopt;
     switch (slot) {
     case Slot::phrase:
-        if (auto words = phrase(text, reading.deeper(), std::nullopt)) return Taken{std::move(*words), std::nullopt};
-        return std::nullopt;
+        part.at = taken.words.size();
+        if (!phrase(text, reading, inner, taken.words)) return false;
+        part.length = taken.words.size() - part.at;
+        return true;
     case Slot::number:
-        if (text.find_first_not_of("0123456789:.-") != std::string_view::npos) return std::nullopt;
-        return Taken{std::string(text), digitsValue(text)};
-    case Slot::hebrewNumber:
-        if (const auto value = hebrewNumeralValue(text)) return Taken{std::string(text), value};
-        return std::nullopt;
-    case Slot::words: return Taken{std::string(text), std::nullopt};
+        if (!isNumberText(text)) return false;
+        part.number = digitsValue(text);
+        return true;
+    case Slot::hebrewNumber: part.number = hebrewNumeralValue(text); return part.number.has_value();
+    case Slot::words: return true;
     }
-    return std::nullopt;
+    return false;
 }
 
-// Whether `text` is read whole by `pattern`, its slots taken into `taken`.
-bool reads(std::string_view pattern, std::string_view text, const Reading& reading, std::vector<Taken>& taken) {
+// Whether `text` is read whole by `pattern`, its slots taken into `taken`;
+// the slots read through `reading` (one deeper than the pattern's row) in
+// the row's scope. Each slot tries its ends from the shortest.
+bool reads(std::string_view pattern, std::string_view text, const Reading& reading, Scope inner, TakenSlots& taken) {
     const std::size_t open = pattern.find('{');
     const std::string_view literal = pattern.substr(0, open);
     if (!text.starts_with(literal)) return false;
@@ -106,97 +148,147 @@ bool reads(std::string_view pattern, std::string_view text, const Reading& readi
     pattern.remove_prefix(open);
     std::size_t length = 1;
     const std::optional<Slot> slot = slotAt(pattern, length);
-    if (!slot) return false;
+    if (!slot || taken.count == TakenSlots::most) return false;
     pattern.remove_prefix(length);
-    // A slot is never empty, and what follows it in the pattern must follow it in the text.
+    // A slot is never empty, a number's has no blank, and what follows it in
+    // the pattern must follow it in the text.
+    const std::size_t longest =
+        slot == Slot::number || slot == Slot::hebrewNumber ? std::min(text.find(' '), text.size()) : text.size();
+    const std::size_t wordsBefore = taken.words.size();
+    const auto triedTo = [&](std::size_t end) {
+        if (!take(*slot, text.substr(0, end), reading, inner, taken)) return false;
+        ++taken.count;
+        if (reads(pattern, text.substr(end), reading, inner, taken)) return true;
+        --taken.count;
+        taken.words.resize(wordsBefore);
+        return false;
+    };
+    if (pattern.empty()) return !text.empty() && text.size() <= longest && triedTo(text.size());
     const std::string_view after = pattern.substr(0, pattern.find('{'));
-    for (std::size_t end = 1; end <= text.size(); ++end) {
-        if (!text.substr(end).starts_with(after)) continue;
-        if (slot != Slot::words && slot != Slot::phrase && text[end - 1] == ' ') break;  // a token has no blank
-        std::optional<Taken> part = take(*slot, text.substr(0, end), reading);
-        if (!part) continue;
-        taken.push_back(std::move(*part));
-        if (reads(pattern, text.substr(end), reading, taken)) return true;
-        taken.pop_back();
+    if (after.empty()) {
+        for (std::size_t end = 1; end <= longest; ++end)
+            if (triedTo(end)) return true;
+        return false;
     }
+    for (std::size_t end = text.find(after, 1); end <= longest; end = text.find(after, end + 1))
+        if (triedTo(end)) return true;
     return false;
 }
 
-// A style's words with their slots filled in order.
-std::string filled(std::string_view pattern, const std::vector<Taken>& taken) {
-    std::string out;
+// A style's words with their slots filled in order, after `out`.
+void fill(std::string_view pattern, const TakenSlots& taken, std::string& out) {
     std::size_t next = 0;
     while (!pattern.empty()) {
+        const std::size_t open = std::min(pattern.find('{'), pattern.size());
+        out.append(pattern.substr(0, open));
+        pattern.remove_prefix(open);
+        if (pattern.empty()) break;
         std::size_t length = 1;
-        const std::optional<Slot> slot = pattern.front() == '{' ? slotAt(pattern, length) : std::nullopt;
-        if (!slot || next >= taken.size()) {
+        const std::optional<Slot> slot = slotAt(pattern, length);
+        if (!slot || next >= taken.count) {
             out += pattern.front();
             pattern.remove_prefix(1);
             continue;
         }
-        const Taken& part = taken[next++];
+        const Taken& part = taken.parts[next++];
         if (*slot == Slot::hebrewNumber && part.number)
             out += *part.number >= 1000 ? calendar::hebrewYearNumeral(*part.number)
                                         : calendar::hebrewNumeral(*part.number);
-        else if (*slot == Slot::number && part.number && !digitsValue(part.words))
+        else if (*slot == Slot::number && part.slot == Slot::hebrewNumber)  // digits for a Hebrew numeral
             out += std::to_string(*part.number);
+        else if (part.slot == Slot::phrase)
+            out.append(taken.words, part.at, part.length);
         else
-            out += part.words;
+            out += part.text;
         pattern.remove_prefix(length);
     }
-    return out;
-}
-
-// Every literal of a pattern appears in the text, in order: a quick refusal
-// before the slots are tried.
-bool mayRead(std::string_view pattern, std::string_view text) {
-    // Words that begin or end the pattern begin or end the text: the first
-    // and last letters refuse most rows at once.
-    if (pattern.front() != '{' && pattern.front() != text.front()) return false;
-    if (pattern.back() != '}' && pattern.back() != text.back()) return false;
-    std::size_t at = 0;
-    while (!pattern.empty()) {
-        const std::size_t open = pattern.find('{');
-        const std::string_view literal = pattern.substr(0, open);
-        if (!literal.empty()) {
-            at = text.find(literal, at);
-            if (at == std::string_view::npos) return false;
-            at += literal.size();
-        }
-        if (open == std::string_view::npos) break;
-        const std::size_t close = pattern.find('}', open);
-        if (close == std::string_view::npos) break;
-        pattern.remove_prefix(close + 1);
-    }
-    return true;
 }
 
 constexpr int deepest = 6;  // phrases within phrases; the table's go three deep
 
-std::optional<std::string> phrase(std::string_view text, const Reading& reading, std::optional<EventKind> kind) {
-    if (text.empty() || reading.depth > deepest) return std::nullopt;
-    std::vector<Taken> taken;
-    for (const NameRow& row : reading.rows) {
-        if (row.kind && row.kind != kind) continue;
-        for (const std::string_view key : {row.capitals, row.israel}) {
-            if (key.empty() || !mayRead(key, text)) continue;
-            taken.clear();
-            if (reads(key, text, reading, taken)) return filled(wordsIn(row, reading.style), taken);
+// Whether a key of the rows reads the whole text; the words of the first
+// that does, in the table's order, after `out`. The keys without slots are
+// found by the text's words; of those with slots only the ones that begin
+// with the text's first letter or with a slot are tried, and their words
+// before the first slot and after the last refuse most texts before any slot
+// is tried.
+bool phrase(std::string_view text, const Reading& reading, Scope scope, std::string& out) {
+    if (text.empty() || reading.depth > deepest) return false;
+    // The first key without slots that is the text...
+    const NameKey* same = nullptr;
+    for (const NameKey& key : keysOfWords(reading.keys.words, reading.keys.places, text))
+        if (scope.admits(reading.rows[key.row], key)) {
+            same = &key;
+            break;
+        }
+    // ... unless a key with slots before it reads the text.
+    const std::size_t before = same ? same->order() : std::numeric_limits<std::size_t>::max();
+    const std::span<const NameKey> group = reading.keys.group(bucketOf(text));
+    const std::span<const NameKey> open = reading.keys.open;
+    auto grouped = group.begin();
+    auto opening = open.begin();
+    std::optional<TakenSlots> taken;
+    while (grouped != group.end() || opening != open.end()) {
+        const bool fromGroup = opening == open.end() || (grouped != group.end() && grouped->order() < opening->order());
+        const NameKey& key = fromGroup ? *grouped++ : *opening++;
+        if (key.order() > before) break;
+        const NameRow& row = reading.rows[key.row];
+        if (!scope.admits(row, key) || text.size() < key.lead + key.tail || !text.starts_with(key.leadWords()) ||
+            !text.ends_with(key.tailWords()) ||
+            (!key.inner.empty() && text.find(key.inner, key.lead + 1) == std::string_view::npos))
+            continue;
+        if (!taken) taken.emplace();
+        taken->count = 0;
+        taken->words.clear();
+        if (reads(key.pattern.substr(key.lead), text.substr(key.lead), reading.deeper(), {row.kind, false}, *taken)) {
+            fill(wordsIn(row, reading.style), *taken, out);
+            return true;
         }
     }
-    return std::nullopt;
+    if (!same) return false;
+    out += wordsIn(reading.rows[same->row], reading.style);
+    return true;
 }
+
+static_assert(std::all_of(std::begin(nameRows), std::end(nameRows),
+                          [](const NameRow& row) {
+                              return slotCount(row.capitals) <= static_cast<int>(TakenSlots::most) &&
+                                     slotCount(row.israel) <= static_cast<int>(TakenSlots::most);
+                          }),
+              "a phrase has at most as many slots as a reading takes");
+
+// The table's keys, grouped at compile time.
+constexpr NameIndex<std::size(nameRows)> nameIndex{nameRows};
+
+constexpr std::array<std::uint16_t, bucketCount + 1> noGroups{};
 
 }  // namespace
 
 std::optional<std::string> tableWords(std::span<const NameRow> rows, std::string_view luachText, NameStyle style,
                                       std::optional<EventKind> kind) {
     if (style == NameStyle::luach) return std::string(luachText);
-    return phrase(luachText, {rows, style}, kind);
+    // Other rows than the table's are few: their keys with slots are all open.
+    std::vector<NameKey> words;
+    std::vector<NameKey> open;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const bool israel : {false, true})
+            if (const std::string_view pattern = israel ? rows[r].israel : rows[r].capitals; !pattern.empty()) {
+                const NameKey key = keyOf(pattern, r, israel);
+                (key.slots ? open : words).push_back(key);
+            }
+    std::sort(words.begin(), words.end(), wordsBefore);
+    std::vector<std::uint16_t> places(placesFor(words.size()));
+    placeWords(words, places);
+    std::string out;
+    if (!phrase(luachText, {rows, {words, places, {}, noGroups, open}, style}, {kind, true}, out)) return std::nullopt;
+    return out;
 }
 
 std::optional<std::string> tableWords(std::string_view luachText, NameStyle style, std::optional<EventKind> kind) {
-    return tableWords(nameRows, luachText, style, kind);
+    if (style == NameStyle::luach) return std::string(luachText);
+    std::string words;
+    if (!phrase(luachText, {nameRows, nameIndex.keys(), style}, {kind, true}, words)) return std::nullopt;
+    return words;
 }
 
 std::string titleCase(std::string_view capitals) {

@@ -68,7 +68,8 @@ std::string eventWords(const YearEvent& event, NameStyle style);
 // text (the luach style reads every text).
 std::optional<std::string> tableWords(std::string_view luachText, NameStyle style,
                                       std::optional<EventKind> kind = std::nullopt);
-// The same through other rows than the table's.
+// The same through other rows than the table's (a key of more than four
+// slots reads no text).
 std::optional<std::string> tableWords(std::span<const NameRow> rows, std::string_view luachText, NameStyle style,
                                       std::optional<EventKind> kind = std::nullopt);
 

@@ -10,10 +10,11 @@
 // token but `{}` and `{*}`. The slots of a style's words are filled in order
 // from those of the luach's words; there `{h}` writes the number as a Hebrew
 // numeral (a number from 1000 on as a year, without its thousands) and `{#}`
-// as digits. A row that names a kind applies only to the whole text of an
-// event of that kind, and gives its slot to the other rows. The first row that
-// reads the whole text wins, so a longer phrase goes before a shorter one it
-// begins with.
+// as digits. A row that names a kind applies only to an event of that kind:
+// to its whole text, and, a row without slots, to the words in the slots of
+// that kind's rows (a tractate in the page of Daf Yomi); the slots of a row
+// without a kind read only rows without a kind. The first row that reads the
+// whole text wins, so a longer phrase goes before a shorter one it begins with.
 //
 // To add words, add rows: {"SUNRISE {#}", "הנץ החמה {#}", "Sunrise {#}",
 // "Sunrise {#}", "הנץ החמה {#}"}. A text no row reads keeps the luach's words
@@ -24,6 +25,7 @@
 
 #include "calendar/date_words.h"
 #include "export/event_names.h"
+#include "learning/daf_yomi.h"
 
 namespace almanac {
 
@@ -31,6 +33,10 @@ namespace month_words {
 using calendar::EnglishMonthNames;
 using calendar::HebrewMonthNames;
 }  // namespace month_words
+
+namespace daf_words {
+using learning::Tractates;
+}  // namespace daf_words
 
 // The rows are laid out by hand, a phrase a line.
 // clang-format off
@@ -86,6 +92,49 @@ inline constexpr NameRow nameRows[] = {
     {EventKind::omer, "OMER DAY {#}: {#} WEEKS", "", "Omer day {#}: {#} weeks", "Omer day {#}: {#} weeks",
      "יום {#} לעומר: {#} שבועות"},
     {EventKind::omer, "OMER DAY {#}", "", "Omer day {#}", "Omer day {#}", "יום {#} לעומר"},
+    // The page of Daf Yomi (the Israel edition's keeps its words), and the
+    // tractates, in the order of learning::Tractates, read only within it.
+    {EventKind::dafYomi, "DAF YOMI: {} {#}", "", "Daf Yomi: {} {#}", "Daf Yomi: {} {#}", "דף יומי: {} {h}"},
+    {EventKind::dafYomi, "BERACHOT", "", daf_words::Tractates[0].english, daf_words::Tractates[0].english, daf_words::Tractates[0].hebrew},
+    {EventKind::dafYomi, "SHABBAT", "", daf_words::Tractates[1].english, daf_words::Tractates[1].english, daf_words::Tractates[1].hebrew},
+    {EventKind::dafYomi, "ERUVIN", "", daf_words::Tractates[2].english, daf_words::Tractates[2].english, daf_words::Tractates[2].hebrew},
+    {EventKind::dafYomi, "PESACHIM", "", daf_words::Tractates[3].english, daf_words::Tractates[3].english, daf_words::Tractates[3].hebrew},
+    {EventKind::dafYomi, "SHEKALIM", "", daf_words::Tractates[4].english, daf_words::Tractates[4].english, daf_words::Tractates[4].hebrew},
+    {EventKind::dafYomi, "YOMA", "", daf_words::Tractates[5].english, daf_words::Tractates[5].english, daf_words::Tractates[5].hebrew},
+    {EventKind::dafYomi, "SUKKAH", "", daf_words::Tractates[6].english, daf_words::Tractates[6].english, daf_words::Tractates[6].hebrew},
+    {EventKind::dafYomi, "BEITZAH", "", daf_words::Tractates[7].english, daf_words::Tractates[7].english, daf_words::Tractates[7].hebrew},
+    {EventKind::dafYomi, "ROSH HASHANA", "", daf_words::Tractates[8].english, daf_words::Tractates[8].english, daf_words::Tractates[8].hebrew},
+    {EventKind::dafYomi, "TAANIT", "", daf_words::Tractates[9].english, daf_words::Tractates[9].english, daf_words::Tractates[9].hebrew},
+    {EventKind::dafYomi, "MEGILLAH", "", daf_words::Tractates[10].english, daf_words::Tractates[10].english, daf_words::Tractates[10].hebrew},
+    {EventKind::dafYomi, "MOED KATAN", "", daf_words::Tractates[11].english, daf_words::Tractates[11].english, daf_words::Tractates[11].hebrew},
+    {EventKind::dafYomi, "CHAGIGAH", "", daf_words::Tractates[12].english, daf_words::Tractates[12].english, daf_words::Tractates[12].hebrew},
+    {EventKind::dafYomi, "YEVAMOT", "", daf_words::Tractates[13].english, daf_words::Tractates[13].english, daf_words::Tractates[13].hebrew},
+    {EventKind::dafYomi, "KETUBOT", "", daf_words::Tractates[14].english, daf_words::Tractates[14].english, daf_words::Tractates[14].hebrew},
+    {EventKind::dafYomi, "NEDARIM", "", daf_words::Tractates[15].english, daf_words::Tractates[15].english, daf_words::Tractates[15].hebrew},
+    {EventKind::dafYomi, "NAZIR", "", daf_words::Tractates[16].english, daf_words::Tractates[16].english, daf_words::Tractates[16].hebrew},
+    {EventKind::dafYomi, "SOTAH", "", daf_words::Tractates[17].english, daf_words::Tractates[17].english, daf_words::Tractates[17].hebrew},
+    {EventKind::dafYomi, "GITIN", "", daf_words::Tractates[18].english, daf_words::Tractates[18].english, daf_words::Tractates[18].hebrew},
+    {EventKind::dafYomi, "KIDDUSHIN", "", daf_words::Tractates[19].english, daf_words::Tractates[19].english, daf_words::Tractates[19].hebrew},
+    {EventKind::dafYomi, "BABA KAMMA", "", daf_words::Tractates[20].english, daf_words::Tractates[20].english, daf_words::Tractates[20].hebrew},
+    {EventKind::dafYomi, "BABA METZIA", "", daf_words::Tractates[21].english, daf_words::Tractates[21].english, daf_words::Tractates[21].hebrew},
+    {EventKind::dafYomi, "BABA BATRA", "", daf_words::Tractates[22].english, daf_words::Tractates[22].english, daf_words::Tractates[22].hebrew},
+    {EventKind::dafYomi, "SANHEDRIN", "", daf_words::Tractates[23].english, daf_words::Tractates[23].english, daf_words::Tractates[23].hebrew},
+    {EventKind::dafYomi, "MAKKOT", "", daf_words::Tractates[24].english, daf_words::Tractates[24].english, daf_words::Tractates[24].hebrew},
+    {EventKind::dafYomi, "SHEVUOT", "", daf_words::Tractates[25].english, daf_words::Tractates[25].english, daf_words::Tractates[25].hebrew},
+    {EventKind::dafYomi, "AVODAH ZARAH", "", daf_words::Tractates[26].english, daf_words::Tractates[26].english, daf_words::Tractates[26].hebrew},
+    {EventKind::dafYomi, "HORAYOT", "", daf_words::Tractates[27].english, daf_words::Tractates[27].english, daf_words::Tractates[27].hebrew},
+    {EventKind::dafYomi, "ZEVACHIM", "", daf_words::Tractates[28].english, daf_words::Tractates[28].english, daf_words::Tractates[28].hebrew},
+    {EventKind::dafYomi, "MENACHOT", "", daf_words::Tractates[29].english, daf_words::Tractates[29].english, daf_words::Tractates[29].hebrew},
+    {EventKind::dafYomi, "CHULLIN", "", daf_words::Tractates[30].english, daf_words::Tractates[30].english, daf_words::Tractates[30].hebrew},
+    {EventKind::dafYomi, "BECHOROT", "", daf_words::Tractates[31].english, daf_words::Tractates[31].english, daf_words::Tractates[31].hebrew},
+    {EventKind::dafYomi, "ARACHIN", "", daf_words::Tractates[32].english, daf_words::Tractates[32].english, daf_words::Tractates[32].hebrew},
+    {EventKind::dafYomi, "TEMURAH", "", daf_words::Tractates[33].english, daf_words::Tractates[33].english, daf_words::Tractates[33].hebrew},
+    {EventKind::dafYomi, "KERITOT", "", daf_words::Tractates[34].english, daf_words::Tractates[34].english, daf_words::Tractates[34].hebrew},
+    {EventKind::dafYomi, "MEILAH", "", daf_words::Tractates[35].english, daf_words::Tractates[35].english, daf_words::Tractates[35].hebrew},
+    {EventKind::dafYomi, "KINNIM", "", daf_words::Tractates[36].english, daf_words::Tractates[36].english, daf_words::Tractates[36].hebrew},
+    {EventKind::dafYomi, "TAMID", "", daf_words::Tractates[37].english, daf_words::Tractates[37].english, daf_words::Tractates[37].hebrew},
+    {EventKind::dafYomi, "MIDOT", "", daf_words::Tractates[38].english, daf_words::Tractates[38].english, daf_words::Tractates[38].hebrew},
+    {EventKind::dafYomi, "NIDDAH", "", daf_words::Tractates[39].english, daf_words::Tractates[39].english, daf_words::Tractates[39].hebrew},
     {EventKind::yahrzeit, "YAHRZEIT: {*}", "יארצייט: {*}", "Yahrzeit: {*}", "Yahrzeit: {*}", "יארצייט: {*}"},
     {EventKind::birthday, "BIRTHDAY: {*}", "יום הולדת: {*}", "Birthday: {*}", "Birthday: {*}", "יום הולדת: {*}"},
     {EventKind::anniversary, "ANNIVERSARY: {*}", "יום נישואין: {*}", "Anniversary: {*}", "Anniversary: {*}",

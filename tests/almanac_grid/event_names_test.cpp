@@ -16,6 +16,7 @@
 #include "export/english_wording.h"
 #include "export/event_formats.h"
 #include "export/name_table.h"
+#include "export/year_content.h"
 #include "export/year_json.h"
 #include "times/solar_candle_times.h"
 #include "times/sun_candle_times.h"
@@ -121,8 +122,11 @@ TEST(NameTable, WordsOfEachStyle) {
         {"ז' של פסח", EventKind::festival, "Seventh day of Pesach", "Shvi'i shel Pesach", "שביעי של פסח"},
         // A portion's name that is not a portion's event keeps no "Parashat".
         {"HAAZINU", EventKind::festival, "Haazinu", "Haazinu", "האזינו"},
-        // Words no row reads.
+        // Words no row reads; a tractate is read only in a page of Daf Yomi.
         {"NEW MOON 3", EventKind::festival, "New Moon 3", "New Moon 3", "NEW MOON 3"},
+        {"BERACHOT", EventKind::festival, "Berachot", "Berachot", "BERACHOT"},
+        {"DAF YOMI: SHABBAT 2", EventKind::festival, "Daf Yomi: Shabbat 2", "Daf Yomi: Shabbat 2",
+         "DAF YOMI: SHABBAT 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.luach);
@@ -131,6 +135,29 @@ TEST(NameTable, WordsOfEachStyle) {
         EXPECT_EQ(eventWords(event, NameStyle::ashkenazi), c.ashkenazi);
         EXPECT_EQ(eventWords(event, NameStyle::hebrew), c.hebrew);
         EXPECT_EQ(eventWords(event, NameStyle::luach), c.luach);
+    }
+}
+
+// Every page of Daf Yomi of a cycle with Shekalim's 13 pages and of one with
+// its 22: the English edition's words in Hebrew as the Israel edition writes
+// them, the title and Ashkenazi styles in title case (the tractate as the
+// English calendars spell it, "Shabbat" too), the Israel edition's words kept.
+TEST(NameTable, ReadsEveryPageOfDafYomi) {
+    for (const int cycle : {7, 8}) {
+        const std::chrono::sys_days start = calendar::daysOf(learning::cycleStart(cycle));
+        for (int d = 0; d < learning::cycleDays(cycle); ++d) {
+            const std::optional<learning::Daf> daf =
+                learning::dafYomiOn(calendar::civilDateAt(start + std::chrono::days{d}));
+            ASSERT_TRUE(daf);
+            const YearEvent english{start, EventKind::dafYomi, englishContent.daf(*daf), std::nullopt, std::nullopt};
+            const YearEvent israel{start, EventKind::dafYomi, hebrewContent.daf(*daf), std::nullopt, std::nullopt};
+            SCOPED_TRACE(english.text);
+            EXPECT_EQ(eventWords(english, NameStyle::title), titleCase(english.text));
+            EXPECT_EQ(eventWords(english, NameStyle::ashkenazi), titleCase(english.text));
+            EXPECT_EQ(eventWords(english, NameStyle::hebrew), israel.text);
+            for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew})
+                EXPECT_EQ(eventWords(israel, style), israel.text);
+        }
     }
 }
 
@@ -167,7 +194,8 @@ TEST(NameTable, RowsReadNumbersHebrewNumeralsAndNames) {
     }
 }
 
-// Every text either edition writes in 1901..2099 is read by a row.
+// Every text either edition writes in 1901..2099 is read by a row, through
+// the table's index as by trying each of its keys.
 TEST(NameTable, ReadsEveryEventOfEveryYear) {
     std::set<std::pair<EventKind, std::string>> texts;
     for (int civil = 1901; civil <= 2099; ++civil) {
@@ -179,8 +207,11 @@ TEST(NameTable, ReadsEveryEventOfEveryYear) {
         }
     }
     for (const auto& [kind, text] : texts)
-        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew})
-            EXPECT_TRUE(tableWords(text, style, kind)) << text << " in " << styleName(style);
+        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew}) {
+            const std::optional<std::string> words = tableWords(text, style, kind);
+            EXPECT_TRUE(words) << text << " in " << styleName(style);
+            EXPECT_EQ(words, tableWords(std::span(nameRows), text, style, kind)) << text << " in " << styleName(style);
+        }
 }
 
 // The day's hours of a place, with the day's times, in either edition.
@@ -199,8 +230,11 @@ TEST(NameTable, ReadsTheDayHoursOfAPlace) {
             texts.insert({event.kind, event.text});
     }
     for (const auto& [kind, text] : texts)
-        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew})
-            EXPECT_TRUE(tableWords(text, style, kind)) << text << " in " << styleName(style);
+        for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew}) {
+            const std::optional<std::string> words = tableWords(text, style, kind);
+            EXPECT_TRUE(words) << text << " in " << styleName(style);
+            EXPECT_EQ(words, tableWords(std::span(nameRows), text, style, kind)) << text << " in " << styleName(style);
+        }
     EXPECT_TRUE(texts.contains({EventKind::chanukahCandles, "CHANUKAH: 1 CANDLE 16:10"}));
 }
 
