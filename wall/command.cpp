@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <future>
+#include <memory>
 
 #include "pdf/drawing_program.h"
 #include "wall/wall.h"
@@ -58,6 +60,10 @@ int runWall(int argc, char** argv) {
         pdf::readDrawingCommand(luachWall, std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
                                 wallOptions(command, times), command);
     std::optional<Year> year;
+    // The fonts' files are read while the year is.
+    std::future<std::unique_ptr<Fonts>> fonts;
+    if (request.action == pdf::DrawingCommand::Action::write)
+        fonts = std::async(std::launch::async, [] { return std::make_unique<Fonts>(); });
     return pdf::runDrawing(luachWall, request, wallHelp,
                            {[&](std::string_view text, const std::string& shownInput) -> std::optional<std::string> {
                                 try {
@@ -69,7 +75,7 @@ int runWall(int argc, char** argv) {
                                 return std::nullopt;
                             },
                             [&](const pdf::Paper& paper, const pdf::Sink& sink) {
-                                useFonts();
+                                fonts.get()->use();
                                 if (times)
                                     writeTimesPage(*year, paper, sink);
                                 else

@@ -644,32 +644,36 @@ std::vector<std::string> filesOf(const KnownFiles& known) {
 }
 }  // namespace
 
-void useFonts() {
+Fonts::Fonts() : config_(FcConfigCreate()) {
     // A font configuration of these two families alone: every text finds its
     // letters among a few faces, not among all the system's fonts, and the
     // pages look the same whatever else is installed.
-    FcConfig* config = FcConfigCreate();
     std::vector<std::string> missing;
     for (const KnownFiles& known : knownFiles) {
         const std::vector<std::string> files = filesOf(known);
         if (files.empty()) missing.emplace_back(known.family);
         for (const std::string& file : files)
-            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+            FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(file.c_str()));
     }
     if (!missing.empty()) {
-        FcConfigDestroy(config);
+        FcConfigDestroy(config_);
         if (missing.size() == 1)
             throw std::runtime_error("the font " + missing[0] + " is missing (Debian package " + fontPackage + ")");
         throw std::runtime_error("the fonts " + missing[0] + " and " + missing[1] + " are missing (Debian package " +
                                  fontPackage + ")");
     }
+}
+
+Fonts::~Fonts() { FcConfigDestroy(config_); }
+
+void Fonts::use() const {
     // It is fontconfig's current configuration too: Pango's first font map
     // starts fontconfig, which then has a configuration and does not load
     // the system's.
-    FcConfigSetCurrent(config);
+    FcConfigSetCurrent(config_);
     PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-    FcConfigDestroy(config);  // the font map and fontconfig hold it
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config_);
+    // The default font map is the thread's own.
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map));
     g_object_unref(map);  // the default holds it
 }

@@ -20,6 +20,8 @@
 
 #include "pdf/pdf.h"
 
+using FcConfig = struct _FcConfig;  // fontconfig's, of <fontconfig/fontconfig.h>
+
 namespace wall {
 
 // An event of a day, in the edition's words and in Hebrew.
@@ -121,10 +123,22 @@ std::string_view wordsOf(const Year& year, const Event& event);
 // festival that is not only the eve of one.
 bool isFestivalDay(const Day& day);
 
-// Makes the two families the pages are drawn in the only fonts of the
-// drawing; a missing one throws std::runtime_error naming the Debian package
-// that has it.
-void useFonts();
+// The two families the pages are drawn in, read from their files into a
+// font configuration of their own; a missing one throws std::runtime_error
+// naming the Debian package that has it. They may be read on another thread
+// while the year is read: the drawing's thread then uses them.
+class Fonts {
+public:
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+    // Makes them the only fonts of the drawing on this thread.
+    void use() const;
+
+private:
+    FcConfig* config_;
+};
 
 // One page per MonthPage, landscape on the paper; or the times on one
 // portrait page. Throw std::runtime_error when the output fails.
