@@ -12,96 +12,9 @@ namespace almanac {
 
 namespace {
 
+using nlohmann::ordered_json;
 using std::chrono::minutes;
 using std::chrono::sys_days;
-
-// The document written as it goes, laid out as nlohmann's dump(2) lays out
-// a tree: two blanks a level, "key": value, an empty list as [], non-ASCII
-// letters as they are. Building the whole tree first took most of the time.
-class JsonText {
-public:
-    // A member of the open object, its value to follow.
-    JsonText& key(std::string_view name) {
-        next();
-        string(name);
-        out_ += ": ";
-        return *this;
-    }
-    // An element of the open list, its value to follow.
-    JsonText& element() {
-        next();
-        return *this;
-    }
-    void open(char bracket) {
-        out_ += bracket;
-        ++depth_;
-        first_ = true;
-    }
-    void close(char bracket) {
-        --depth_;
-        if (!first_) newline();
-        out_ += bracket;
-        first_ = false;
-    }
-    void string(std::string_view text) {
-        out_ += '"';
-        std::size_t plain = 0;  // the start of the letters not yet written
-        for (std::size_t k = 0; k < text.size(); ++k) {
-            const char c = text[k];
-            if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
-            out_.append(text.substr(plain, k - plain));
-            plain = k + 1;
-            switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\b': out_ += "\\b"; break;
-            case '\f': out_ += "\\f"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
-            default: {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out_ += escaped;
-            }
-            }
-        }
-        out_.append(text.substr(plain));
-        out_ += '"';
-    }
-    // A text from outside the program (a place's name, its zone), checked
-    // as nlohmann checks it: not UTF-8 throws nlohmann::json::type_error.
-    void checkedString(const std::string& text) { out_ += nlohmann::json(text).dump(); }
-    void checkedStringOrNull(const std::string& text) {
-        if (text.empty())
-            null();
-        else
-            checkedString(text);
-    }
-    void number(int value) {
-        char text[16];
-        out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-    }
-    // nlohmann's own shortest form of a double (7.0, 40.7128, 1e-05).
-    void number(double value) { out_ += nlohmann::json(value).dump(); }
-    void boolean(bool value) { out_ += value ? "true" : "false"; }
-    void null() { out_ += "null"; }
-    std::string take() { return std::move(out_); }
-
-private:
-    void newline() {
-        out_ += '\n';
-        out_.append(2 * static_cast<std::size_t>(depth_), ' ');
-    }
-    void next() {
-        if (!first_) out_ += ',';
-        newline();
-        first_ = false;
-    }
-    std::string out_;
-    int depth_ = 0;
-    bool first_ = true;
-};
 
 std::string isoDate(sys_days date) {
     const std::chrono::year_month_day ymd{date};
@@ -118,6 +31,8 @@ std::string lowerCase(std::string_view text) {
     return out;
 }
 
+ordered_json orNull(const std::string& text) { return text.empty() ? ordered_json(nullptr) : ordered_json(text); }
+
 // A number kept as a float, as it reads: 7.085, not 7.0849995613.
 double shortest(float number) {
     char text[32];
@@ -126,58 +41,47 @@ double shortest(float number) {
     return std::strtod(text, nullptr);
 }
 
-void writePlace(JsonText& json, const Place& place) {
-    json.open('{');
-    json.key("name").checkedString(place.name.empty() ? coordinatesText(place.coordinates()) : place.name);
-    json.key("country").checkedStringOrNull(place.country);
+ordered_json placeJson(const Place& place) {
+    ordered_json json;
+    json["name"] = place.name.empty() ? coordinatesText(place.coordinates()) : place.name;
+    json["country"] = orNull(place.country);
     // A stored location's latitude is kept as a float.
-    json.key("latitude").number(place.calibration ? shortest(static_cast<float>(place.latitude)) : place.latitude);
+    json["latitude"] = place.calibration ? shortest(static_cast<float>(place.latitude)) : place.latitude;
     // A stored location's file keeps no longitude.
-    if (place.calibration)
-        json.key("longitude").null();
-    else
-        json.key("longitude").number(place.longitude);
-    json.key("elevation").number(place.elevation);
-    json.key("zone").checkedStringOrNull(place.clock.zone);
-    json.key("candleMinutes").number(place.clock.candleMinutes);
+    json["longitude"] = place.calibration ? ordered_json(nullptr) : ordered_json(place.longitude);
+    json["elevation"] = place.elevation;
+    json["zone"] = orNull(place.clock.zone);
+    json["candleMinutes"] = place.clock.candleMinutes;
     const HavdalaRule& havdala = place.clock.havdala;
-    json.key("havdala").open('{');
-    if (havdala.minutes)
-        json.key("minutes").number(*havdala.minutes);
-    else
-        json.key("degrees").number(shortest(havdala.degrees));
-    json.close('}');
-    json.key("times").string(place.calibration
-                                 ? "the sun tables at the latitude of stored location " +
-                                       std::to_string(place.calibration->slot) + ", moved by its calibration"
-                                 : std::string("the sun's position at the coordinates"));
-    json.close('}');
+    json["havdala"] = havdala.minutes ? ordered_json{{"minutes", *havdala.minutes}}
+                                      : ordered_json{{"degrees", shortest(havdala.degrees)}};
+    json["times"] = place.calibration ? "the sun tables at the latitude of stored location " +
+                                            std::to_string(place.calibration->slot) + ", moved by its calibration"
+                                      : std::string("the sun's position at the coordinates");
+    return json;
 }
 
-void writeHebrewDate(JsonText& json, sys_days date) {
+ordered_json hebrewDateJson(sys_days date) {
     const std::optional<calendar::FullHebrewDate> hebrew = calendar::hebrewDateOf(calendar::civilDateAt(date));
-    if (!hebrew) return json.null();
+    if (!hebrew) return nullptr;
     const std::size_t month = calendar::nameIndexOf(hebrew->month);
-    json.open('{');
-    json.key("day").number(hebrew->day);
-    json.key("month").string(calendar::EnglishMonthNames[month]);
-    json.key("monthHebrew").string(calendar::HebrewMonthNames[month]);
-    json.key("year").number(hebrew->year);
-    json.key("text").string(calendar::hebrewDateEnglish(*hebrew));
-    json.key("hebrew").string(calendar::hebrewDateHebrew(*hebrew));
-    json.close('}');
+    return {{"day", hebrew->day},
+            {"month", calendar::EnglishMonthNames[month]},
+            {"monthHebrew", calendar::HebrewMonthNames[month]},
+            {"year", hebrew->year},
+            {"text", calendar::hebrewDateEnglish(*hebrew)},
+            {"hebrew", calendar::hebrewDateHebrew(*hebrew)}};
 }
 
-void writeEvent(JsonText& json, const YearEvent& event, const EventWording& wording, NameStyle names) {
-    json.open('{');
-    json.key("kind").string(kindName(event.kind));
-    json.key("text").string(eventWords(event, names));
-    json.key("hebrew").string(eventWords(event, NameStyle::hebrew));
-    json.key("luach").string(event.text);
-    if (const std::string time = isoTime(event); !time.empty()) json.key("time").string(time);
+ordered_json eventJson(const YearEvent& event, const EventWording& wording, NameStyle names) {
+    ordered_json json{{"kind", kindName(event.kind)},
+                      {"text", eventWords(event, names)},
+                      {"hebrew", eventWords(event, NameStyle::hebrew)},
+                      {"luach", event.text}};
+    if (const std::string time = isoTime(event); !time.empty()) json["time"] = time;
     if (event.kind == EventKind::havdala && event.text.starts_with(wording.yomTovCandles))
-        json.key("festivalCandles").boolean(true);
-    json.close('}');
+        json["festivalCandles"] = true;
+    return json;
 }
 
 }  // namespace
@@ -202,40 +106,33 @@ std::string isoTime(const YearEvent& event) {
 
 std::string yearJson(const AlmanacYear& year, const std::vector<YearEvent>& events, const EventWording& wording,
                      const JsonHeader& header) {
-    JsonText json;
-    json.open('{');
-    json.key("format").string("luach-year");
-    json.key("version").number(yearJsonVersion);
-    json.key("program").string(header.program);
-    json.key("edition").string(header.edition);
-    json.key("language")
-        .string(header.names == NameStyle::luach    ? lowerCase(wording.language)
-                : header.names == NameStyle::hebrew ? "he"
-                                                    : "en");
-    json.key("names").string(styleName(header.names));
-    json.key("civilYear").number(year.requestedYear);
-    json.key("hebrewYear").number(year.year.hebrewYear);
-    if (header.place)
-        writePlace(json.key("place"), *header.place);
-    else
-        json.key("place").null();
-    json.key("days").open('[');
+    ordered_json json;
+    json["format"] = "luach-year";
+    json["version"] = yearJsonVersion;
+    json["program"] = header.program;
+    json["edition"] = header.edition;
+    json["language"] = header.names == NameStyle::luach    ? lowerCase(wording.language)
+                       : header.names == NameStyle::hebrew ? "he"
+                                                           : "en";
+    json["names"] = styleName(header.names);
+    json["civilYear"] = year.requestedYear;
+    json["hebrewYear"] = year.year.hebrewYear;
+    json["place"] = header.place ? placeJson(*header.place) : ordered_json(nullptr);
+    ordered_json days = ordered_json::array();
     auto event = events.begin();
     for (int slot = year.plan.firstShown; slot <= year.plan.dayAfterYear(); ++slot) {
         const DayPlan& plan = year.plan[slot];
-        json.element().open('{');
-        json.key("date").string(isoDate(plan.civilDate));
-        json.key("weekday").number(plan.weekday.number());
-        writeHebrewDate(json.key("hebrewDate"), plan.civilDate);
-        json.key("events").open('[');
+        ordered_json day{{"date", isoDate(plan.civilDate)},
+                         {"weekday", plan.weekday.number()},
+                         {"hebrewDate", hebrewDateJson(plan.civilDate)}};
+        ordered_json dayEvents = ordered_json::array();
         for (; event != events.end() && event->date == plan.civilDate; ++event)
-            writeEvent(json.element(), *event, wording, header.names);
-        json.close(']');
-        json.close('}');
+            dayEvents.push_back(eventJson(*event, wording, header.names));
+        day["events"] = std::move(dayEvents);
+        days.push_back(std::move(day));
     }
-    json.close(']');
-    json.close('}');
-    return json.take() + "\n";
+    json["days"] = std::move(days);
+    return json.dump(2) + "\n";
 }
 
 }  // namespace almanac
