@@ -146,12 +146,10 @@ std::string timedText(std::string_view words, minutes clockTime) {
     return text;
 }
 
-}  // namespace
-
-const DayHoursWording englishDayHours{&zmanim::Names::capitals, englishChanukahNight, "ZMANIM"};
-
-std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<YearEvent>& printed,
-                                     const DayHoursPlace& place, const DayHoursWording& wording, bool withZmanim) {
+// Hands each event of the day's hours to `emit`, in date order.
+template <typename Emit>
+void eachDayHour(const AlmanacYear& year, const std::vector<YearEvent>& printed, const DayHoursPlace& place,
+                 const DayHoursWording& wording, bool withZmanim, std::size_t& count, Emit&& emit) {
     const DayPlans& plan = year.plan;
     const sys_days first = plan[plan.firstShown].civilDate;
     const sys_days last = plan[plan.dayAfterYear()].civilDate;
@@ -244,12 +242,11 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
     std::inplace_merge(dayTimesFrom, othersFrom, order.end());
     std::inplace_merge(order.begin(), dayTimesFrom, order.end());
 
-    std::vector<YearEvent> events;
-    events.reserve(order.size());
+    count = order.size();
     for (const auto& entry : order) {
         const std::size_t at = entry.second;
         if (at < sabbathEdges.size()) {
-            events.push_back(std::move(sabbathEdges[at]));
+            emit(std::move(sabbathEdges[at]));
             continue;
         }
         const std::size_t i = at - sabbathEdges.size();
@@ -257,31 +254,61 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
         const minutes clockTime = clockTimes[i];
         std::optional<sys_seconds> utc;
         if (offsets) utc = sys_seconds{sys_days{moment.date} + clockTime} - (*offsets)[i];
-        events.emplace_back(moment.date, moment.kind, timedText(moment.words, clockTime), clockTime, utc);
+        emit(YearEvent{moment.date, moment.kind, timedText(moment.words, clockTime), clockTime, utc});
     }
+}
+
+// Where an added event goes among the year's: at the same minute after the
+// year's own, but for the Friday's Chanukah lights.
+long long addedPlace(const YearEvent& event) {
+    const bool friday =
+        event.kind == EventKind::chanukahCandles && std::chrono::weekday{event.date} == std::chrono::Friday;
+    return placeOf(event, friday ? -1 : 1);
+}
+
+}  // namespace
+
+const DayHoursWording englishDayHours{&zmanim::Names::capitals, englishChanukahNight, "ZMANIM"};
+
+std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<YearEvent>& printed,
+                                     const DayHoursPlace& place, const DayHoursWording& wording, bool withZmanim) {
+    std::vector<YearEvent> events;
+    std::size_t count = 0;
+    eachDayHour(year, printed, place, wording, withZmanim, count, [&](YearEvent&& event) {
+        if (events.empty()) events.reserve(count);
+        events.push_back(std::move(event));
+    });
     return events;
 }
 
+std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, const AlmanacYear& year, const DayHoursPlace& place,
+                                    const DayHoursWording& wording, bool withZmanim) {
+    // Each added event goes before the first of `events` that comes after it.
+    std::vector<YearEvent> out;
+    std::size_t count = 0, next = 0;
+    eachDayHour(year, events, place, wording, withZmanim, count, [&](YearEvent&& added) {
+        if (out.empty()) out.reserve(events.size() + count);
+        const long long place = addedPlace(added);
+        for (; next < events.size() && placeOf(events[next], 0) <= place; ++next)
+            out.push_back(std::move(events[next]));
+        out.push_back(std::move(added));
+    });
+    if (out.empty()) return events;
+    std::move(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(), std::back_inserter(out));
+    return out;
+}
+
 std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, std::vector<YearEvent> added) {
-    // An added event goes before the first of `events` that comes after it;
-    // at the same minute after it, but for the Friday's Chanukah lights.
-    const auto rank = [](const YearEvent& event) {
-        return event.kind == EventKind::chanukahCandles && std::chrono::weekday{event.date} == std::chrono::Friday ? -1
-                                                                                                                   : 1;
-    };
     std::vector<YearEvent> out;
     out.reserve(events.size() + added.size());
-    auto next = added.begin();
-    long long nextPlace = next == added.end() ? 0 : placeOf(*next, rank(*next));
-    for (YearEvent& own : events) {
-        const long long ownPlace = placeOf(own, 0);
-        for (; next != added.end() && nextPlace < ownPlace; ++next) {
-            out.push_back(std::move(*next));
-            if (next + 1 != added.end()) nextPlace = placeOf(next[1], rank(next[1]));
-        }
-        out.push_back(std::move(own));
+    std::size_t next = 0;
+    for (YearEvent& one : added) {
+        const long long place = addedPlace(one);
+        for (; next < events.size() && placeOf(events[next], 0) <= place; ++next)
+            out.push_back(std::move(events[next]));
+        out.push_back(std::move(one));
     }
-    std::move(next, added.end(), std::back_inserter(out));
+    std::move(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(), std::back_inserter(out));
     return out;
 }
 
