@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -22,15 +23,29 @@ std::string englishChanukahNight(int night) {
            (night == 1 ? " CANDLE" : " CANDLES");
 }
 
-enum class Rounding { down, nearest, up };
+enum class Rounding : std::uint8_t { down, nearest, up };
 
-// A moment of the day's hours before its place on the clock is known.
-struct Moment {
-    sys_days date;  // the clock's date of its day
-    EventKind kind;
+// A moment of the day's hours before its place on the clock is known; small,
+// as a year has thousands.
+class Moment {
+public:
+    Moment(sys_days date, EventKind kind, std::string_view words, zmanim::Instant at, Rounding rounding)
+        : words(words),
+          at(at),
+          rounding(rounding),
+          day_(static_cast<std::int32_t>(date.time_since_epoch().count())),
+          kind_(static_cast<std::uint8_t>(kind)) {}
+
+    sys_days date() const { return sys_days{days(day_)}; }  // the clock's date of its day
+    EventKind kind() const { return static_cast<EventKind>(kind_); }
+
     std::string_view words;
     zmanim::Instant at;
     Rounding rounding;
+
+private:
+    std::int32_t day_;
+    std::uint8_t kind_;
 };
 
 // The solar days around the year and the date the place's clock gives each:
@@ -97,7 +112,7 @@ std::optional<std::vector<seconds>> offsetsAt(const std::vector<Moment>& moments
     for (std::size_t i = 0; i < moments.size();) {
         std::size_t end = i + 1;
         sys_seconds earliest = instant(i), latest = earliest;
-        for (; end < moments.size() && moments[end].date == moments[i].date; ++end) {
+        for (; end < moments.size() && moments[end].date() == moments[i].date(); ++end) {
             earliest = std::min(earliest, instant(end));
             latest = std::max(latest, instant(end));
         }
@@ -140,9 +155,9 @@ long long placeOf(const YearEvent& event, int rank) { return placeOf(clockDate(e
 
 // Words and a clock time: "SUNRISE 06:12".
 std::string timedText(std::string_view words, minutes clockTime) {
-    std::string text;
-    text.reserve(words.size() + 6);
-    text.append(words).append(" ").append(clockText(clockTime));
+    std::string text(words.size() + 6, ' ');
+    const std::string clock = clockText(clockTime);
+    std::copy(clock.begin(), clock.end(), std::copy(words.begin(), words.end(), text.begin()) + 1);
     return text;
 }
 
@@ -161,7 +176,7 @@ void eachDayHour(const AlmanacYear& year, const std::vector<YearEvent>& printed,
     moments.reserve(withZmanim ? static_cast<std::size_t>((last - first).count() + 1) * zmanim::timeCount + 64 : 64);
     const auto add = [&](sys_days date, EventKind kind, std::string_view text, std::optional<zmanim::Instant> at,
                          Rounding rounding) {
-        if (at) moments.push_back({date, kind, text, *at, rounding});
+        if (at) moments.emplace_back(date, kind, text, *at, rounding);
     };
     if (withZmanim) {
         for (sys_days day = first - days(1); day <= last + days(1); day += days(1)) {
@@ -226,9 +241,9 @@ void eachDayHour(const AlmanacYear& year, const std::vector<YearEvent>& printed,
         const auto minute = moment.rounding == Rounding::down ? std::chrono::floor<minutes>(local)
                             : moment.rounding == Rounding::up ? std::chrono::ceil<minutes>(local)
                                                               : std::chrono::round<minutes>(local);
-        const minutes clockTime = minute - sys_days{moment.date};
+        const minutes clockTime = minute - moment.date();
         clockTimes.push_back(clockTime);
-        order.emplace_back(placeOf(moment.date + std::chrono::floor<days>(clockTime), clockTime, 0),
+        order.emplace_back(placeOf(moment.date() + std::chrono::floor<days>(clockTime), clockTime, 0),
                            sabbathEdges.size() + i);
     }
     // Three runs each sorted, then merged: the Sabbath's edges, the day's
@@ -253,8 +268,8 @@ void eachDayHour(const AlmanacYear& year, const std::vector<YearEvent>& printed,
         const Moment& moment = moments[i];
         const minutes clockTime = clockTimes[i];
         std::optional<sys_seconds> utc;
-        if (offsets) utc = sys_seconds{sys_days{moment.date} + clockTime} - (*offsets)[i];
-        emit(YearEvent{moment.date, moment.kind, timedText(moment.words, clockTime), clockTime, utc});
+        if (offsets) utc = sys_seconds{moment.date() + clockTime} - (*offsets)[i];
+        emit(YearEvent{moment.date(), moment.kind(), timedText(moment.words, clockTime), clockTime, utc});
     }
 }
 
