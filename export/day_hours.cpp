@@ -301,11 +301,13 @@ std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, const Almanac
     // Each added event goes before the first of `events` that comes after it.
     std::vector<YearEvent> out;
     std::size_t count = 0, next = 0;
+    const auto ownPlace = [&] { return next < events.size() ? placeOf(events[next], 0) : 0; };
+    long long nextPlace = ownPlace();
     eachDayHour(year, events, place, wording, withZmanim, count, [&](YearEvent&& added) {
         if (out.empty()) out.reserve(events.size() + count);
         const long long place = addedPlace(added);
-        for (; next < events.size() && placeOf(events[next], 0) <= place; ++next)
-            out.push_back(std::move(events[next]));
+        for (; next < events.size() && nextPlace <= place; nextPlace = ownPlace())
+            out.push_back(std::move(events[next++]));
         out.push_back(std::move(added));
     });
     if (out.empty()) return events;

@@ -74,13 +74,18 @@ std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
         list.append(date).append("\t").append(eventWords(event, names)).append("\n");
     };
     // Mostly in that order already: sorted only where it is not.
-    const auto inOrder = std::is_sorted(events.begin(), events.end(), [](const YearEvent& a, const YearEvent& b) {
-        return clockDate(a) < clockDate(b);
-    });
-    if (inOrder) {
-        for (const YearEvent& event : events) line(clockDate(event), event);
-        return list;
+    bool inOrder = true;
+    for (const YearEvent& event : events) {
+        const sys_days day = clockDate(event);
+        if (!date.empty() && day < dated) {
+            inOrder = false;
+            break;
+        }
+        line(day, event);
     }
+    if (inOrder) return list;
+    list.clear();
+    date.clear();
     std::vector<std::pair<sys_days, const YearEvent*>> lines;
     lines.reserve(events.size());
     for (const YearEvent& event : events) lines.emplace_back(clockDate(event), &event);
