@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -22,15 +23,29 @@ std::string englishChanukahNight(int night) {
            (night == 1 ? " CANDLE" : " CANDLES");
 }
 
-enum class Rounding { down, nearest, up };
+enum class Rounding : std::uint8_t { down, nearest, up };
 
-// A moment of the day's hours before its place on the clock is known.
-struct Moment {
-    sys_days date;  // the clock's date of its day
-    EventKind kind;
+// A moment of the day's hours before its place on the clock is known; small,
+// as a year has thousands.
+class Moment {
+public:
+    Moment(sys_days date, EventKind kind, std::string_view words, zmanim::Instant at, Rounding rounding)
+        : words(words),
+          at(at),
+          rounding(rounding),
+          day_(static_cast<std::int32_t>(date.time_since_epoch().count())),
+          kind_(static_cast<std::uint8_t>(kind)) {}
+
+    sys_days date() const { return sys_days{days(day_)}; }  // the clock's date of its day
+    EventKind kind() const { return static_cast<EventKind>(kind_); }
+
     std::string_view words;
     zmanim::Instant at;
     Rounding rounding;
+
+private:
+    std::int32_t day_;
+    std::uint8_t kind_;
 };
 
 // The solar days around the year and the date the place's clock gives each:
@@ -97,7 +112,7 @@ std::optional<std::vector<seconds>> offsetsAt(const std::vector<Moment>& moments
     for (std::size_t i = 0; i < moments.size();) {
         std::size_t end = i + 1;
         sys_seconds earliest = instant(i), latest = earliest;
-        for (; end < moments.size() && moments[end].date == moments[i].date; ++end) {
+        for (; end < moments.size() && moments[end].date() == moments[i].date(); ++end) {
             earliest = std::min(earliest, instant(end));
             latest = std::max(latest, instant(end));
         }
@@ -140,18 +155,16 @@ long long placeOf(const YearEvent& event, int rank) { return placeOf(clockDate(e
 
 // Words and a clock time: "SUNRISE 06:12".
 std::string timedText(std::string_view words, minutes clockTime) {
-    std::string text;
-    text.reserve(words.size() + 6);
-    text.append(words).append(" ").append(clockText(clockTime));
+    std::string text(words.size() + 6, ' ');
+    const std::string clock = clockText(clockTime);
+    std::copy(clock.begin(), clock.end(), std::copy(words.begin(), words.end(), text.begin()) + 1);
     return text;
 }
 
-}  // namespace
-
-const DayHoursWording englishDayHours{&zmanim::Names::capitals, englishChanukahNight, "ZMANIM"};
-
-std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<YearEvent>& printed,
-                                     const DayHoursPlace& place, const DayHoursWording& wording, bool withZmanim) {
+// Hands each event of the day's hours to `emit`, in date order.
+template <typename Emit>
+void eachDayHour(const AlmanacYear& year, const std::vector<YearEvent>& printed, const DayHoursPlace& place,
+                 const DayHoursWording& wording, bool withZmanim, std::size_t& count, Emit&& emit) {
     const DayPlans& plan = year.plan;
     const sys_days first = plan[plan.firstShown].civilDate;
     const sys_days last = plan[plan.dayAfterYear()].civilDate;
@@ -163,7 +176,7 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
     moments.reserve(withZmanim ? static_cast<std::size_t>((last - first).count() + 1) * zmanim::timeCount + 64 : 64);
     const auto add = [&](sys_days date, EventKind kind, std::string_view text, std::optional<zmanim::Instant> at,
                          Rounding rounding) {
-        if (at) moments.push_back({date, kind, text, *at, rounding});
+        if (at) moments.emplace_back(date, kind, text, *at, rounding);
     };
     if (withZmanim) {
         for (sys_days day = first - days(1); day <= last + days(1); day += days(1)) {
@@ -228,9 +241,9 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
         const auto minute = moment.rounding == Rounding::down ? std::chrono::floor<minutes>(local)
                             : moment.rounding == Rounding::up ? std::chrono::ceil<minutes>(local)
                                                               : std::chrono::round<minutes>(local);
-        const minutes clockTime = minute - sys_days{moment.date};
+        const minutes clockTime = minute - moment.date();
         clockTimes.push_back(clockTime);
-        order.emplace_back(placeOf(moment.date + std::chrono::floor<days>(clockTime), clockTime, 0),
+        order.emplace_back(placeOf(moment.date() + std::chrono::floor<days>(clockTime), clockTime, 0),
                            sabbathEdges.size() + i);
     }
     // Three runs each sorted, then merged: the Sabbath's edges, the day's
@@ -244,44 +257,75 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
     std::inplace_merge(dayTimesFrom, othersFrom, order.end());
     std::inplace_merge(order.begin(), dayTimesFrom, order.end());
 
-    std::vector<YearEvent> events;
-    events.reserve(order.size());
+    count = order.size();
     for (const auto& entry : order) {
         const std::size_t at = entry.second;
         if (at < sabbathEdges.size()) {
-            events.push_back(std::move(sabbathEdges[at]));
+            emit(std::move(sabbathEdges[at]));
             continue;
         }
         const std::size_t i = at - sabbathEdges.size();
         const Moment& moment = moments[i];
         const minutes clockTime = clockTimes[i];
         std::optional<sys_seconds> utc;
-        if (offsets) utc = sys_seconds{sys_days{moment.date} + clockTime} - (*offsets)[i];
-        events.emplace_back(moment.date, moment.kind, timedText(moment.words, clockTime), clockTime, utc);
+        if (offsets) utc = sys_seconds{moment.date() + clockTime} - (*offsets)[i];
+        emit(YearEvent{moment.date(), moment.kind(), timedText(moment.words, clockTime), clockTime, utc});
     }
+}
+
+// Where an added event goes among the year's: at the same minute after the
+// year's own, but for the Friday's Chanukah lights.
+long long addedPlace(const YearEvent& event) {
+    const bool friday =
+        event.kind == EventKind::chanukahCandles && std::chrono::weekday{event.date} == std::chrono::Friday;
+    return placeOf(event, friday ? -1 : 1);
+}
+
+}  // namespace
+
+const DayHoursWording englishDayHours{&zmanim::Names::capitals, englishChanukahNight, "ZMANIM"};
+
+std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<YearEvent>& printed,
+                                     const DayHoursPlace& place, const DayHoursWording& wording, bool withZmanim) {
+    std::vector<YearEvent> events;
+    std::size_t count = 0;
+    eachDayHour(year, printed, place, wording, withZmanim, count, [&](YearEvent&& event) {
+        if (events.empty()) events.reserve(count);
+        events.push_back(std::move(event));
+    });
     return events;
 }
 
+std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, const AlmanacYear& year, const DayHoursPlace& place,
+                                    const DayHoursWording& wording, bool withZmanim) {
+    // Each added event goes before the first of `events` that comes after it.
+    std::vector<YearEvent> out;
+    std::size_t count = 0, next = 0;
+    const auto ownPlace = [&] { return next < events.size() ? placeOf(events[next], 0) : 0; };
+    long long nextPlace = ownPlace();
+    eachDayHour(year, events, place, wording, withZmanim, count, [&](YearEvent&& added) {
+        if (out.empty()) out.reserve(events.size() + count);
+        const long long place = addedPlace(added);
+        for (; next < events.size() && nextPlace <= place; nextPlace = ownPlace())
+            out.push_back(std::move(events[next++]));
+        out.push_back(std::move(added));
+    });
+    if (out.empty()) return events;
+    std::move(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(), std::back_inserter(out));
+    return out;
+}
+
 std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, std::vector<YearEvent> added) {
-    // An added event goes before the first of `events` that comes after it;
-    // at the same minute after it, but for the Friday's Chanukah lights.
-    const auto rank = [](const YearEvent& event) {
-        return event.kind == EventKind::chanukahCandles && std::chrono::weekday{event.date} == std::chrono::Friday ? -1
-                                                                                                                   : 1;
-    };
     std::vector<YearEvent> out;
     out.reserve(events.size() + added.size());
-    auto next = added.begin();
-    long long nextPlace = next == added.end() ? 0 : placeOf(*next, rank(*next));
-    for (YearEvent& own : events) {
-        const long long ownPlace = placeOf(own, 0);
-        for (; next != added.end() && nextPlace < ownPlace; ++next) {
-            out.push_back(std::move(*next));
-            if (next + 1 != added.end()) nextPlace = placeOf(next[1], rank(next[1]));
-        }
-        out.push_back(std::move(own));
+    std::size_t next = 0;
+    for (YearEvent& one : added) {
+        const long long place = addedPlace(one);
+        for (; next < events.size() && placeOf(events[next], 0) <= place; ++next)
+            out.push_back(std::move(events[next]));
+        out.push_back(std::move(one));
     }
-    std::move(next, added.end(), std::back_inserter(out));
+    std::move(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(), std::back_inserter(out));
     return out;
 }
 

@@ -3,7 +3,7 @@
 // when asked, the day's times from dawn to nightfall (zmanim/day_times.h),
 // each at its minute on the place's clock and in UTC.
 //
-//   events = withDayHours(std::move(events), dayHourEvents(year, events, place, englishDayHours, true));
+//   events = withDayHours(std::move(events), year, place, englishDayHours, true);
 //
 // A minor fast begins at dawn and ends at the medium stars (none on a
 // Friday: the Sabbath ends it); Tisha B'Av and Yom Kippur begin at sunset on
@@ -61,6 +61,9 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
 // own; the Friday's Chanukah lights before the candle lighting of the same
 // minute. The order of `events` is kept.
 std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, std::vector<YearEvent> added);
+// The same with the day's hours of dayHourEvents, made straight into place.
+std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, const AlmanacYear& year, const DayHoursPlace& place,
+                                    const DayHoursWording& wording, bool withZmanim);
 
 // The `zman` events of each date as one all-day `zmanim` event, in the place
 // of the first, its description a line for each time.

@@ -65,20 +65,33 @@ std::uint64_t fnv1a(std::string_view bytes) {
 std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
     // Each line on the date of the clock; a time after midnight goes before
     // the day events of its date, as it is the first moment of that day.
-    std::vector<std::pair<sys_days, const YearEvent*>> lines;
-    lines.reserve(events.size());
-    for (const YearEvent& event : events) lines.emplace_back(clockDate(event), &event);
-    // Mostly in that order already.
-    const auto byDate = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(lines.begin(), lines.end(), byDate)) std::stable_sort(lines.begin(), lines.end(), byDate);
     std::string list;
     list.reserve(events.size() * 40);
     std::string date;  // the text of the date of the line before, which most lines share
     sys_days dated{};
-    for (const auto& [day, event] : lines) {
+    const auto line = [&](sys_days day, const YearEvent& event) {
         if (date.empty() || day != dated) date = dateText(dated = day, true);
-        list.append(date).append("\t").append(eventWords(*event, names)).append("\n");
+        list.append(date).append("\t").append(eventWords(event, names)).append("\n");
+    };
+    // Mostly in that order already: sorted only where it is not.
+    bool inOrder = true;
+    for (const YearEvent& event : events) {
+        const sys_days day = clockDate(event);
+        if (!date.empty() && day < dated) {
+            inOrder = false;
+            break;
+        }
+        line(day, event);
     }
+    if (inOrder) return list;
+    list.clear();
+    date.clear();
+    std::vector<std::pair<sys_days, const YearEvent*>> lines;
+    lines.reserve(events.size());
+    for (const YearEvent& event : events) lines.emplace_back(clockDate(event), &event);
+    const auto byDate = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(lines.begin(), lines.end(), byDate);
+    for (const auto& [day, event] : lines) line(day, *event);
     return list;
 }
 
@@ -164,9 +177,8 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
 std::vector<YearEvent> withDayHoursOf(EventFormat format, const AlmanacYear& year, std::vector<YearEvent> events,
                                       const EventWording& wording, const EventSource& source) {
     if (source.dayHours && wording.dayHours) {
-        std::vector<YearEvent> hours =
-            dayHourEvents(year, events, *source.dayHours, *wording.dayHours, source.zmanim != ZmanimEvents::none);
-        events = withDayHours(std::move(events), std::move(hours));
+        events = withDayHours(std::move(events), year, *source.dayHours, *wording.dayHours,
+                              source.zmanim != ZmanimEvents::none);
         if (format == EventFormat::ics && source.zmanim == ZmanimEvents::day)
             events = zmanimByDay(std::move(events), *wording.dayHours);
     }
