@@ -75,9 +75,10 @@ std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
     list.reserve(events.size() * 40);
     std::string date;  // the text of the date of the line before, which most lines share
     sys_days dated{};
+    EventWordsMemo words;
     for (const auto& [day, event] : lines) {
         if (date.empty() || day != dated) date = dateText(dated = day, true);
-        list.append(date).append("\t").append(eventWords(*event, names)).append("\n");
+        list.append(date).append("\t").append(words.words(*event, names)).append("\n");
     }
     return list;
 }
@@ -138,6 +139,7 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
     line("PRODID:-//luach//" + std::string(info.program) + "//" + std::string(info.language));
     line("CALSCALE:GREGORIAN");
     const std::string made = basicUtc(info.made);
+    EventWordsMemo words;
     for (const YearEvent& event : events) {
         line("BEGIN:VEVENT");
         line("UID:" + icsUid(info, event));
@@ -151,7 +153,7 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
             line("DTSTART;VALUE=DATE:" + basicDate(event.date));
             line("DTEND;VALUE=DATE:" + basicDate(event.date + std::chrono::days(1)));
         }
-        line("SUMMARY:" + icsEscaped(eventWords(event, info.names)));
+        line("SUMMARY:" + icsEscaped(words.words(event, info.names)));
         if (!event.description.empty()) line("DESCRIPTION:" + icsEscaped(event.description));
         line("CATEGORIES:" + icsEscaped(kindName(event.kind)));
         line("TRANSP:TRANSPARENT");
