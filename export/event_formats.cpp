@@ -69,9 +69,10 @@ std::string eventList(const std::vector<YearEvent>& events, NameStyle names) {
     list.reserve(events.size() * 40);
     std::string date;  // the text of the date of the line before, which most lines share
     sys_days dated{};
+    EventWordsMemo words;
     const auto line = [&](sys_days day, const YearEvent& event) {
         if (date.empty() || day != dated) date = dateText(dated = day, true);
-        list.append(date).append("\t").append(eventWords(event, names)).append("\n");
+        list.append(date).append("\t").append(words.words(event, names)).append("\n");
     };
     // Mostly in that order already: sorted only where it is not.
     bool inOrder = true;
@@ -151,6 +152,7 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
     line("PRODID:-//luach//" + std::string(info.program) + "//" + std::string(info.language));
     line("CALSCALE:GREGORIAN");
     const std::string made = basicUtc(info.made);
+    EventWordsMemo words;
     for (const YearEvent& event : events) {
         line("BEGIN:VEVENT");
         line("UID:" + icsUid(info, event));
@@ -164,7 +166,7 @@ std::string icsCalendar(const std::vector<YearEvent>& events, const CalendarInfo
             line("DTSTART;VALUE=DATE:" + basicDate(event.date));
             line("DTEND;VALUE=DATE:" + basicDate(event.date + std::chrono::days(1)));
         }
-        line("SUMMARY:" + icsEscaped(eventWords(event, info.names)));
+        line("SUMMARY:" + icsEscaped(words.words(event, info.names)));
         if (!event.description.empty()) line("DESCRIPTION:" + icsEscaped(event.description));
         line("CATEGORIES:" + icsEscaped(kindName(event.kind)));
         line("TRANSP:TRANSPARENT");

@@ -301,9 +301,64 @@ std::string titleCase(std::string_view capitals) {
     return out;
 }
 
-std::string eventWords(const YearEvent& event, NameStyle style) {
-    if (auto words = tableWords(event.text, style, event.kind)) return std::move(*words);
-    return style == NameStyle::title || style == NameStyle::ashkenazi ? titleCase(event.text) : event.text;
+namespace {
+
+std::string textWords(std::string_view text, EventKind kind, NameStyle style) {
+    if (auto words = tableWords(text, style, kind)) return std::move(*words);
+    return style == NameStyle::title || style == NameStyle::ashkenazi ? titleCase(text) : std::string(text);
+}
+
+// The length of the clock time that ends a text after a blank (" 18:53"); 0 when none does.
+std::size_t clockTail(std::string_view text) {
+    constexpr std::size_t tail = 6;
+    if (text.size() <= tail) return 0;
+    const std::string_view time = text.substr(text.size() - tail);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool clock =
+        time[0] == ' ' && digit(time[1]) && digit(time[2]) && time[3] == ':' && digit(time[4]) && digit(time[5]);
+    return clock ? tail : 0;
+}
+
+// The words before `tail` of `words`, when `words` ends in it.
+std::optional<std::string> withoutTail(std::string words, std::string_view tail) {
+    if (!words.ends_with(tail)) return std::nullopt;
+    words.resize(words.size() - tail.size());
+    return words;
+}
+
+}  // namespace
+
+std::string eventWords(const YearEvent& event, NameStyle style) { return textWords(event.text, event.kind, style); }
+
+std::string_view EventWordsMemo::words(const YearEvent& event, NameStyle style) {
+    if (style == NameStyle::luach) return event.text;
+    const std::string_view text = event.text;
+    const std::size_t tail = clockTail(text);
+    if (tail == 0) return words_ = textWords(text, event.kind, style);
+    const std::string_view lead = text.substr(0, text.size() - tail);
+    const std::string_view time = text.substr(lead.size());
+    const auto same = [&](const Shape& shape) {
+        return shape.kind == event.kind && shape.style == style && shape.lead == lead;
+    };
+    std::size_t at = next_;
+    for (std::size_t looked = 0; looked < shapes_.size(); ++looked, ++at) {
+        if (at == shapes_.size()) at = 0;
+        if (!same(shapes_[at])) continue;
+        next_ = at + 1;
+        const std::optional<std::string>& words = shapes_[at].words;
+        if (!words) return words_ = textWords(text, event.kind, style);
+        return words_.assign(*words).append(time);
+    }
+    // Read whole, and with another time, whose digits are not those of their
+    // number ("05" is 5), so that a time read as a number shows.
+    words_ = textWords(text, event.kind, style);
+    const std::string_view other = time == " 05:05" ? " 00:00" : " 05:05";
+    std::optional<std::string> words = withoutTail(words_, time);
+    if (words && withoutTail(textWords(std::string(lead).append(other), event.kind, style), other) != words)
+        words.reset();
+    shapes_.push_back({std::string(lead), event.kind, style, std::move(words)});
+    next_ = shapes_.size();
+    return words_;
 }
 
 }  // namespace almanac

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/year_events.h"
 
@@ -62,6 +63,33 @@ constexpr bool slotsAgree(const NameRow& row) {
 // The words of an event in a style; a text no row of the table reads keeps the
 // luach's words (title and Ashkenazi with capitals in title case).
 std::string eventWords(const YearEvent& event, NameStyle style);
+
+// eventWords for a writer that names many events: a text that ends in a clock
+// time ("SUNRISE 07:01") is read once for its words before the time, its kind
+// and the style, and those words serve every text that differs from it only
+// in the time. Words are kept only where the time is copied as it stands:
+// when the text read whole and the same words with another time both give
+// the kept words and their own time. Made for one writer's run.
+//
+// The words given stand until the next call.
+//
+//   EventWordsMemo memo;
+//   for (const YearEvent& event : events) out += memo.words(event, names);
+class EventWordsMemo {
+public:
+    std::string_view words(const YearEvent& event, NameStyle style);
+
+private:
+    struct Shape {
+        std::string lead;  // the text before " HH:MM"
+        EventKind kind;
+        NameStyle style;
+        std::optional<std::string> words;  // nothing: each such text is read whole
+    };
+    std::vector<Shape> shapes_;
+    std::size_t next_ = 0;  // where the next look begins: texts mostly come in the same round
+    std::string words_;     // the words given last
+};
 
 // The words of a luach text in a style as the table gives them, of the whole
 // text of an event of `kind` when one is given; nothing when no row reads the

@@ -73,10 +73,10 @@ ordered_json hebrewDateJson(sys_days date) {
             {"hebrew", calendar::hebrewDateHebrew(*hebrew)}};
 }
 
-ordered_json eventJson(const YearEvent& event, const EventWording& wording, NameStyle names) {
+ordered_json eventJson(const YearEvent& event, const EventWording& wording, NameStyle names, EventWordsMemo& words) {
     ordered_json json{{"kind", kindName(event.kind)},
-                      {"text", eventWords(event, names)},
-                      {"hebrew", eventWords(event, NameStyle::hebrew)},
+                      {"text", std::string(words.words(event, names))},
+                      {"hebrew", std::string(words.words(event, NameStyle::hebrew))},
                       {"luach", event.text}};
     if (const std::string time = isoTime(event); !time.empty()) json["time"] = time;
     if (event.kind == EventKind::havdala && event.text.starts_with(wording.yomTovCandles))
@@ -120,6 +120,7 @@ std::string yearJson(const AlmanacYear& year, const std::vector<YearEvent>& even
     json["place"] = header.place ? placeJson(*header.place) : ordered_json(nullptr);
     ordered_json days = ordered_json::array();
     auto event = events.begin();
+    EventWordsMemo words;
     for (int slot = year.plan.firstShown; slot <= year.plan.dayAfterYear(); ++slot) {
         const DayPlan& plan = year.plan[slot];
         ordered_json day{{"date", isoDate(plan.civilDate)},
@@ -127,7 +128,7 @@ std::string yearJson(const AlmanacYear& year, const std::vector<YearEvent>& even
                          {"hebrewDate", hebrewDateJson(plan.civilDate)}};
         ordered_json dayEvents = ordered_json::array();
         for (; event != events.end() && event->date == plan.civilDate; ++event)
-            dayEvents.push_back(eventJson(*event, wording, header.names));
+            dayEvents.push_back(eventJson(*event, wording, header.names, words));
         day["events"] = std::move(dayEvents);
         days.push_back(std::move(day));
     }

@@ -238,6 +238,60 @@ TEST(NameTable, ReadsTheDayHoursOfAPlace) {
     EXPECT_TRUE(texts.contains({EventKind::chanukahCandles, "CHANUKAH: 1 CANDLE 16:10"}));
 }
 
+// A writer's memo gives each event the words eventWords gives it, in every
+// style, whether it reads the text or finds its words before the time kept.
+TEST(EventWordsMemo, GivesTheWordsOfEachEvent) {
+    std::vector<YearEvent> events;
+    ClockSettings clock;
+    clock.zone = "America/New_York";
+    for (const auto& [edition, wording] : {std::pair{&englishEdition, &englishWording},
+                                           std::pair{&almanac_heb::israelEdition, &almanac_heb::israelWording}}) {
+        const AlmanacYear year = prepareAlmanacYear(2026, *edition);
+        const SolarCandleTimes times =
+            solarCandleTimesFor(year, test_places::sunPlace("", {40.71, -74.01}, clock), Slots::marked);
+        const std::vector<YearEvent> printed = yearEvents(year, times, *wording);
+        const std::vector<YearEvent> hours =
+            dayHourEvents(year, printed, {{40.71, -74.01, 0}, times.timesClock()}, *wording->dayHours, true);
+        events.insert(events.end(), printed.begin(), printed.end());
+        events.insert(events.end(), hours.begin(), hours.end());
+    }
+    // Words that change with a number before the time, the same words of
+    // another kind, a text no row reads, a time's blank.
+    const auto event = [](EventKind kind, std::string text) {
+        YearEvent made{};
+        made.kind = kind;
+        made.text = std::move(text);
+        return made;
+    };
+    for (const auto& [kind, text] : std::initializer_list<std::pair<EventKind, std::string_view>>{
+             {EventKind::chanukahCandles, "CHANUKAH: 1 CANDLE 16:10"},
+             {EventKind::chanukahCandles, "CHANUKAH: 2 CANDLES 16:11"},
+             {EventKind::chanukahCandles, "CHANUKAH: 2 CANDLES 17:05"},
+             {EventKind::chanukahCandles, "נר חנוכה ב׳ 16:12"},
+             {EventKind::chanukahCandles, "נר חנוכה ג׳ 16:12"},
+             {EventKind::zman, "SUNRISE 07:01"},
+             {EventKind::portion, "SUNRISE 07:01"},
+             {EventKind::portion, "SUNRISE 07:02"},
+             {EventKind::zman, "SUNRISE 07:02"},
+             {EventKind::hebrewDate, "5 NISAN 12:34"},
+             {EventKind::hebrewDate, "5 NISAN 05:05"},
+             {EventKind::zman, "NO SUCH TIME 07:01"},
+             {EventKind::zman, "NO SUCH TIME 07:02"},
+             {EventKind::candleLighting, "CANDLE LIGHTING --:--"},
+             {EventKind::candleLighting, "CANDLE LIGHTING 05:05"},
+             {EventKind::candleLighting, "CANDLE LIGHTING 00:00"},
+             {EventKind::candleLighting, "CANDLE LIGHTING 18:53"},
+         })
+        events.push_back(event(kind, std::string(text)));
+    for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew, NameStyle::luach}) {
+        EventWordsMemo memo;
+        for (int round = 0; round < 2; ++round)
+            for (const YearEvent& named : events)
+                ASSERT_EQ(std::string(memo.words(named, style)), eventWords(named, style))
+                    << named.text << " in " << styleName(style) << ", round " << round;
+    }
+}
+
 // The year as JSON, read back: its header, every day of the pages, and the
 // events of the list on their days.
 struct JsonCase {
