@@ -214,9 +214,10 @@ TEST(NameTable, ReadsEveryEventOfEveryYear) {
         }
 }
 
-// The day's hours of a place, with the day's times, in either edition.
-TEST(NameTable, ReadsTheDayHoursOfAPlace) {
-    std::set<std::pair<EventKind, std::string>> texts;
+// New York's year 2026 in both editions: the printed events (printed) or the
+// day's hours with the day's times (hours).
+std::vector<YearEvent> newYorkEvents(bool printed, bool hours) {
+    std::vector<YearEvent> events;
     ClockSettings clock;
     clock.zone = "America/New_York";
     for (const auto& [edition, wording] : {std::pair{&englishEdition, &englishWording},
@@ -224,11 +225,20 @@ TEST(NameTable, ReadsTheDayHoursOfAPlace) {
         const AlmanacYear year = prepareAlmanacYear(2026, *edition);
         const SolarCandleTimes times =
             solarCandleTimesFor(year, test_places::sunPlace("", {40.71, -74.01}, clock), Slots::marked);
-        const std::vector<YearEvent> printed = yearEvents(year, times, *wording);
-        for (const YearEvent& event :
-             dayHourEvents(year, printed, {{40.71, -74.01, 0}, times.timesClock()}, *wording->dayHours, true))
-            texts.insert({event.kind, event.text});
+        const std::vector<YearEvent> yearOwn = yearEvents(year, times, *wording);
+        if (printed) events.insert(events.end(), yearOwn.begin(), yearOwn.end());
+        if (!hours) continue;
+        const std::vector<YearEvent> dayHours =
+            dayHourEvents(year, yearOwn, {{40.71, -74.01, 0}, times.timesClock()}, *wording->dayHours, true);
+        events.insert(events.end(), dayHours.begin(), dayHours.end());
     }
+    return events;
+}
+
+// The day's hours of a place, with the day's times, in either edition.
+TEST(NameTable, ReadsTheDayHoursOfAPlace) {
+    std::set<std::pair<EventKind, std::string>> texts;
+    for (const YearEvent& event : newYorkEvents(false, true)) texts.insert({event.kind, event.text});
     for (const auto& [kind, text] : texts)
         for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew}) {
             const std::optional<std::string> words = tableWords(text, style, kind);
@@ -241,20 +251,7 @@ TEST(NameTable, ReadsTheDayHoursOfAPlace) {
 // A writer's memo gives each event the words eventWords gives it, in every
 // style, whether it reads the text or finds its words before the time kept.
 TEST(EventWordsMemo, GivesTheWordsOfEachEvent) {
-    std::vector<YearEvent> events;
-    ClockSettings clock;
-    clock.zone = "America/New_York";
-    for (const auto& [edition, wording] : {std::pair{&englishEdition, &englishWording},
-                                           std::pair{&almanac_heb::israelEdition, &almanac_heb::israelWording}}) {
-        const AlmanacYear year = prepareAlmanacYear(2026, *edition);
-        const SolarCandleTimes times =
-            solarCandleTimesFor(year, test_places::sunPlace("", {40.71, -74.01}, clock), Slots::marked);
-        const std::vector<YearEvent> printed = yearEvents(year, times, *wording);
-        const std::vector<YearEvent> hours =
-            dayHourEvents(year, printed, {{40.71, -74.01, 0}, times.timesClock()}, *wording->dayHours, true);
-        events.insert(events.end(), printed.begin(), printed.end());
-        events.insert(events.end(), hours.begin(), hours.end());
-    }
+    std::vector<YearEvent> events = newYorkEvents(true, true);
     // Words that change with a number before the time, the same words of
     // another kind, a text no row reads, a time's blank.
     const auto event = [](EventKind kind, std::string text) {
