@@ -281,6 +281,36 @@ long long addedPlace(const YearEvent& event) {
     return placeOf(event, friday ? -1 : 1);
 }
 
+// The year's events with added ones among them, each added event before the
+// first of the year's that comes after it; the year's places are read once.
+class AddedAmong {
+public:
+    explicit AddedAmong(std::vector<YearEvent>& events) : events_(events), nextPlace_(ownPlace()) {}
+
+    // `room`: how many events will be added in all.
+    void add(YearEvent&& added, std::size_t room) {
+        if (out_.empty()) out_.reserve(events_.size() + room);
+        const long long place = addedPlace(added);
+        for (; next_ < events_.size() && nextPlace_ <= place; nextPlace_ = ownPlace())
+            out_.push_back(std::move(events_[next_++]));
+        out_.push_back(std::move(added));
+    }
+
+    std::vector<YearEvent> finish() {
+        if (out_.empty()) return std::move(events_);
+        std::move(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(), std::back_inserter(out_));
+        return std::move(out_);
+    }
+
+private:
+    long long ownPlace() const { return next_ < events_.size() ? placeOf(events_[next_], 0) : 0; }
+
+    std::vector<YearEvent>& events_;
+    std::vector<YearEvent> out_;
+    std::size_t next_ = 0;
+    long long nextPlace_;
+};
+
 }  // namespace
 
 const DayHoursWording englishDayHours{&zmanim::Names::capitals, englishChanukahNight, "ZMANIM"};
@@ -298,35 +328,17 @@ std::vector<YearEvent> dayHourEvents(const AlmanacYear& year, const std::vector<
 
 std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, const AlmanacYear& year, const DayHoursPlace& place,
                                     const DayHoursWording& wording, bool withZmanim) {
-    // Each added event goes before the first of `events` that comes after it.
-    std::vector<YearEvent> out;
-    std::size_t count = 0, next = 0;
-    const auto ownPlace = [&] { return next < events.size() ? placeOf(events[next], 0) : 0; };
-    long long nextPlace = ownPlace();
-    eachDayHour(year, events, place, wording, withZmanim, count, [&](YearEvent&& added) {
-        if (out.empty()) out.reserve(events.size() + count);
-        const long long place = addedPlace(added);
-        for (; next < events.size() && nextPlace <= place; nextPlace = ownPlace())
-            out.push_back(std::move(events[next++]));
-        out.push_back(std::move(added));
-    });
-    if (out.empty()) return events;
-    std::move(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(), std::back_inserter(out));
-    return out;
+    AddedAmong merged(events);
+    std::size_t count = 0;
+    eachDayHour(year, events, place, wording, withZmanim, count,
+                [&](YearEvent&& added) { merged.add(std::move(added), count); });
+    return merged.finish();
 }
 
 std::vector<YearEvent> withDayHours(std::vector<YearEvent> events, std::vector<YearEvent> added) {
-    std::vector<YearEvent> out;
-    out.reserve(events.size() + added.size());
-    std::size_t next = 0;
-    for (YearEvent& one : added) {
-        const long long place = addedPlace(one);
-        for (; next < events.size() && placeOf(events[next], 0) <= place; ++next)
-            out.push_back(std::move(events[next]));
-        out.push_back(std::move(one));
-    }
-    std::move(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(), std::back_inserter(out));
-    return out;
+    AddedAmong merged(events);
+    for (YearEvent& one : added) merged.add(std::move(one), added.size());
+    return merged.finish();
 }
 
 std::vector<YearEvent> zmanimByDay(std::vector<YearEvent> events, const DayHoursWording& wording) {
