@@ -35,11 +35,21 @@ std::chrono::sys_days eveOfRoshHashana(const AlmanacYear& year);
 // Which slots' times are worked out: every slot's, or only those the year's
 // grid marks (a printed year asks for no others).
 enum class Slots { every, marked };
-// Whether each slot 0..yearLength bears the mark.
-inline std::vector<bool> slotsMarked(const AlmanacYear& year, TimeMark mark) {
-    std::vector<bool> marked;
-    for (int slot = 0; slot <= year.year.yearLength; ++slot) marked.push_back(year.plan[slot].timeMark == mark);
-    return marked;
+// The slots whose candle and havdala times are asked, each 0..yearLength
+// (both empty: every slot).
+struct AskedSlots {
+    std::vector<bool> candles;
+    std::vector<bool> havdalas;
+};
+// Those of `slots`: none named for every slot, else the ones the grid marks.
+inline AskedSlots askedSlots(const AlmanacYear& year, Slots slots) {
+    AskedSlots asked;
+    if (slots == Slots::every) return asked;
+    for (int slot = 0; slot <= year.year.yearLength; ++slot) {
+        asked.candles.push_back(year.plan[slot].timeMark == TimeMark::candleLighting);
+        asked.havdalas.push_back(year.plan[slot].timeMark == TimeMark::havdala);
+    }
+    return asked;
 }
 
 }  // namespace almanac

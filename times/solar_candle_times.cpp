@@ -225,13 +225,8 @@ std::vector<std::string> SolarCandleTimes::legendLines(int civilMonth) const {
 }
 
 SolarCandleTimes solarCandleTimesFor(const AlmanacYear& year, Place place, Slots slots) {
-    const int count = year.year.yearLength + 1;
-    SolarCandleTimes::AskedSlots asked;
-    if (slots == Slots::marked) {
-        asked.candles = slotsMarked(year, TimeMark::candleLighting);
-        asked.havdalas = slotsMarked(year, TimeMark::havdala);
-    }
-    return SolarCandleTimes(std::move(place), eveOfRoshHashana(year), count, asked);
+    return SolarCandleTimes(std::move(place), eveOfRoshHashana(year), year.year.yearLength + 1,
+                            askedSlots(year, slots));
 }
 
 std::string standardTimeText(solar::Place place) {

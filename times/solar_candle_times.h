@@ -35,10 +35,7 @@ public:
     // calibration it has is not used.
     // `asked`: the slots whose candle and havdala times will be asked
     // (empty: every slot); the times of other slots may be missing.
-    struct AskedSlots {
-        std::vector<bool> candles;
-        std::vector<bool> havdalas;
-    };
+    using AskedSlots = almanac::AskedSlots;
     SolarCandleTimes(Place place, std::chrono::sys_days eve, int slots, const AskedSlots& asked = {});
 
     bool active() const override { return true; }

@@ -101,15 +101,10 @@ std::vector<std::string> CandleTimes::legendLines(int civilMonth) const {
 }
 
 CandleTimes candleTimesFor(const AlmanacYear& year, Place place, Slots slots) {
-    CandleTimes::AskedSlots asked;
-    if (slots == Slots::marked) {
-        asked.candles = slotsMarked(year, TimeMark::candleLighting);
-        asked.havdalas = slotsMarked(year, TimeMark::havdala);
-    }
     return CandleTimes(
         std::move(place), year.civil.daysInCivilYear,
         buildSunsetDayNumbers(year.civil.roshHashanaSlot, year.year.yearLength, year.civil.daysInCivilYear),
-        eveOfRoshHashana(year), asked);
+        eveOfRoshHashana(year), askedSlots(year, slots));
 }
 
 std::vector<std::string> legendLines(const Place& place, int civilMonth, bool keepsSummerTime,

@@ -43,10 +43,7 @@ public:
     // `asked`: the slots whose candle and havdala times are worked out at
     // once (empty: every slot); with a zone, those of other slots are worked
     // out when asked, each reading the zone afresh.
-    struct AskedSlots {
-        std::vector<bool> candles;
-        std::vector<bool> havdalas;
-    };
+    using AskedSlots = almanac::AskedSlots;
     CandleTimes(Place place, int daysInCivilYear, std::vector<int> sunsetDayNumbers, std::chrono::sys_days eve,
                 const AskedSlots& asked = {});
 
