@@ -585,7 +585,10 @@ private:
         drawMark(cr_, mark, column.x(offset, markWidth(markSize)), y + size * 0.22, markSize);
         const std::string text = withDay ? shortDay(year_, lighting.weekday) + " " + lighting.clock : lighting.clock;
         const double room = width - markWidth(markSize) - 5;
-        text_.fit(text, size, 5, room, size * 3, Weight::bold);
+        // On one line, as the row's height counts it: a clock time broken in
+        // two, or a weekday above its time, would run into the next item.
+        text_.set("0", size, Weight::bold);
+        text_.fit(text, size, 5, room, text_.height() + 0.01, Weight::bold);
         text_.draw(column.x(offset + markWidth(markSize) + 2, room), y, ink);
         return text_.height();
     }

@@ -24,6 +24,10 @@ Layouts::Layouts(cairo_t* cr, bool rightToLeft)
     cairo_font_options_destroy(options);
     // Sizes in points, as on the page, not in the pixels of a 96 dpi screen.
     pango_cairo_context_set_resolution(context_, 72);
+    // Each glyph where the font puts it: rounded to whole points, the
+    // letters of a small text stand unevenly, and the PDF needs a position
+    // of its own for almost every glyph.
+    pango_context_set_round_glyph_positions(context_, FALSE);
     pango_context_set_base_dir(context_, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
 }
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Proves a wall calendar's pages by what a PDF reader finds on them.
 
-Usage: check_pages.py PDF FIRST-MONTH PAGES ltr|rtl [WORD ...]
+Usage: check_pages.py PDF FIRST-MONTH|times PAGES ltr|rtl [WORD ...]
 
 FIRST-MONTH (2026-09) is the civil month of the first page, PAGES the number
-of pages, one civil month each, ltr or rtl the side Sunday stands on. On every
-page (pdftotext -bbox-layout): each word lies inside the half-inch margins,
-no two words' boxes overlap, and each civil day's number (the largest word of
+of pages, one civil month each, ltr or rtl the side Sunday stands on; "times"
+instead names the page of the year's times. On every page (pdftotext
+-bbox-layout): each word lies inside the half-inch margins, no two words'
+boxes overlap, and on a month's page each civil day's number (the largest word of
 that text) lies in the cell of its weekday's column and its week's row, the
 grid being the columns of equal width between the margins and the rows of
 equal height between the weekdays' names (on the grid's top edge) and the
@@ -57,7 +58,7 @@ def overlap(a, b):
     return min(a[2], b[2]) - max(a[0], b[0]) > SLACK and min(a[3], b[3]) - max(a[1], b[1]) > SLACK
 
 
-def check_page(number, width, height, words, year, month, rtl):
+def check_words(number, width, height, words):
     for word in words:
         x0, y0, x1, y1, text = word
         if x0 < MARGIN - SLACK or y0 < MARGIN - SLACK or x1 > width - MARGIN + SLACK or y1 > height - MARGIN + SLACK:
@@ -69,6 +70,9 @@ def check_page(number, width, height, words, year, month, rtl):
                 break
             if overlap(a, b):
                 fault(f"page {number}: {a[4]!r} and {b[4]!r} overlap")
+
+
+def check_month(number, width, height, words, year, month, rtl):
     # Right-to-left words stand in pdftotext's boxes in the order of their letters on the page.
     names = [w for w in words if w[4] in WEEKDAYS or w[4][::-1] in WEEKDAYS]
     footer = [w for w in words if w[1] > height - MARGIN - FOOTER]
@@ -102,13 +106,17 @@ def check_page(number, width, height, words, year, month, rtl):
 def main():
     pdf, first, count, side = sys.argv[1:5]
     wanted = sys.argv[5:]
-    year, month = (int(part) for part in first.split("-"))
+    months = first != "times"
+    if months:
+        year, month = (int(part) for part in first.split("-"))
     pages = pages_of(pdf)
     if len(pages) != int(count):
         fault(f"{len(pages)} pages, not {count}")
     for number, (width, height, words) in enumerate(pages, 1):
-        check_page(number, width, height, words, year, month, side == "rtl")
-        year, month = (year + 1, 1) if month == 12 else (year, month + 1)
+        check_words(number, width, height, words)
+        if months:
+            check_month(number, width, height, words, year, month, side == "rtl")
+            year, month = (year + 1, 1) if month == 12 else (year, month + 1)
     for mode in ("-raw", "-layout", None):
         text = run(*[part for part in ("pdftotext", mode, pdf, "-") if part]).stdout
         every = set(text.translate(BIDI_MARKS).split())

@@ -29,9 +29,7 @@ sed -e 's/"edition": "diaspora"/"edition": "israel"/' -e 's/"language": "en"/"la
 python3 "$here/check_pages.py" israel.pdf 2026-09 2 rtl ראש השנה תשרי שבת || fault "the Israel pages"
 
 "$program" --times -o times.pdf < "$year" || fault "exit status $? for the times page"
-pdfinfo times.pdf | grep -q "^Pages: *1$" || fault "the times page is not one page"
-check "$(pdftotext -layout times.pdf -)" "Parashat Haazinu"
-check "$(pdftotext -layout times.pdf -)" "18:53"
+python3 "$here/check_pages.py" times.pdf times 1 ltr Parashat Haazinu 18:53 19:33 Shab || fault "the times page"
 
 # A year without a place: the months say so; the times page is refused.
 python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); d["place"]=None
