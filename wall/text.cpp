@@ -43,13 +43,13 @@ PangoLayout* Layouts::layout(const Setting& setting) {
     pango_layout_set_auto_dir(layout, FALSE);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, (std::string(latinFamily) + "," + hebrewFamily).c_str());
-    pango_font_description_set_size(font, units(setting.size));
+    pango_font_description_set_size(font, units(layoutSize));
     pango_font_description_set_weight(font, setting.weight == Weight::bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, setting.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_text(layout, setting.text.data(), static_cast<int>(setting.text.size()));
-    pango_layout_set_width(layout, setting.width > 0 ? units(setting.width) : -1);
+    pango_layout_set_width(layout, setting.width);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_height(layout, setting.lines > 0 ? -setting.lines : -1);
     pango_layout_set_ellipsize(layout, setting.lines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
@@ -62,7 +62,9 @@ PangoLayout* Layouts::layout(const Setting& setting) {
 }
 
 void Text::set(std::string_view text, double size, Weight weight, double width, Align align, int lines, bool italic) {
-    layout_ = layouts_.layout({std::string(text), size, weight, width, align, lines, italic});
+    scale_ = size / layoutSize;
+    layout_ =
+        layouts_.layout({std::string(text), weight, width > 0 ? units(width / scale_) : -1, align, lines, italic});
 }
 
 double Text::fit(std::string_view text, double size, double least, double width, double height, Weight weight,
@@ -94,19 +96,19 @@ double Text::width() const {
     PangoRectangle logical;
     pango_layout_get_extents(layout_, nullptr, &logical);
     const int box = pango_layout_get_width(layout_);
-    return points(box > 0 ? box : logical.width);
+    return points(box > 0 ? box : logical.width) * scale_;
 }
 
 double Text::height() const {
     PangoRectangle logical;
     pango_layout_get_extents(layout_, nullptr, &logical);
-    return points(logical.height);
+    return points(logical.height) * scale_;
 }
 
 double Text::inkWidth() const {
     PangoRectangle logical;
     pango_layout_get_extents(layout_, nullptr, &logical);
-    return points(logical.width);
+    return points(logical.width) * scale_;
 }
 
 int Text::lineCount() const { return pango_layout_get_line_count(layout_); }
@@ -180,7 +182,10 @@ void showRightToLeft(cairo_t* cr, const char* text, const PangoGlyphItem* run, d
 
 void Text::draw(double x, double y, Colour colour) const {
     cairo_t* cr = layouts_.cr();
+    cairo_save(cr);
     cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale_, scale_);
     const char* text = pango_layout_get_text(layout_);
     PangoLayoutIter* iter = pango_layout_get_iter(layout_);
     do {
@@ -188,7 +193,7 @@ void Text::draw(double x, double y, Colour colour) const {
         if (!run) continue;
         PangoRectangle logical;
         pango_layout_iter_get_run_extents(iter, nullptr, &logical);
-        const double left = x + points(logical.x), baseline = y + points(pango_layout_iter_get_baseline(iter));
+        const double left = points(logical.x), baseline = points(pango_layout_iter_get_baseline(iter));
         if (run->item->analysis.level % 2 == 1) {
             showRightToLeft(cr, text, run, left, baseline);
         } else {
@@ -197,6 +202,7 @@ void Text::draw(double x, double y, Colour colour) const {
         }
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);
+    cairo_restore(cr);
 }
 
 void drawCandle(cairo_t* cr, double x, double y, double size, bool hollow) {

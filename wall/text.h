@@ -27,25 +27,29 @@ struct Colour {
     double red = 0, green = 0, blue = 0;
 };
 
-// How a text is set: its words, size in points, weight, style, the width it
-// is wrapped at (none at 0), its alignment and the lines it is cut to (none
-// at 0).
+// How a text is laid out: its words, weight, style, the width it is wrapped
+// at in Pango units of the layout size (none below 0), its alignment and the
+// lines it is cut to (none at 0).
 struct Setting {
     std::string text;
-    double size = 0;
     Weight weight = Weight::regular;
-    double width = 0;
+    int width = -1;
     Align align = Align::start;
     int lines = 0;
     bool italic = false;
     auto operator<=>(const Setting&) const = default;
 };
 
+// Every text is laid out at this size and drawn scaled to its own: with
+// unhinted metrics a layout scales exactly, and a few fonts serve every
+// size, each loaded and measured once rather than once per size tried.
+inline constexpr double layoutSize = 10;
+
 // The Pango layouts of a drawing in the page's direction: left to right, or
 // right to left, where `start` is the right side. Each setting is laid out
 // (shaped, wrapped, measured) once: a text set again as before, such as a
-// weekday's name, a day's number or the footer on every page, takes the
-// layout already made.
+// weekday's name, a day's number or the footer on every page, or an
+// unwrapped text at another size, takes the layout already made.
 class Layouts {
 public:
     Layouts(cairo_t* cr, bool rightToLeft);
@@ -90,6 +94,7 @@ public:
 private:
     Layouts& layouts_;
     PangoLayout* layout_ = nullptr;
+    double scale_ = 1;  // of the layout to the text's size
 };
 
 // Small drawn marks, `size` high with the top left corner at x, y.
