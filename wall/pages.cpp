@@ -2,9 +2,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 #include <cairo-pdf.h>
@@ -78,6 +82,65 @@ public:
 private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
+};
+
+// The drawing of one page, replayed into the PDF when it is written.
+using Recording = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// The pages of a document written out on a thread of their own: each page
+// is drawn into a recording while the one before is replayed into the PDF,
+// compressed and written, so that the two halves of the work share the
+// machine's cores. Pango stays on the drawing thread; the writing thread
+// uses cairo alone, whose fonts are shared under their own locks.
+class PageWriter {
+public:
+    explicit PageWriter(Document& document) : document_(document), thread_([this] { run(); }) {}
+    ~PageWriter() { close(); }
+    PageWriter(const PageWriter&) = delete;
+    PageWriter& operator=(const PageWriter&) = delete;
+
+    // Takes the recording of a page to write after those before it.
+    void put(Recording page) {
+        {
+            const std::lock_guard lock(mutex_);
+            pages_.push_back(std::move(page));
+        }
+        changed_.notify_one();
+    }
+    // Returns once every page put is written.
+    void close() {
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        changed_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void run() {
+        cairo_t* cr = document_.cr();
+        for (;;) {
+            Recording page(nullptr, cairo_surface_destroy);
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return !pages_.empty() || closed_; });
+                if (pages_.empty()) return;
+                page = std::move(pages_.front());
+                pages_.pop_front();
+            }
+            cairo_set_source_surface(cr, page.get(), 0, 0);
+            cairo_paint(cr);
+            cairo_show_page(cr);
+        }
+    }
+
+    Document& document_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Recording> pages_;
+    bool closed_ = false;
+    std::thread thread_;
 };
 
 // A box of the page whose start side is the left or, right to left, the right.
@@ -189,7 +252,13 @@ public:
     MonthDrawer(cairo_t* cr, const Year& year, double width, double height)
         : cr_(cr), year_(year), layouts_(cr, year.israel), text_(layouts_), pageWidth_(width), pageHeight_(height) {}
 
-    void page(const MonthPage& month) {
+    // The recording of a month's page.
+    Recording page(const MonthPage& month) {
+        const cairo_rectangle_t extents{0, 0, pageWidth_, pageHeight_};
+        Recording recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents), cairo_surface_destroy);
+        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(recording.get()), cairo_destroy);
+        cr_ = cr.get();
+        layouts_.drawOn(cr_);
         const double contentWidth = pageWidth_ - 2 * margin;
         const double headingHeight = heading(month, {margin, margin, contentWidth, 40, year_.israel});
         const double footerHeight = 26;
@@ -197,7 +266,7 @@ public:
                        pageHeight_ - 2 * margin - headingHeight - 6 - footerHeight - footerGap, year_.israel};
         drawGrid(month, grid);
         footer({margin, pageHeight_ - margin - footerHeight, contentWidth, footerHeight, year_.israel});
-        cairo_show_page(cr_);
+        return recording;
     }
 
 private:
@@ -685,7 +754,9 @@ void writeMonthPages(const Year& year, const pdf::Paper& paper, const pdf::Sink&
     const double width = std::max(paper.width, paper.height), height = std::min(paper.width, paper.height);
     Document document(width, height, sink, title(year));
     MonthDrawer drawer(document.cr(), year, width, height);
-    for (const MonthPage& month : monthPages(year)) drawer.page(month);
+    PageWriter writer(document);
+    for (const MonthPage& month : monthPages(year)) writer.put(drawer.page(month));
+    writer.close();
     document.finish();
 }
 

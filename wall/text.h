@@ -59,6 +59,8 @@ public:
 
     PangoLayout* layout(const Setting& setting);
     cairo_t* cr() const { return cr_; }
+    // Draws on `cr` from now on (a page of its own, say).
+    void drawOn(cairo_t* cr) { cr_ = cr; }
     bool rightToLeft() const { return rightToLeft_; }
 
 private:
