@@ -326,6 +326,72 @@ std::optional<std::string> withoutTail(std::string words, std::string_view tail)
     return words;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What a run of digits is made in a text's shape: a byte no text holds.
+constexpr char numberMark = '\x01';
+
+// The runs of digits of a text, in order, into `runs`; the text with each
+// made one mark after `shape`'s own bytes.
+void readNumbers(std::string_view text, std::string& shape, std::vector<std::string_view>& runs) {
+    runs.clear();
+    for (std::size_t k = 0; k < text.size();) {
+        const std::size_t start = k;
+        while (k < text.size() && !isDigit(text[k])) ++k;
+        shape.append(text, start, k - start);
+        if (k == text.size()) break;
+        const std::size_t digits = k;
+        while (k < text.size() && isDigit(text[k])) ++k;
+        runs.push_back(text.substr(digits, k - digits));
+        shape += numberMark;
+    }
+}
+
+// The words cut before each run in turn and after the last, where each run
+// stands in them in the text's order.
+std::optional<std::vector<std::string>> piecesOf(std::string_view words, const std::vector<std::string_view>& runs) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (const std::string_view run : runs) {
+        const std::size_t at = words.find(run, from);
+        if (at == std::string_view::npos) return std::nullopt;
+        pieces.emplace_back(words.substr(from, at - from));
+        from = at + run.size();
+    }
+    pieces.emplace_back(words.substr(from));
+    return pieces;
+}
+
+// The pieces with the numbers between them, into `out`.
+template <class Number>
+void joinPieces(const std::vector<std::string>& pieces, const std::vector<Number>& numbers, std::string& out) {
+    out.clear();
+    for (std::size_t k = 0; k < numbers.size(); ++k) out.append(pieces[k]).append(numbers[k]);
+    out.append(pieces.back());
+}
+
+// Other numbers for the runs, each as long as its own and each run's with
+// another last digit after zeros: from `first` on.
+std::vector<std::string> otherNumbers(const std::vector<std::string_view>& runs, int first) {
+    std::vector<std::string> numbers;
+    for (std::size_t k = 0; k < runs.size(); ++k)
+        numbers.push_back(std::string(runs[k].size() - 1, '0') +
+                          static_cast<char>('0' + (first + static_cast<int>(k)) % 10));
+    return numbers;
+}
+
+// A shape's text with the numbers in place of its marks.
+std::string withNumbers(std::string_view shape, const std::vector<std::string>& numbers) {
+    std::string text;
+    std::size_t next = 0;
+    for (const char c : shape)
+        if (c == numberMark && next < numbers.size())
+            text += numbers[next++];
+        else
+            text += c;
+    return text;
+}
+
 }  // namespace
 
 std::string eventWords(const YearEvent& event, NameStyle style) { return textWords(event.text, event.kind, style); }
@@ -334,7 +400,7 @@ std::string_view EventWordsMemo::words(const YearEvent& event, NameStyle style) 
     if (style == NameStyle::luach) return event.text;
     const std::string_view text = event.text;
     const std::size_t tail = clockTail(text);
-    if (tail == 0) return words_ = textWords(text, event.kind, style);
+    if (tail == 0) return numberedWords(event, style);
     const std::string_view lead = text.substr(0, text.size() - tail);
     const std::string_view time = text.substr(lead.size());
     const auto same = [&](const Shape& shape) {
@@ -358,6 +424,32 @@ std::string_view EventWordsMemo::words(const YearEvent& event, NameStyle style) 
         words.reset();
     shapes_.push_back({std::string(lead), event.kind, style, std::move(words)});
     next_ = shapes_.size();
+    return words_;
+}
+
+std::string_view EventWordsMemo::numberedWords(const YearEvent& event, NameStyle style) {
+    const std::string_view text = event.text;
+    if (std::none_of(text.begin(), text.end(), isDigit)) return words_ = textWords(text, event.kind, style);
+    shape_.assign({static_cast<char>(event.kind), static_cast<char>(style)});
+    readNumbers(text, shape_, numbers_);
+    Numbered& shape = numbered_[shape_];
+    if (shape.texts == 2 && shape.pieces) {
+        joinPieces(*shape.pieces, numbers_, words_);
+        return words_;
+    }
+    words_ = textWords(text, event.kind, style);
+    if (shape.texts < 2 && ++shape.texts == 2) {
+        // The shape's second text: read with other numbers too.
+        shape.pieces = piecesOf(words_, numbers_);
+        std::string other;
+        for (const int first : {5, 1}) {
+            if (!shape.pieces) break;
+            const std::vector<std::string> numbers = otherNumbers(numbers_, first);
+            joinPieces(*shape.pieces, numbers, other);
+            if (textWords(withNumbers(std::string_view(shape_).substr(2), numbers), event.kind, style) != other)
+                shape.pieces.reset();
+        }
+    }
     return words_;
 }
 

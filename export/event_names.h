@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "export/year_events.h"
@@ -69,7 +70,12 @@ std::string eventWords(const YearEvent& event, NameStyle style);
 // and the style, and those words serve every text that differs from it only
 // in the time. Words are kept only where the time is copied as it stands:
 // when the text read whole and the same words with another time both give
-// the kept words and their own time. Made for one writer's run.
+// the kept words and their own time. Other texts with numbers ("23 TISHRI
+// 5787", "DAF YOMI: ARACHIN 2") are read once for their shape, each run of
+// digits one mark: the words between the numbers are kept where, read whole
+// and with other numbers (with leading zeros, and ones and twos), the text
+// gives them with its own numbers; a shape's first text is read alone.
+// Made for one writer's run.
 //
 // The words given stand until the next call.
 //
@@ -80,6 +86,8 @@ public:
     std::string_view words(const YearEvent& event, NameStyle style);
 
 private:
+    std::string_view numberedWords(const YearEvent& event, NameStyle style);
+
     struct Shape {
         std::string lead;  // the text before " HH:MM"
         EventKind kind;
@@ -88,7 +96,18 @@ private:
     };
     std::vector<Shape> shapes_;
     std::size_t next_ = 0;  // where the next look begins: texts mostly come in the same round
-    std::string words_;     // the words given last
+    // By the kind, the style and the text with each run of digits made one
+    // mark; looked into from a shape's second text on, as most are alone.
+    struct Numbered {
+        int texts = 0;  // read so far, up to two
+        // From the second: the words before each number and after the
+        // last; nothing: each such text is read whole.
+        std::optional<std::vector<std::string>> pieces;
+    };
+    std::unordered_map<std::string, Numbered> numbered_;
+    std::string shape_;                      // of the numbered text asked last
+    std::vector<std::string_view> numbers_;  // its runs of digits
+    std::string words_;                      // the words given last
 };
 
 // The words of a luach text in a style as the table gives them, of the whole

@@ -249,7 +249,7 @@ TEST(NameTable, ReadsTheDayHoursOfAPlace) {
 }
 
 // A writer's memo gives each event the words eventWords gives it, in every
-// style, whether it reads the text or finds its words before the time kept.
+// style, whether it reads the text or finds the words of its shape kept.
 TEST(EventWordsMemo, GivesTheWordsOfEachEvent) {
     std::vector<YearEvent> events = newYorkEvents(true, true);
     // Words that change with a number before the time, the same words of
@@ -278,6 +278,20 @@ TEST(EventWordsMemo, GivesTheWordsOfEachEvent) {
              {EventKind::candleLighting, "CANDLE LIGHTING 05:05"},
              {EventKind::candleLighting, "CANDLE LIGHTING 00:00"},
              {EventKind::candleLighting, "CANDLE LIGHTING 18:53"},
+             // Numbers that are not times: a date's day and year, a page,
+             // the Omer's count, a month's number that names it.
+             {EventKind::hebrewDate, "23 TISHRI 5787"},
+             {EventKind::hebrewDate, "1 TISHRI 5787"},
+             {EventKind::hebrewDate, "5 ADAR 1 5784"},
+             {EventKind::hebrewDate, "5 ADAR 2 5784"},
+             {EventKind::hebrewDate, "12 ADAR 2 5784"},
+             {EventKind::dafYomi, "DAF YOMI: BERAKHOT 2"},
+             {EventKind::dafYomi, "DAF YOMI: BERAKHOT 64"},
+             {EventKind::omer, "OMER DAY 8: 1 WEEK AND 1 DAY"},
+             {EventKind::omer, "OMER DAY 9: 1 WEEK AND 2 DAYS"},
+             {EventKind::omer, "OMER DAY 16: 2 WEEKS AND 2 DAYS"},
+             {EventKind::molad, "MOLAD ADAR 1: MONDAY 5:43 AND 3 CHALAKIM"},
+             {EventKind::molad, "MOLAD ADAR 2: TUESDAY 18:27 AND 4 CHALAKIM"},
          })
         events.push_back(event(kind, std::string(text)));
     for (const NameStyle style : {NameStyle::title, NameStyle::ashkenazi, NameStyle::hebrew, NameStyle::luach}) {
