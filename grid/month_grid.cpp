@@ -185,6 +185,11 @@ struct HebrewDayCursor {
     }
 };
 
+// The most pages a calendar has (the civil months from one Rosh Hashana's to
+// the next's) and the most week rows of a month.
+constexpr std::size_t mostPages = 14;
+constexpr std::size_t mostRows = 6;
+
 // The walk over the civil months from the one of Rosh Hashana to the one of
 // the next: the cells of the Elul days before the eve, the eve, the days of
 // the year and the one after it, and the days after that without a Hebrew day.
@@ -202,6 +207,7 @@ public:
 
     std::vector<GridPage> pages() {
         const int hebrewYear = year_.year.hebrewYear;
+        pages_.reserve(mostPages);
         startPage(hebrewYear - 1, hebrewYear);
         for (;;) {
             GridRow row = nextRow();
@@ -229,12 +235,14 @@ private:
         const int shownDays =
             started_ ? std::min(civilMonthLength(), year_.days.yearLength + 1 - slot_) : civilMonthLength();
         pages_.push_back({civilYear_, civilMonth_, hebrew_.monthsOf(shownDays), earlierYear, laterYear, {}});
+        pages_.back().rows.reserve(mostRows);
     }
 
     // A week row, from the civil month's first weekday or Sunday, to the
     // Sabbath or the month's last day.
     GridRow nextRow() {
         GridRow row;
+        row.cells.reserve(static_cast<std::size_t>(sabbath + 1 - startColumn_));
         for (int d = startColumn_; d <= sabbath && !row.monthEnds; ++d) {
             row.cells.push_back(nextCell(d));
             if (++civilDay_ > civilMonthLength()) {
