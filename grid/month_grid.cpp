@@ -299,20 +299,25 @@ std::vector<GridPage> walkCalendar(const AlmanacYear& year) { return CalendarWal
 // ---- The page ----
 
 void MonthGrid::printHeading(const GridPage& page) {
-    std::vector<calendar::HebrewMonth> months = page.hebrewMonths;
-    // The Israel edition writes the later month first, to be read from the right.
-    if (edition_.nextHebrewMonthFirst) std::reverse(months.begin(), months.end());
-    std::string heading = " " + files::numberText(static_cast<float>(page.civilYear)) +
-                          std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
-                          std::string(edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)]) + " / ";
-    for (std::size_t i = 0; i < months.size(); ++i) {
-        heading += (i == 0 ? "" : " - ") + std::string(edition_.hebrewMonthNames[calendar::nameIndexOf(months[i])]);
-    }
     const std::string yearText = page.laterYear != 0 ? edition_.yearPairText(page.earlierYear, page.laterYear)
                                                      : edition_.singleYearText(page.earlierYear);
+    std::string heading;
+    heading.reserve(gridWidth + yearText.size());
+    heading += ' ';
+    heading += files::numberText(static_cast<float>(page.civilYear));
+    heading.append(static_cast<std::size_t>(edition_.headingGap), ' ');
+    heading += edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)];
+    heading += " / ";
+    const std::vector<calendar::HebrewMonth>& months = page.hebrewMonths;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        // The Israel edition writes the later month first, to be read from the right.
+        const calendar::HebrewMonth month = edition_.nextHebrewMonthFirst ? months[months.size() - 1 - i] : months[i];
+        if (i != 0) heading += " - ";
+        heading += edition_.hebrewMonthNames[calendar::nameIndexOf(month)];
+    }
     heading.resize(std::max<std::size_t>(heading.size(), gridWidth), ' ');
-    const std::size_t keep = headingWidth - std::min<std::size_t>(yearText.size(), headingWidth);
-    heading = heading.substr(0, keep) + yearText;
+    heading.resize(headingWidth - std::min<std::size_t>(yearText.size(), headingWidth));
+    heading += yearText;
     emit("");
     emit(heading);
     emit(frame_.topBorder);
