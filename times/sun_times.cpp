@@ -135,16 +135,13 @@ std::string timeText(std::string_view marker, int minutes) {
     const std::string_view number(digits.data(), static_cast<std::size_t>(end - digits.data()));
     const std::string_view mark = clockMarkTexts[static_cast<std::size_t>(clockMarkOf(minutes))];
     // The blank is left out where a mark would make the text too wide.
-    const std::size_t plainWidth = marker.size() + number.size() + 2;
-    const bool blank = mark.empty() || plainWidth + mark.size() <= timeTextWidth;
-    std::string text;
-    text.reserve(plainWidth + mark.size());
-    text.append(marker);
-    if (blank) text += ' ';
-    text.append(number.substr(0, number.size() - 2));
-    text += ':';
-    text.append(number.substr(number.size() - 2));
-    text.append(mark);
+    const bool blank = mark.empty() || marker.size() + number.size() + 2 + mark.size() <= timeTextWidth;
+    std::string text(marker.size() + (blank ? 1 : 0) + number.size() + 1 + mark.size(), ' ');
+    char* to = std::copy(marker.begin(), marker.end(), text.data()) + (blank ? 1 : 0);
+    to = std::copy(number.begin(), number.end() - 2, to);
+    *to++ = ':';
+    to = std::copy(number.end() - 2, number.end(), to);
+    std::copy(mark.begin(), mark.end(), to);
     return text;
 }
 
