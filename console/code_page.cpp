@@ -106,15 +106,54 @@ void appendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
+namespace {
+constexpr std::uint64_t inEveryByte(std::uint8_t byte) { return 0x0101010101010101u * byte; }
+
+// Whether eight bytes of text are all plain (0x20..0x7E: each its own glyph,
+// one UTF-8 byte, on the screen and on the printer alike). Subtracting 0x20
+// from each sets the top bit of one below 0x20, adding 1 that of one from
+// 0x7F up; a borrow or a carry into the next byte comes only from a byte that
+// is not plain.
+inline bool allPlain(const char* text) {
+    std::uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    const std::uint64_t below20 = (word - inEveryByte(0x20)) & ~word;
+    const std::uint64_t from7F = word | (word + inEveryByte(0x01));
+    return ((below20 | from7F) & inEveryByte(0x80)) == 0;
+}
+
+// The count of the bytes that lead a text and are their own glyphs in the
+// table: plain bytes, eight at a time, then one at a time any the table keeps
+// (the printer's line and page ends).
+std::size_t keptLead(const GlyphTable& table, std::string_view text) {
+    std::size_t count = 0;
+    while (text.size() - count >= 8 && allPlain(text.data() + count)) count += 8;
+    for (; count < text.size(); ++count) {
+        const Utf8Glyph& glyph = table[static_cast<unsigned char>(text[count])];
+        if (glyph.length != 1 || glyph.bytes[0] != text[count]) break;
+    }
+    return count;
+}
+}  // namespace
+
 void appendGlyphsUtf8(std::string& out, CodePage page, std::string_view bytes, ControlBytes controls) {
     const GlyphTable& table = tableFor(page, controls);
+    // A text of bytes that are their own glyphs (a line of words, a line end)
+    // is appended as it is.
+    const std::size_t plainLength = keptLead(table, bytes);
+    if (plainLength == bytes.size()) {
+        out.append(bytes);
+        return;
+    }
     // Room for the longest outcome, trimmed at the end. Each glyph is copied
     // whole (its four bytes, length included) and the end moved by its length.
     const std::size_t start = out.size();
     out.resize(start + 3 * bytes.size() + 1);
     char* to = out.data() + start;
+    std::memcpy(to, bytes.data(), plainLength);
+    to += plainLength;
 #pragma GCC unroll 4  // four glyphs a round: a fifth fewer instructions on a printed page
-    for (const char byte : bytes) {
+    for (const char byte : bytes.substr(plainLength)) {
         const Utf8Glyph& glyph = table[static_cast<unsigned char>(byte)];
         std::memcpy(to, &glyph, sizeof glyph);
         to += glyph.length;

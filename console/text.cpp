@@ -1,6 +1,7 @@
 #include "console/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "files/failure.h"
 
@@ -17,7 +18,8 @@ void replaceInside(std::string& target, int start, std::string_view source) {
         files::fail(files::error::illegalFunctionCall, "text position");
     const std::size_t from = static_cast<std::size_t>(start - 1);
     const std::size_t count = std::min(source.size(), target.size() - from);
-    target.replace(from, count, source.substr(0, count));
+    // In place: the target's length stays, so nothing moves but the bytes written.
+    std::memmove(target.data() + from, source.data(), count);
 }
 
 }  // namespace console

@@ -185,6 +185,11 @@ struct HebrewDayCursor {
     }
 };
 
+// The most pages a calendar has (the civil months from one Rosh Hashana's to
+// the next's) and the most week rows of a month.
+constexpr std::size_t mostPages = 14;
+constexpr std::size_t mostRows = 6;
+
 // The walk over the civil months from the one of Rosh Hashana to the one of
 // the next: the cells of the Elul days before the eve, the eve, the days of
 // the year and the one after it, and the days after that without a Hebrew day.
@@ -202,6 +207,7 @@ public:
 
     std::vector<GridPage> pages() {
         const int hebrewYear = year_.year.hebrewYear;
+        pages_.reserve(mostPages);
         startPage(hebrewYear - 1, hebrewYear);
         for (;;) {
             GridRow row = nextRow();
@@ -229,12 +235,14 @@ private:
         const int shownDays =
             started_ ? std::min(civilMonthLength(), year_.days.yearLength + 1 - slot_) : civilMonthLength();
         pages_.push_back({civilYear_, civilMonth_, hebrew_.monthsOf(shownDays), earlierYear, laterYear, {}});
+        pages_.back().rows.reserve(mostRows);
     }
 
     // A week row, from the civil month's first weekday or Sunday, to the
     // Sabbath or the month's last day.
     GridRow nextRow() {
         GridRow row;
+        row.cells.reserve(static_cast<std::size_t>(sabbath + 1 - startColumn_));
         for (int d = startColumn_; d <= sabbath && !row.monthEnds; ++d) {
             row.cells.push_back(nextCell(d));
             if (++civilDay_ > civilMonthLength()) {
@@ -291,20 +299,25 @@ std::vector<GridPage> walkCalendar(const AlmanacYear& year) { return CalendarWal
 // ---- The page ----
 
 void MonthGrid::printHeading(const GridPage& page) {
-    std::vector<calendar::HebrewMonth> months = page.hebrewMonths;
-    // The Israel edition writes the later month first, to be read from the right.
-    if (edition_.nextHebrewMonthFirst) std::reverse(months.begin(), months.end());
-    std::string heading = " " + files::numberText(static_cast<float>(page.civilYear)) +
-                          std::string(static_cast<std::size_t>(edition_.headingGap), ' ') +
-                          std::string(edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)]) + " / ";
-    for (std::size_t i = 0; i < months.size(); ++i) {
-        heading += (i == 0 ? "" : " - ") + std::string(edition_.hebrewMonthNames[calendar::nameIndexOf(months[i])]);
-    }
     const std::string yearText = page.laterYear != 0 ? edition_.yearPairText(page.earlierYear, page.laterYear)
                                                      : edition_.singleYearText(page.earlierYear);
+    std::string heading;
+    heading.reserve(gridWidth + yearText.size());
+    heading += ' ';
+    heading += files::numberText(static_cast<float>(page.civilYear));
+    heading.append(static_cast<std::size_t>(edition_.headingGap), ' ');
+    heading += edition_.civilMonthNames[static_cast<std::size_t>(page.civilMonth - 1)];
+    heading += " / ";
+    const std::vector<calendar::HebrewMonth>& months = page.hebrewMonths;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        // The Israel edition writes the later month first, to be read from the right.
+        const calendar::HebrewMonth month = edition_.nextHebrewMonthFirst ? months[months.size() - 1 - i] : months[i];
+        if (i != 0) heading += " - ";
+        heading += edition_.hebrewMonthNames[calendar::nameIndexOf(month)];
+    }
     heading.resize(std::max<std::size_t>(heading.size(), gridWidth), ' ');
-    const std::size_t keep = headingWidth - std::min<std::size_t>(yearText.size(), headingWidth);
-    heading = heading.substr(0, keep) + yearText;
+    heading.resize(headingWidth - std::min<std::size_t>(yearText.size(), headingWidth));
+    heading += yearText;
     emit("");
     emit(heading);
     emit(frame_.topBorder);

@@ -29,6 +29,21 @@ TimeMark festivalTimeMark(const TimeMarkRules& rules, const DayEvents& own, cons
     return TimeMark::none;
 }
 
+// The festival marks of the year's days. A day that shows nothing (most days)
+// has the same mark whatever follows it, so that one is found once.
+class FestivalMarks {
+public:
+    explicit FestivalMarks(const TimeMarkRules& rules)
+        : rules_(rules), ofNothing_(festivalTimeMark(rules, nothing, nothing)) {}
+    TimeMark of(const DayEvents& own, const DayEvents& nextDay) const {
+        return own == nothing ? ofNothing_ : festivalTimeMark(rules_, own, nextDay);
+    }
+
+private:
+    const TimeMarkRules& rules_;
+    TimeMark ofNothing_;
+};
+
 // Candles are never lit on the Sabbath itself (festival candles lit when it
 // ends are its havdala time), and a Friday has no havdala.
 TimeMark onWeekday(TimeMark mark, calendar::Weekday weekday) {
@@ -53,17 +68,16 @@ DayEvents eventsOn(const DayTable& days, int slot) { return slot <= days.yearLen
 // candles and every Sabbath has its havdala; a festival's own mark comes
 // after and takes the place. A havdala time lights a festival's candles when
 // the next day, by its names, asks for a havdala too: a festival day follows.
-void markTime(DayPlan& day, const TimeMarkRules& rules, const DayTable& days, int slot) {
+void markTime(DayPlan& day, const TimeMarkRules& rules, const FestivalMarks& marks, const DayTable& days, int slot) {
     TimeMark mark = TimeMark::none;
     if (rules.sabbathTimes && day.weekday == calendar::friday) mark = TimeMark::candleLighting;
     if (rules.sabbathTimes && day.events.sabbath) mark = onWeekday(TimeMark::havdala, day.weekday);
     const DayEvents nextDay = eventsOn(days, slot + 1);
-    const TimeMark festival = onWeekday(festivalTimeMark(rules, day.events.weekday(), nextDay), day.weekday);
+    const TimeMark festival = onWeekday(marks.of(day.events.weekday(), nextDay), day.weekday);
     if (festival != TimeMark::none) mark = festival;
     day.timeMark = mark;
-    day.lightsFestivalCandles =
-        mark == TimeMark::havdala && slot < days.yearLength &&
-        festivalTimeMark(rules, nextDay.weekday(), eventsOn(days, slot + 2).weekday()) == TimeMark::havdala;
+    day.lightsFestivalCandles = mark == TimeMark::havdala && slot < days.yearLength &&
+                                marks.of(nextDay.weekday(), eventsOn(days, slot + 2).weekday()) == TimeMark::havdala;
 }
 
 }  // namespace
@@ -90,6 +104,7 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
     DayPlan& after = plans[last + 1];
     if (rules.sabbathTimes && after.weekday == calendar::friday) after.timeMark = TimeMark::candleLighting;
 
+    const FestivalMarks marks(rules);
     int announced = 2;  // the month named under the next "R. CHODESH"
     for (int slot = 1; slot <= last; ++slot) {
         DayPlan& day = plans[slot];
@@ -107,7 +122,7 @@ DayPlans planDays(const calendar::HebrewYear& year, const calendar::MonthTable& 
             if (announced <= months.monthCount) day.announcedMonth = months.nameOf(announced);
             if (day.date.day == 1) ++announced;
         }
-        markTime(day, rules, days, slot);
+        markTime(day, rules, marks, days, slot);
     }
     for (const calendar::MevarchimSabbath& sabbath : calendar::mevarchimSabbaths(year, months))
         plans[sabbath.slot].mevarchim = sabbath;

@@ -46,6 +46,12 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
         table[slot].events = events;
     };
 
+    // Most days show nothing; whether such a day is hidden or moved is the
+    // same on each, so it is asked once.
+    const bool nothingShown = shownInYear(edition, nothing, requestedYear);
+    const bool nothingMoves = std::any_of(edition.dayMoves.begin(), edition.dayMoves.end(),
+                                          [](const DayMove& move) { return move.day == nothing; });
+
     calendar::Weekday weekday = year.roshHashanaWeekday;
     int slot = 0;
     bool inChanukah = false;
@@ -58,7 +64,7 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
             ++slot;
             table[slot].date = {month, day};
             DayEvents events = row[static_cast<std::size_t>(day)];
-            if (!shownInYear(edition, events, requestedYear)) events = nothing;
+            if (events == nothing ? !nothingShown : !shownInYear(edition, events, requestedYear)) events = nothing;
 
             bool chanukahStartsHere = false;
             if (events == chanukahEve) {
@@ -72,7 +78,9 @@ DayTable placeEvents(const calendar::HebrewYear& year, const calendar::MonthTabl
                 if (++chanukahDay >= chanukahDays) inChanukah = false;
             }
 
-            const DayMove* move = chanukahStartsHere ? nullptr : moveFor(edition, events, weekday, year.hebrewYear);
+            const DayMove* move = chanukahStartsHere || (events == nothing && !nothingMoves)
+                                      ? nullptr
+                                      : moveFor(edition, events, weekday, year.hebrewYear);
             if (move == nullptr) {
                 store(slot, events);
                 ++weekday;

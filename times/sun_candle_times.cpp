@@ -111,6 +111,8 @@ std::vector<std::string> legendLines(const Place& place, int civilMonth, bool ke
                                      std::span<const std::string> markLines, std::string closingLine) {
     const ClockSettings& clock = place.clock;
     std::vector<std::string> lines;
+    constexpr std::size_t mostOwnLines = 7;  // the clock, candles, havdala, both marks, a blank, the closing line
+    lines.reserve(mostOwnLines + markLines.size());
     if (!clock.zone.empty())
         lines.push_back(clockTimesLine(clock, keepsSummerTime));
     else if (daylightSavingMonth(static_cast<float>(place.latitude), civilMonth))

@@ -1,6 +1,8 @@
 #include "times/sun_times.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -126,12 +128,21 @@ std::string formatClockTime(int minutes) {
 }
 
 std::string timeText(std::string_view marker, int minutes) {
-    std::string text = std::string(marker) + files::numberText(static_cast<float>(hoursAndMinutes(minutes)));
-    text.insert(text.size() - 2, ":");
+    // The dial's number is whole and from 100 up: the number form writes it
+    // as a blank and its digits, and the colon goes before the last two.
+    std::array<char, 12> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), hoursAndMinutes(minutes)).ptr;
+    const std::string_view number(digits.data(), static_cast<std::size_t>(end - digits.data()));
     const std::string_view mark = clockMarkTexts[static_cast<std::size_t>(clockMarkOf(minutes))];
-    if (mark.empty()) return text;
-    if (text.size() + mark.size() > timeTextWidth && text[marker.size()] == ' ') text.erase(marker.size(), 1);
-    return text + std::string(mark);
+    // The blank is left out where a mark would make the text too wide.
+    const bool blank = mark.empty() || marker.size() + number.size() + 2 + mark.size() <= timeTextWidth;
+    std::string text(marker.size() + (blank ? 1 : 0) + number.size() + 1 + mark.size(), ' ');
+    char* to = std::copy(marker.begin(), marker.end(), text.data()) + (blank ? 1 : 0);
+    to = std::copy(number.begin(), number.end() - 2, to);
+    *to++ = ':';
+    to = std::copy(number.end() - 2, number.end(), to);
+    std::copy(mark.begin(), mark.end(), to);
+    return text;
 }
 
 bool daylightSavingMonth(float latitude, int civilMonth) {

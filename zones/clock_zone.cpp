@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -152,11 +153,16 @@ public:
     }
 
     // The least offset at the instant and every 30 days for half a year
-    // either side: a winter of a month or more is always met.
+    // either side: a winter of a month or more is always met. The instants
+    // are taken in order, the timeline walked once for all of them.
     long leastAround(UtcSeconds instant) const {
-        long least = offset(instant);
-        for (int k = 1; k <= monthsEitherSide; ++k)
-            least = std::min({least, offset(instant - k * month), offset(instant + k * month)});
+        auto in = starts_.begin();  // the last start at or before the instant taken (the first before all)
+        long least = std::numeric_limits<long>::max();
+        for (int k = -monthsEitherSide; k <= monthsEitherSide; ++k) {
+            const UtcSeconds at = instant + k * month;
+            while (std::next(in) != starts_.end() && std::next(in)->at <= at) ++in;
+            least = std::min(least, in->offset);
+        }
         return least;
     }
 

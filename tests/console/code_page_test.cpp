@@ -47,3 +47,27 @@ TEST(CodePage, EveryByteInARunAsItsGlyph) {
                 << b;
         }
 }
+
+// Texts longer than a word of eight bytes, each byte at every place in a run
+// of plain letters and before and after a line end: the same as glyph after
+// glyph, on the screen and on the printer.
+TEST(CodePage, EveryByteAtEveryPlaceOfALongerText) {
+    const auto glyphByGlyph = [](CodePage page, std::string_view bytes, bool printer) {
+        std::string out;
+        for (const char byte : bytes) {
+            if (printer && (byte == '\r' || byte == '\n' || byte == '\f'))
+                out += byte;
+            else
+                appendUtf8(out, toUnicode(page, static_cast<std::uint8_t>(byte)));
+        }
+        return out;
+    };
+    for (auto page : {CodePage::pc437, CodePage::pc862})
+        for (int b = 0; b < 256; ++b)
+            for (std::size_t place = 0; place < 20; ++place) {
+                std::string text = "The quick brown fox\r\n";
+                text[place] = static_cast<char>(b);
+                EXPECT_EQ(toUtf8(page, text), glyphByGlyph(page, text, false)) << b << " at " << place;
+                EXPECT_EQ(printerTextUtf8(page, text), glyphByGlyph(page, text, true)) << b << " at " << place;
+            }
+}
