@@ -133,7 +133,7 @@ std::string yearJson(const AlmanacYear& year, const std::vector<YearEvent>& even
         days.push_back(std::move(day));
     }
     json["days"] = std::move(days);
-    return json.dump(2) + "\n";
+    return json.dump(header.layout == JsonLayout::indented ? 2 : -1) + "\n";
 }
 
 }  // namespace almanac
