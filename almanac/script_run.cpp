@@ -591,19 +591,6 @@ std::string pdfPrefixOf(PageFormat format, const ScriptEdition& edition) {
                                                                            : "");
 }
 
-// Whether the drawer of a PDF drawn from the year's days may start before
-// the year is made: when this process's own writers (not those a test gives)
-// will hand it the year.
-bool drawerMayStartEarly(PageFormat format, const std::optional<std::string>& output, const ScriptPlaces& where) {
-    if (format != PageFormat::wall && format != PageFormat::times) return false;
-    if (output) {
-        const auto* own = where.writePdfInto.target<decltype(&printing::writePdfInto)>();
-        return own && *own == &printing::writePdfInto;
-    }
-    const auto* own = where.writePdf.target<decltype(&printing::writePdf)>();
-    return own && *own == &printing::writePdf;
-}
-
 // Writes what was made where it was asked for, and says so.
 void deliver(PageFormat format, int year, const std::optional<std::string>& output, const ScriptEdition& edition,
              const Made& pages, const ScriptPlaces& where, std::ostream& messages) {
@@ -663,10 +650,6 @@ std::optional<int> runWithoutDialog(const ScriptEdition& edition, const std::vec
         YearContent content{asked.omer, asked.dafYomi, asked.hebrewDates, {}};
         if (asked.anniversaries) content.anniversaries = anniversariesOf(*asked.anniversaries, name, messages);
 
-        // Its libraries and fonts load while the year is made.
-        std::optional<printing::DrawerStartedEarly> drawer;
-        if (drawerMayStartEarly(format, options.output, where))
-            drawer.emplace(printing::besideThisProgram(drawerOf(format).program), drawerOf(format).arguments);
         const AlmanacYear year = prepareAlmanacYear(requested, edition.edition);
         console::Console console(std::make_unique<UnseenDevice>(), edition.codePage, where.files);
         PlaceTimes times = timesAt(placeOf(options, city, where, note), year);

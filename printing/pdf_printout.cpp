@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -126,57 +125,6 @@ int waitFor(pid_t child) {
 }
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
-
-// A converter started, with this program's ends of its pipes, or how its
-// start failed; a converter not waited for is ended (SIGTERM) and waited for
-// when this ends.
-struct Drawing {
-    std::filesystem::path converter;
-    std::vector<std::string> arguments;
-    bool noPipe = false;
-    int startError = 0;  // the error number of a failed start
-    pid_t child = 0;
-    Pipe input, pdf, messages;
-
-    Drawing() = default;
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-    ~Drawing() {
-        if (child <= 0) return;
-        input.writing.close();
-        ::kill(child, SIGTERM);
-        waitFor(child);
-        files::ending::releaseChild();
-    }
-};
-
-std::unique_ptr<Drawing> startDrawing(const std::filesystem::path& converter,
-                                      const std::vector<std::string>& arguments) {
-    auto drawing = std::make_unique<Drawing>();
-    drawing->converter = converter;
-    drawing->arguments = arguments;
-    if (!drawing->input.open() || !drawing->pdf.open() || !drawing->messages.open()) {
-        drawing->noPipe = true;
-        return drawing;
-    }
-    {
-        const files::ending::Deferred signalsWait;
-        pid_t child = 0;
-        drawing->startError = startConverter(converter, arguments, drawing->input.reading.get(),
-                                             drawing->pdf.writing.get(), drawing->messages.writing.get(), child);
-        if (drawing->startError != 0) return drawing;
-        drawing->child = child;
-        files::ending::holdChild(child);
-    }
-    drawing->input.reading.close();
-    drawing->pdf.writing.close();
-    drawing->messages.writing.close();
-    return drawing;
-}
-
-// The converter started before what it converts was made, until a
-// conversion takes it.
-std::unique_ptr<Drawing> startedEarly;
 }  // namespace
 
 std::string pdfCopyHelp(std::string_view prefix) {
@@ -210,37 +158,44 @@ std::filesystem::path numberedPdfName(const std::filesystem::path& folder, std::
 // reported like a failing printer write, naming the output.
 void convertToPdf(const std::filesystem::path& converter, std::string_view printerText, int output,
                   std::string_view shownOutput, const std::vector<std::string>& arguments) {
-    std::unique_ptr<Drawing> drawing =
-        startedEarly && startedEarly->converter == converter && startedEarly->arguments == arguments
-            ? std::move(startedEarly)
-            : startDrawing(converter, arguments);
     const std::string converterName = converter.filename().string();
-    if (drawing->noPipe) files::fail(files::error::deviceFault, "no pipe to " + converterName);
-    if (drawing->startError != 0)
-        files::fail(files::error::deviceTimeout,
-                    (converter.empty() ? std::string(pdfConverterName) : converter.string()) + ": " +
-                        std::strerror(drawing->startError));
+    Pipe input, pdf, messages;
+    if (!input.open() || !pdf.open() || !messages.open())
+        files::fail(files::error::deviceFault, "no pipe to " + converterName);
+
+    pid_t child = 0;
+    {
+        const files::ending::Deferred signalsWait;
+        if (const int result = startConverter(converter, arguments, input.reading.get(), pdf.writing.get(),
+                                              messages.writing.get(), child);
+            result != 0)
+            files::fail(files::error::deviceTimeout,
+                        (converter.empty() ? std::string(pdfConverterName) : converter.string()) + ": " +
+                            std::strerror(result));
+        files::ending::holdChild(child);
+    }
+    input.reading.close();
+    pdf.writing.close();
+    messages.writing.close();
     bool delivered = false;
     int writeError = 0;
     {
         const BrokenPipeIgnored whileWriting;
-        delivered = files::writeAllBytes(drawing->input.writing.get(), printerText);
-        drawing->input.writing.close();
+        delivered = files::writeAllBytes(input.writing.get(), printerText);
+        input.writing.close();
         char buffer[65536];
         for (;;) {
-            const ssize_t n =
-                files::retryInterrupted([&] { return ::read(drawing->pdf.reading.get(), buffer, sizeof buffer); });
+            const ssize_t n = files::retryInterrupted([&] { return ::read(pdf.reading.get(), buffer, sizeof buffer); });
             if (n <= 0) break;
             if (!files::writeAllBytes(output, std::string_view(buffer, static_cast<std::size_t>(n)))) {
                 writeError = errno;
                 break;  // closing the pipe ends the converter
             }
         }
-        drawing->pdf.reading.close();
+        pdf.reading.close();
     }
-    const std::string said = files::readAllBytes(drawing->messages.reading.get()).value_or("");
-    const int status = waitFor(drawing->child);
-    drawing->child = 0;
+    const std::string said = files::readAllBytes(messages.reading.get()).value_or("");
+    const int status = waitFor(child);
     files::ending::releaseChild();
     if (writeError != 0) files::failPrinting(shownOutput, writeError);
     if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -252,14 +207,6 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
     }
     if (!delivered) files::fail(files::error::deviceFault, "the pages did not reach " + converterName);
 }
-
-DrawerStartedEarly::DrawerStartedEarly(const std::filesystem::path& converter,
-                                       const std::vector<std::string>& arguments) {
-    startedEarly.reset();
-    startedEarly = startDrawing(converter, arguments);
-}
-
-DrawerStartedEarly::~DrawerStartedEarly() { startedEarly.reset(); }
 
 void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText, const PdfDrawer& drawer) {
     convertToPdf(besideThisProgram(drawer.program), printerText, output, shownOutput, drawer.arguments);

@@ -52,20 +52,6 @@ void convertToPdf(const std::filesystem::path& converter, std::string_view print
 void writePdfInto(int output, std::string_view shownOutput, std::string_view printerText,
                   const PdfDrawer& drawer = printedPagesDrawer);
 
-// A converter (a drawer) started now, before what it converts is made, so
-// that its own start (its libraries, its fonts) runs meanwhile: the next
-// conversion by the same program with the same arguments takes it instead
-// of starting one, and fails there as it would have when it could not start.
-// A converter that no conversion took is ended (SIGTERM) and waited for when
-// this object ends.
-class DrawerStartedEarly {
-public:
-    explicit DrawerStartedEarly(const std::filesystem::path& converter, const std::vector<std::string>& arguments = {});
-    ~DrawerStartedEarly();
-    DrawerStartedEarly(const DrawerStartedEarly&) = delete;
-    DrawerStartedEarly& operator=(const DrawerStartedEarly&) = delete;
-};
-
 class PdfPrintout final : public console::PrintoutCopy {
 public:
     PdfPrintout(std::string prefix, std::filesystem::path folder,

@@ -1,8 +1,7 @@
 // The PDF step of a printout, with stand-in converters: a full disk reads as
 // for the printer file, naming the PDF; a signal that ends the program ends
 // the converter and leaves no temporary; a converter whose program was
-// killed ends too; stale temporaries of the PDFs are swept; a converter
-// started early is taken by the conversion, or ended when none takes it.
+// killed ends too; stale temporaries of the PDFs are swept.
 #include "printing/pdf_printout.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,6 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <optional>
 #include <thread>
 
 #include "files/failure.h"
@@ -144,68 +142,6 @@ TEST(PdfStep, KilledProgramsConverterEndsAndItsTemporaryIsSweptLater) {
     EXPECT_FALSE(fs::exists(memory.folder() / left[0]));
     EXPECT_TRUE(fs::exists(memory.folder() / ".luach-2023.pdf.Fresh1"));
     EXPECT_TRUE(fs::exists(memory.folder() / ".notes.pdf.AbCdEf"));
-}
-
-// A converter that notes each start in "starts" and copies what it reads.
-fs::path countingConverter(const fs::path& folder) {
-    const fs::path script = folder / "counting-converter";
-    std::ofstream(script) << "#!/bin/sh\necho $$ >> '" << (folder / "starts").string() << "'\nexec cat\n";
-    fs::permissions(script, fs::perms::owner_all);
-    return script;
-}
-
-int startsOf(const fs::path& folder) {
-    std::ifstream starts(folder / "starts");
-    int count = 0;
-    for (std::string line; std::getline(starts, line);) ++count;
-    return count;
-}
-
-// The converter started before the pages are made is the one that converts
-// them; one of other arguments is not.
-TEST(PdfStep, ConverterStartedEarlyConvertsThePages) {
-    MemoryConsole memory;
-    const fs::path converter = countingConverter(memory.folder());
-    {
-        const printing::DrawerStartedEarly early(converter);
-        ASSERT_TRUE(waitUntil([&] { return startsOf(memory.folder()) == 1; }));
-        PdfPrintout("luach", memory.folder(), converter).write("2024", aPage);
-        EXPECT_EQ(startsOf(memory.folder()), 1);
-    }
-    EXPECT_EQ(memory.readFile("luach-2024.pdf"), aPage);
-    {
-        const printing::DrawerStartedEarly early(converter, {"--times"});
-        PdfPrintout("luach", memory.folder(), converter).write("2025", aPage);
-    }
-    EXPECT_EQ(startsOf(memory.folder()), 3);
-    EXPECT_EQ(memory.readFile("luach-2025.pdf"), aPage);
-}
-
-// A converter that cannot start fails at the conversion, as one started
-// then does, and leaves no file; one that no conversion takes is ended.
-TEST(PdfStep, ConverterStartedEarlyFailsOrEndsAsItWould) {
-    MemoryConsole memory;
-    const fs::path missing = memory.folder() / "no-converter";
-    {
-        const printing::DrawerStartedEarly early(missing);
-        try {
-            PdfPrintout("luach", memory.folder(), missing).write("2024", aPage);
-            ADD_FAILURE() << "no failure";
-        } catch (const files::Failure& failure) {
-            EXPECT_EQ(failure.number(), files::error::deviceTimeout);
-            EXPECT_EQ(failure.detail(), missing.string() + ": No such file or directory");
-        }
-    }
-    EXPECT_TRUE(filesStartingWith(memory.folder(), ".luach").empty());
-    EXPECT_TRUE(filesStartingWith(memory.folder(), "luach").empty());
-
-    std::optional<printing::DrawerStartedEarly> early;
-    early.emplace(waitingConverter(memory.folder()));
-    ASSERT_TRUE(waitUntil([&] { return converterPid(memory.folder()) > 0; }));
-    const pid_t converter = converterPid(memory.folder());
-    EXPECT_FALSE(test_process::gone(converter));
-    early.reset();
-    EXPECT_TRUE(test_process::gone(converter));
 }
 
 }  // namespace
