@@ -531,7 +531,8 @@ struct Made {
 Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& year, const PlaceTimes& times,
             std::optional<ZmanimEvents> zmanim, const YearContent& content, console::Console& console,
             std::chrono::sys_seconds made, NameStyle names) {
-    // The wall calendar and the times page are drawn from the JSON document.
+    // The wall calendar and the times page are drawn from the JSON document,
+    // which only their drawer reads: compact, less to write and to read.
     const bool drawnFromDays = format == PageFormat::wall || format == PageFormat::times;
     if (format == PageFormat::list || format == PageFormat::ics || format == PageFormat::json || drawnFromDays) {
         const EventFormat events = format == PageFormat::ics    ? EventFormat::ics
@@ -541,6 +542,7 @@ Made yearIn(PageFormat format, const ScriptEdition& edition, const AlmanacYear& 
         source.names = names;
         source.edition = edition.editionName;
         source.where = times.where ? &*times.where : nullptr;
+        if (drawnFromDays) source.layout = JsonLayout::compact;
         std::vector<YearEvent> all = yearEvents(year, times.texts(), edition.wording);
         if (content.omer || content.dafYomi || content.hebrewDates || !content.anniversaries.empty())
             addYearContent(all, year, content, edition.content);

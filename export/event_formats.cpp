@@ -191,7 +191,8 @@ std::string eventsFile(EventFormat format, const AlmanacYear& year, const std::v
                        const EventWording& wording, const EventSource& source) {
     if (format == EventFormat::list) return eventList(events, source.names);
     if (format == EventFormat::json)
-        return yearJson(year, events, wording, {source.program, source.edition, source.names, source.where});
+        return yearJson(year, events, wording,
+                        {source.program, source.edition, source.names, source.where, source.layout});
     const std::string_view language = source.names == NameStyle::luach    ? wording.language
                                       : source.names == NameStyle::hebrew ? "HE"
                                                                           : "EN";

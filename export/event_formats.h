@@ -53,8 +53,9 @@ struct EventSource {
     std::string_view place = {};
     std::chrono::sys_seconds made{};
     NameStyle names = NameStyle::luach;
-    std::string_view edition = {};  // the JSON's "edition": "diaspora", "israel"
-    const Place* where = nullptr;   // the JSON's place, none without times
+    std::string_view edition = {};             // the JSON's "edition": "diaspora", "israel"
+    const Place* where = nullptr;              // the JSON's place, none without times
+    JsonLayout layout = JsonLayout::indented;  // of the JSON
     // The place's day hours (day_hours.h), for a place by its coordinates;
     // the day's times too unless `zmanim` is none (a list: a line each).
     std::optional<DayHoursPlace> dayHours = {};

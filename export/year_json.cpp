@@ -61,23 +61,34 @@ ordered_json placeJson(const Place& place) {
     return json;
 }
 
+// An object with room for `members`, set one by one in the order they are
+// written: cheaper than one made from a list of pairs, for the many of a year.
+ordered_json objectOf(std::size_t members) {
+    ordered_json json = ordered_json::object();
+    json.get_ref<ordered_json::object_t&>().reserve(members);
+    return json;
+}
+
 ordered_json hebrewDateJson(sys_days date) {
     const std::optional<calendar::FullHebrewDate> hebrew = calendar::hebrewDateOf(calendar::civilDateAt(date));
     if (!hebrew) return nullptr;
     const std::size_t month = calendar::nameIndexOf(hebrew->month);
-    return {{"day", hebrew->day},
-            {"month", calendar::EnglishMonthNames[month]},
-            {"monthHebrew", calendar::HebrewMonthNames[month]},
-            {"year", hebrew->year},
-            {"text", calendar::hebrewDateEnglish(*hebrew)},
-            {"hebrew", calendar::hebrewDateHebrew(*hebrew)}};
+    ordered_json json = objectOf(6);
+    json["day"] = hebrew->day;
+    json["month"] = calendar::EnglishMonthNames[month];
+    json["monthHebrew"] = calendar::HebrewMonthNames[month];
+    json["year"] = hebrew->year;
+    json["text"] = calendar::hebrewDateEnglish(*hebrew);
+    json["hebrew"] = calendar::hebrewDateHebrew(*hebrew);
+    return json;
 }
 
 ordered_json eventJson(const YearEvent& event, const EventWording& wording, NameStyle names, EventWordsMemo& words) {
-    ordered_json json{{"kind", kindName(event.kind)},
-                      {"text", std::string(words.words(event, names))},
-                      {"hebrew", std::string(words.words(event, NameStyle::hebrew))},
-                      {"luach", event.text}};
+    ordered_json json = objectOf(6);
+    json["kind"] = kindName(event.kind);
+    json["text"] = words.words(event, names);
+    json["hebrew"] = words.words(event, NameStyle::hebrew);
+    json["luach"] = event.text;
     if (const std::string time = isoTime(event); !time.empty()) json["time"] = time;
     if (event.kind == EventKind::havdala && event.text.starts_with(wording.yomTovCandles))
         json["festivalCandles"] = true;
@@ -119,13 +130,16 @@ std::string yearJson(const AlmanacYear& year, const std::vector<YearEvent>& even
     json["hebrewYear"] = year.year.hebrewYear;
     json["place"] = header.place ? placeJson(*header.place) : ordered_json(nullptr);
     ordered_json days = ordered_json::array();
+    days.get_ref<ordered_json::array_t&>().reserve(
+        static_cast<std::size_t>(year.plan.dayAfterYear() - year.plan.firstShown + 1));
     auto event = events.begin();
     EventWordsMemo words;
     for (int slot = year.plan.firstShown; slot <= year.plan.dayAfterYear(); ++slot) {
         const DayPlan& plan = year.plan[slot];
-        ordered_json day{{"date", isoDate(plan.civilDate)},
-                         {"weekday", plan.weekday.number()},
-                         {"hebrewDate", hebrewDateJson(plan.civilDate)}};
+        ordered_json day = objectOf(4);
+        day["date"] = isoDate(plan.civilDate);
+        day["weekday"] = plan.weekday.number();
+        day["hebrewDate"] = hebrewDateJson(plan.civilDate);
         ordered_json dayEvents = ordered_json::array();
         for (; event != events.end() && event->date == plan.civilDate; ++event)
             dayEvents.push_back(eventJson(*event, wording, header.names, words));
@@ -133,7 +147,7 @@ std::string yearJson(const AlmanacYear& year, const std::vector<YearEvent>& even
         days.push_back(std::move(day));
     }
     json["days"] = std::move(days);
-    return json.dump(2) + "\n";
+    return json.dump(header.layout == JsonLayout::indented ? 2 : -1) + "\n";
 }
 
 }  // namespace almanac

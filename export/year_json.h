@@ -20,11 +20,16 @@ namespace almanac {
 // "format": "luach-year", "version": this.
 inline constexpr int yearJsonVersion = 1;
 
+// The same document indented two spaces a level, for people, or on one line
+// without spaces, for a program that reads it.
+enum class JsonLayout { indented, compact };
+
 struct JsonHeader {
     std::string_view program;  // "almanac"
     std::string_view edition;  // "diaspora", "israel"
     NameStyle names = NameStyle::title;
     const Place* place = nullptr;  // none without times
+    JsonLayout layout = JsonLayout::indented;
 };
 
 // `events` are the year's (yearEvents), in their order.

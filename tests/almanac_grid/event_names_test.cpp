@@ -415,6 +415,18 @@ TEST(YearJson, BothEditionsWithAndWithoutAPlace) {
         for (const int civil : {2026, 2027}) checkYearJson(c, civil);
 }
 
+// The copy for a program is the same document on one line.
+TEST(YearJson, CompactLayoutIsTheSameDocumentOnOneLine) {
+    const AlmanacYear year = prepareAlmanacYear(2026, englishEdition);
+    const std::vector<YearEvent> events = yearEvents(year, noTimeTexts, englishWording);
+    const std::string indented = yearJson(year, events, englishWording, {"almanac", "diaspora"});
+    const std::string compact =
+        yearJson(year, events, englishWording, {"almanac", "diaspora", NameStyle::title, nullptr, JsonLayout::compact});
+    EXPECT_LT(compact.size(), indented.size());
+    EXPECT_EQ(compact.find('\n'), compact.size() - 1);
+    EXPECT_EQ(nlohmann::ordered_json::parse(compact), nlohmann::ordered_json::parse(indented));
+}
+
 TEST(YearJson, TimesCarryTheirZonesOffset) {
     ClockSettings clock;
     clock.zone = "America/New_York";
