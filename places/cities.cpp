@@ -3,6 +3,7 @@
 #include "places/city_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -76,6 +77,28 @@ struct NameList {
 };
 
 City shippedCity(std::size_t index, const void*) { return toCity(table::kCities[index]); }
+
+// Where the shipped names that begin with each byte begin among the sorted
+// names, and their end: a search reads the few pages of its first letter's
+// names, not the whole list's.
+constexpr std::array<std::uint16_t, 257> kFirstBytes = [] {
+    std::array<std::uint16_t, 257> starts{};
+    std::size_t k = 0;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        while (k < std::size(table::kNames) && static_cast<unsigned char>(table::kNames[k].key[0]) < byte) ++k;
+        starts[byte] = static_cast<std::uint16_t>(k);
+    }
+    starts[256] = static_cast<std::uint16_t>(std::size(table::kNames));
+    return starts;
+}();
+static_assert(std::ranges::all_of(table::kNames, [](const CityName& name) { return !name.key.empty(); }),
+              "every shipped name has a first byte");
+
+// The shipped names that begin with the first byte of `name`.
+std::span<const CityName> shippedNamesBeginning(std::string_view name) {
+    const auto byte = static_cast<unsigned char>(name.front());
+    return std::span(table::kNames).subspan(kFirstBytes[byte], kFirstBytes[byte + 1] - kFirstBytes[byte]);
+}
 
 // The cities whose names begin with `name` (all whole names first, in the
 // list's order), each once, that fit the qualifier.
@@ -254,7 +277,7 @@ CityMatch findCity(std::string_view text) {
     const Query query = parseQuery(text);
     if (query.name.size() > table::kLongestName) return {CityMatch::Outcome::tooLong, {}, {}, {}};
     if (query.name.empty()) return {};
-    const NameList shipped{table::kNames, shippedCity, nullptr};
+    const NameList shipped{shippedNamesBeginning(query.name), shippedCity, nullptr};
     CityMatch result = choose(matchesOf(shipped, query));
     if (result.outcome == CityMatch::Outcome::unknown) result.near = nearNames(query);
     return result;
