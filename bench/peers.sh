@@ -3,7 +3,8 @@
 # hyperfine, and the ratios (ours / theirs; below 1 means faster):
 #   - almanac printing one year with candle times to PRN.TXT only (--no-pdf) against
 #     `hebcal -c -C "New York" -s -H <year>` listing the same year: 2024 alone,
-#     and 40 years (2000..2039) at one process each; peak memory of both;
+#     and 40 years (2000..2039) at one process each; peak memory of both
+#     (the median of eleven runs);
 #   - `almanac --city "New York" --format text 2026` (no dialog, times from the
 #     sun's true position) against `hebcal -c -C "New York" -s -H 5787`, and the
 #     peak memory of both;
@@ -93,12 +94,21 @@ pair "converter one date / hdate" "$bin/converter <conversion.keys" "hdate 13 12
 pair "converter 100 dates / 100 hdate processes" "$bin/converter <conversions100.keys" "sh hdate100.sh"
 
 if [ -x /usr/bin/time ]; then
-    rm -f PRN.TXT
-    ours=$(/usr/bin/time -f %M "$bin/almanac" --no-pdf <year2024.keys 2>&1 >/dev/null | tail -1)
-    theirs=$(/usr/bin/time -f %M hebcal -c -C "New York" -s -H 5785 2>&1 >/dev/null | tail -1)
+    # The median of eleven runs: where the kernel places the stack and the
+    # heap moves a run's peak by a few pages either way.
+    peak() {  # peak INPUT COMMAND...: the median peak resident size in KB
+        local input=$1
+        shift
+        for _ in $(seq 11); do
+            rm -f PRN.TXT
+            /usr/bin/time -f %M "$@" <"$input" 2>&1 >/dev/null | tail -1
+        done | sort -n | sed -n 6p
+    }
+    ours=$(peak year2024.keys "$bin/almanac" --no-pdf)
+    theirs=$(peak /dev/null hebcal -c -C "New York" -s -H 5785)
     printf '%-44s %9s KB %9s KB\n' "peak memory, almanac / hebcal" "$ours" "$theirs"
-    ours=$(/usr/bin/time -f %M "$bin/almanac" --city 'New York' --format text 2026 2>&1 >/dev/null | tail -1)
-    theirs=$(/usr/bin/time -f %M hebcal -c -C "New York" -s -H 5787 2>&1 >/dev/null | tail -1)
+    ours=$(peak /dev/null "$bin/almanac" --city 'New York' --format text 2026)
+    theirs=$(peak /dev/null hebcal -c -C "New York" -s -H 5787)
     printf '%-44s %9s KB %9s KB\n' "peak memory, almanac --city / hebcal" "$ours" "$theirs"
 else
     echo "peak memory not measured: install the Debian package time"
